@@ -5,6 +5,10 @@
 #include "controller/online_controller/advanced_reports/online_aging_controller.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
+#include "core/services/sqlite/return_settlement.h"
+#include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite_service.h"
+#include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "core/table/counted_rows_table_model.h"
 #include "support/two_language_window.h"
 #include "support/real_screens.h"
@@ -241,6 +245,143 @@ TEST_F(AgingPages, TheOnlineAgingShowsTheServersRowsThroughTheSameTable) {
         EXPECT_EQ(group->table()->cellText(299, 3), Money::text(309));
         EXPECT_FALSE(find<AgingBandGroup>(QStringLiteral("agingBand_current"))) << "a band the server left out";
     }
+}
+
+
+// The aging as the kept documents give it (today, nothing settled later)
+// against the exact read of the same file (the kept parties dropped inside a
+// savepoint, so the figures come from the invoices, payments, write-offs
+// and returns themselves): the same totals, counts, summary and first pages.
+struct AgingRead {
+    QVariantMap figures;
+    LocalAgingReportsHelper::FirstRows pages;
+};
+AgingRead readAging(bool customers) {
+    QSqlDatabase db = SqliteService::db();
+    AgingRead r;
+    r.figures = LocalAgingReportsHelper::figures(db, customers, std::nullopt, &r.pages);
+    return r;
+}
+AgingRead readExactly(bool customers) {
+    ShopSql::run(QStringLiteral("SAVEPOINT exact_aging"));
+    ShopSql::run(QStringLiteral("DROP TABLE ext_aging_parties"));
+    AgingRead r = readAging(customers);
+    ShopSql::run(QStringLiteral("ROLLBACK TO exact_aging"));
+    ShopSql::run(QStringLiteral("RELEASE exact_aging"));
+    return r;
+}
+void expectSameAging(const char* step, bool expectKept) {
+    for (const bool customers : {true, false}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(step), customers ? u"customers" : u"suppliers").toStdString());
+        const AgingRead kept = readAging(customers);
+        const AgingRead exact = readExactly(customers);
+        EXPECT_EQ(kept.pages.kept, expectKept);
+        EXPECT_FALSE(exact.pages.kept);
+        const QVariantMap kt = kept.figures.value(QStringLiteral("totals")).toMap();
+        const QVariantMap et = exact.figures.value(QStringLiteral("totals")).toMap();
+        EXPECT_EQ(kt.keys(), et.keys());
+        for (auto it = et.cbegin(); it != et.cend(); ++it)
+            EXPECT_NEAR(kt.value(it.key()).toDouble(), it.value().toDouble(), 1e-6) << it.key().toStdString();
+        EXPECT_EQ(kept.figures.value(QStringLiteral("band_counts")), exact.figures.value(QStringLiteral("band_counts")));
+        EXPECT_EQ(kept.figures.value(QStringLiteral("summary_by_customer")),
+                  exact.figures.value(QStringLiteral("summary_by_customer")));
+        EXPECT_EQ(kept.figures.value(QStringLiteral("risk_analysis")), exact.figures.value(QStringLiteral("risk_analysis")));
+        for (int band = 0; band < LocalAgingReportsHelper::kBands; ++band) {
+            const QList<AgingInvoice>& k = kept.pages.rows[size_t(band)];
+            const QList<AgingInvoice>& e = exact.pages.rows[size_t(band)];
+            ASSERT_EQ(k.size(), e.size()) << "band " << band;
+            for (qsizetype i = 0; i < e.size(); ++i) {
+                EXPECT_EQ(k[i].key, e[i].key);
+                EXPECT_EQ(k[i].invoiceNumber, e[i].invoiceNumber);
+                EXPECT_EQ(k[i].invoiceDate, e[i].invoiceDate);
+                EXPECT_EQ(k[i].partyName, e[i].partyName);
+                EXPECT_NEAR(k[i].balance, e[i].balance, 1e-9);
+                EXPECT_NEAR(k[i].paid, e[i].paid, 1e-9);
+                EXPECT_EQ(k[i].daysOutstanding, e[i].daysOutstanding);
+            }
+        }
+    }
+}
+
+// Sales and purchases on credit and for cash, their payments (through a
+// voucher re-dated too), write-offs, returns by every refund method, edits,
+// deletes and a rename: after each the kept documents give what the exact
+// read gives; a payment dated after today sends the aging to the exact
+// read; a file without the kept tables gets them rebuilt at its open.
+TEST_F(AgingPages, KeptDocumentsGiveTheExactAgingThroughEveryChangeAndAreRebuiltAtOpen) {
+    const QDate today = AppClock::today();
+    const auto ago = [&](int days) { return today.addDays(-days).toString(Qt::ISODate); };
+    const qint64 c1 = customer(QStringLiteral("Basma"), 200), c2 = customer(QStringLiteral("Adel"));
+    const qint64 s1 = supplier(QStringLiteral("Supplier A")), s2 = supplier(QStringLiteral("Supplier B"));
+    QList<qint64> sales, purchases;
+    for (int i = 0; i < 10; ++i) {
+        sales.append(sale(i % 2 ? c1 : c2, 100 + i * 10.25, ago(i * 17), i != 9));
+        purchases.append(purchase(i % 2 ? s1 : s2, 300 + i * 7.5, ago(i * 19), i != 9));
+    }
+    expectSameAging("invoices", true);
+    customerPayment(c1, sales[1], 40, ago(5));
+    customerPayment(c2, sales[2], 999, ago(3));  // beyond its amount: a credit
+    customerPayment(c2, 0, 25, ago(2));          // on account
+    supplierPayment(s1, purchases[1], 50, ago(4));
+    writeOff(c1, sales[3], 15.5, ago(1));
+    writeOff(c2, 0, 5, ago(1));
+    expectSameAging("payments and write-offs", true);
+    // Returns by every refund method, of a credit and of a paid invoice.
+    const QList<ReturnSettlement::RefundForms>& methods = ReturnSettlement::refundForms();
+    for (int m = 0; m < methods.size(); ++m) {
+        for (const qint64 invoice : {sales[4 + m % 4], sales[9]}) {
+            const qint64 r = salesReturn(invoice, 11 + m, ago(1));
+            run(QStringLiteral("UPDATE returns_sales_invoices SET refund_method = ? WHERE id = ?"), {methods[m].arabic, r});
+        }
+        for (const qint64 invoice : {purchases[4 + m % 4], purchases[9]}) {
+            const qint64 r = purchaseReturn(invoice, 13 + m, ago(1));
+            run(QStringLiteral("UPDATE returns_purchases_invoices SET refund_method = ? WHERE id = ?"), {methods[m].english, r});
+        }
+    }
+    expectSameAging("returns", true);
+    // A payment through a voucher, then the voucher re-dated.
+    const qint64 voucher = run(QStringLiteral("INSERT INTO receipt_vouchers (voucher_number, voucher_date, amount, payment_method, "
+                                              "payment_from, payer_name, created_at) VALUES ('RV-1', ?, 30, 'cash', 'other', "
+                                              "'x', ?)"),
+                               {ago(2), stamp(ago(2))})
+                               .lastInsertId()
+                               .toLongLong();
+    run(QStringLiteral("INSERT INTO customers_payments (customer_id, invoice_id, reference_id, paid_amount, payment_date) "
+                       "VALUES (?, ?, ?, 30, ?)"),
+        {c1, sales[5], voucher, ago(2)});
+    run(QStringLiteral("UPDATE receipt_vouchers SET voucher_date = ? WHERE id = ?"), {ago(1), voucher});
+    // Edits and deletes.
+    run(QStringLiteral("UPDATE sales_invoices SET final_amount = final_amount + 3, created_at = ? WHERE id = ?"),
+        {stamp(ago(95)), sales[6]});
+    run(QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'cash' WHERE id = ?"), {sales[7]});
+    run(QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'deferred' WHERE id = ?"), {sales[9]});
+    run(QStringLiteral("UPDATE customers_payments SET paid_amount = 10 WHERE invoice_id = ?"), {sales[1]});
+    run(QStringLiteral("UPDATE customer_write_offs SET amount = 2 WHERE invoice_id = ?"), {sales[3]});
+    run(QStringLiteral("UPDATE purchases_invoices SET supplier_id = ? WHERE id = ?"), {QString::number(s1), purchases[2]});
+    run(QStringLiteral("DELETE FROM supplier_payments WHERE invoice_id = ?"), {purchases[1]});
+    run(QStringLiteral("DELETE FROM sales_invoices WHERE id = ?"), {sales[8]});
+    run(QStringLiteral("DELETE FROM returns_purchases_invoices WHERE original_invoice_id = ?"), {purchases[5]});
+    run(QStringLiteral("UPDATE customers SET name = 'Zaki' WHERE id = ?"), {c2});
+    expectSameAging("edits and deletes", true);
+    // Settled after today: the kept remaining is not the one as of today.
+    customerPayment(c1, sales[1], 5, today.addDays(2).toString(Qt::ISODate));
+    supplierPayment(s1, purchases[3], 5, today.addDays(2).toString(Qt::ISODate));
+    expectSameAging("a payment after today", false);
+    run(QStringLiteral("DELETE FROM customers_payments WHERE payment_date > ?"), {stamp(ago(0))});
+    run(QStringLiteral("DELETE FROM supplier_payments WHERE payment_date > ?"), {stamp(ago(0))});
+    // A credit invoice dated after today is not in today's summary.
+    const qint64 later = sale(c1, 50, today.addDays(3).toString(Qt::ISODate));
+    const qint64 laterPurchase = purchase(s1, 50, today.addDays(3).toString(Qt::ISODate));
+    expectSameAging("an invoice after today", false);
+    run(QStringLiteral("DELETE FROM sales_invoices WHERE id = ?"), {later});
+    run(QStringLiteral("DELETE FROM purchases_invoices WHERE id = ?"), {laterPurchase});
+    expectSameAging("back to today", true);
+    // A file an older program wrote: no kept tables, no triggers.
+    run(QStringLiteral("DROP TABLE ext_aging_documents"));
+    run(QStringLiteral("DROP TABLE ext_aging_days"));
+    run(QStringLiteral("DROP TABLE ext_aging_parties"));
+    EXPECT_EQ(SchemaAdditions::ensure(SqliteService::db()), 0);
+    expectSameAging("rebuilt at open", true);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void LocalAgingController::getData() {
             const QVariantList counts = figures.value(QStringLiteral("band_counts")).toList();
             for (int band = 0; band < kBands; ++band) {
                 SqlPagedRows<AgingInvoice>& rows = bandRowsToSet(band);
-                rows.setQuery(SqliteService::db(), LocalAgingReportsHelper::bandRows(customers, day, band),
+                rows.setQuery(SqliteService::db(), LocalAgingReportsHelper::bandRows(customers, day, band, pages->kept,
+                                                                            counts.value(band).toLongLong()),
                               &LocalAgingReportsHelper::readBandRow, &LocalAgingReportsHelper::bandRowKey);
                 rows.takeFirstPage({std::move((*pages)[size_t(band)]), counts.value(band).toLongLong()});
                 setBand(band, JsonRead::safeDouble(totals.value(LocalAgingReportsHelper::bandKeys().at(band))));

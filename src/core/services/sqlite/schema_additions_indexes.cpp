@@ -162,6 +162,19 @@ const QList<AddedIndex>& indexes() {
         // time: that type's entries of those days from this index alone, not
         // every entry of the period once per type.
         {"ext_idx_journal_entries_type_date", "journal_entries", "reference_type, entry_date, is_posted, is_reversed, reference_id"},
+        // An aging's band as of a day is a range of days of the open credit
+        // documents: its page walks them in the band's order (party name,
+        // then day), a narrow band reads its days and sorts them; whether
+        // anything was settled after the day is one step of an index.
+        {"ext_idx_aging_documents_page", "ext_aging_documents", "side, (COALESCE(party_name, '') || char(1) || day), doc_id",
+         "remaining > 1e-09"},
+        {"ext_idx_aging_documents_day", "ext_aging_documents", "side, day", "remaining > 1e-09"},
+        {"ext_idx_aging_documents_party", "ext_aging_documents", "side, party_id, day"},
+        {"ext_idx_aging_documents_paid", "ext_aging_documents", "side, last_paid"},
+        {"ext_idx_aging_documents_written_off", "ext_aging_documents", "side, last_written_off"},
+        // A voucher's day dates its payments: a voucher changed finds them.
+        {"ext_idx_customers_payments_reference", "customers_payments", "reference_id"},
+        {"ext_idx_supplier_payments_reference", "supplier_payments", "reference_id"},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "core/services/sqlite/schema_additions.h"
 
+#include "core/services/sqlite/schema_additions_aging.h"
 #include "core/services/sqlite/schema_additions_parties.h"
 #include "core/services/sqlite/schema_additions_registers.h"
 #include "core/services/sqlite/schema_additions_tallies.h"
@@ -109,6 +110,11 @@ const QList<AddedTable>& tables() {
         rowTally(kPurchaseOrdersTallyTable, "purchase_orders", "%1.status", "1", "status, final_amount", "final_amount"),
         // The closures history's count and totals by user.
         closuresUserTotals(),
+        // What each credit document still owes, and the open ones by day:
+        // the agings as of today (the days' tally after the documents').
+        agingDocuments(),
+        agingDays(),
+        agingParties(),
     };
     return list;
 }

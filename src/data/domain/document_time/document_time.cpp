@@ -1,6 +1,7 @@
 #include "data/domain/document_time/document_time.h"
 
 #include "core/services/sqlite/document_day_sql.h"
+#include "core/services/sqlite/schema_additions_aging.h"
 
 #include <QDate>
 #include <QTime>
@@ -131,14 +132,9 @@ QString daySql(const QString& column) { return DocumentDaySql::of(column); }
 QString hourSql(const QString& column) { return DocumentDaySql::hourOf(column); }
 
 QString partyPaymentSql(const QString& payment, const QString& voucher) {
-    return QStringLiteral("COALESCE(DATE(%2.voucher_date) || ' ' || TIME(%2.created_at), %2.voucher_date, "
-                          "%1.payment_date, %1.created_at)")
-        .arg(payment, voucher);
+    return CreditDocumentsSql::paymentTime(payment, voucher);
 }
 
-QString partyPaymentsFrom(bool customer) {
-    return customer ? QStringLiteral("customers_payments p LEFT JOIN receipt_vouchers v ON v.id = p.reference_id")
-                    : QStringLiteral("supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id");
-}
+QString partyPaymentsFrom(bool customer) { return CreditDocumentsSql::paymentsFrom(customer); }
 
 }  // namespace DocumentTime

@@ -6,6 +6,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/party_documents_sql.h"
 #include "core/services/sqlite/return_settlement.h"
+#include "core/services/sqlite/schema_additions_aging.h"
 #include "core/functions/json_read.h"
 #include "data/domain/document_time/document_time.h"
 
@@ -85,13 +86,13 @@ QString openInvoicesSql(const OpenInvoicesSide& side, const QString& alsoOwed) {
 )
 SELECT d.id,
        '{PREFIX}' || d.id AS invoice_number,
-       DATE(d.created_at) AS invoice_date,
+       {DAY} AS invoice_date,
        d.{PARTY_ID} AS party_id,
        party.name AS party_name,
        d.final_amount AS invoice_amount,
        COALESCE(p.paid_amount, 0) AS paid_amount,
        d.final_amount - COALESCE(p.paid_amount, 0) - {LESS_WRITTEN_OFF}COALESCE(r.returned, 0) AS balance,
-       CAST(JULIANDAY(?) - JULIANDAY(DATE(d.created_at)) AS INTEGER) AS days_outstanding
+       CAST(JULIANDAY(?) - JULIANDAY({DAY}) AS INTEGER) AS days_outstanding
 FROM {INVOICES} d
 LEFT JOIN {PARTIES} party ON CAST(d.{PARTY_ID} AS INTEGER) = party.id
 LEFT JOIN paid_per_invoice p ON p.invoice_id = d.id
@@ -100,6 +101,7 @@ WHERE d.selected_payment_method = 'deferred'
   AND d.created_at < ?
 )");
     sql.replace(QStringLiteral("{RETURNS}"), ReturnSettlement::offInvoiceReturnsSql(side.returns))
+        .replace(QStringLiteral("{DAY}"), CreditDocumentsSql::day(QStringLiteral("d")))
         .replace(QStringLiteral("{PREFIX}"), QLatin1String(side.numberPrefix))
         .replace(QStringLiteral("{PARTY_ID}"), QLatin1String(side.partyId))
         .replace(QStringLiteral("{INVOICES}"), QLatin1String(side.invoices))
@@ -124,8 +126,8 @@ SELECT c.id,
        SUM(si.final_amount) AS total_invoiced,
        SUM(COALESCE(p.paid_amount, 0)) AS total_paid,
        SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) AS balance,
-       AVG(CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER)) AS avg_days_outstanding,
-       MAX(CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER)) AS max_days_outstanding
+       AVG(CAST(JULIANDAY(?) - JULIANDAY({DAY}) AS INTEGER)) AS avg_days_outstanding,
+       MAX(CAST(JULIANDAY(?) - JULIANDAY({DAY}) AS INTEGER)) AS max_days_outstanding
 FROM customers c
 INNER JOIN sales_invoices si ON CAST(si.customer_id AS INTEGER) = c.id
 LEFT JOIN paid_per_invoice p ON p.invoice_id = si.id
@@ -135,7 +137,20 @@ WHERE si.selected_payment_method = 'deferred'
 GROUP BY c.id, c.name
 HAVING SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) > 0
 ORDER BY balance DESC
-)");
+)").replace(QStringLiteral("{DAY}"), CreditDocumentsSql::day(QStringLiteral("si")));
+
+// The same from the kept parties' tally, as of the whole-day number %1 (a
+// number the program writes): nothing dated after it (keptHolds).
+const QString kKeptSummarySql =
+    QStringLiteral("SELECT c.id, c.name AS customer_name, t.invoice_count, t.total_invoiced, t.total_paid, t.balance, "
+                   "CASE WHEN t.day_count > 0 THEN CAST(t.day_count * %1 - t.day_sum AS REAL) / t.day_count END "
+                   "AS avg_days_outstanding, "
+                   "%1 - ") +
+    CreditDocumentsSql::dayNumber(QStringLiteral("t.first_day")) +
+    QStringLiteral(" AS max_days_outstanding "
+                   "FROM ext_aging_parties t JOIN customers c ON c.id = t.party_id "
+                   "WHERE t.side = 0 AND t.balance > ") +
+    QLatin1String(CreditDocumentsSql::kSettled) + QStringLiteral(" ORDER BY t.balance DESC");
 
 // The purchase side adds every fixed asset bought on credit by the date, owed
 // whole (payments on account settle it), keyed below every invoice; it binds
@@ -181,7 +196,9 @@ struct AgingStep {
 void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summary, QVariantMap& totals) {
     const QList<QVariantMap> rows = agingRows(db, step.sql, step.values);
     QHash<QString, int> index;
-    for (int i = 0; i < summary.size(); ++i) index.insert(summary.at(i).toMap().value(QStringLiteral("id")).toString(), i);
+    // No row moves: the summary's rows are not looked through.
+    for (int i = 0; i < summary.size() && !rows.isEmpty(); ++i)
+        index.insert(summary.at(i).toMap().value(QStringLiteral("id")).toString(), i);
     double sum = 0;
     for (const QVariantMap& r : rows) {
         const double v = JsonRead::safeDouble(r.value(step.amountColumn));
@@ -287,7 +304,7 @@ QVariantList openInvoicesValues(bool customers, const QString& asOf) {
 
 QString openInvoicesFrom(bool customers) { return QStringLiteral("FROM (") + openInvoicesOf(customers) + QStringLiteral(") oi"); }
 
-const QString kSettledText = QString::number(kSettled);
+const QString kSettledText = QLatin1String(CreditDocumentsSql::kSettled);
 
 // The order a band's invoices are listed in, before their key: the party's
 // name, then the date, as one expression, so that a page read from the far
@@ -342,6 +359,94 @@ BandFigures bandFigures(QSqlDatabase& db, bool customers, const QString& asOf, i
     return out;
 }
 
+// The as-of date as SQL's JULIANDAY of it, written from the parsed date
+// (digits and dashes only), so that a band's expression binds nothing.
+QString julianDayOf(const QDate& asOf) {
+    return QStringLiteral("JULIANDAY('%1')").arg(asOf.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// Whether the kept documents hold the side's aging as of the date: it reads,
+// no credit document is dated after it and nothing was paid, returned or
+// written off after it, so that each
+// document's kept remaining is what the exact read works out (a fixed
+// asset on a supplier's credit, which the kept documents leave out, sends
+// the suppliers' aging to the exact read).
+bool keptHolds(QSqlDatabase& db, bool customers, const QString& asOf) {
+    const QDate day = QDate::fromString(asOf, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid())
+        return false;
+    for (const char* table : {SchemaAdditions::kAgingDocumentsTable, SchemaAdditions::kAgingDaysTable,
+                              SchemaAdditions::kAgingPartiesTable})
+        if (!SqlRunner::tableExists(db, QLatin1String(table))) return false;
+    const int side = customers ? 0 : 1;
+    QString sql = QStringLiteral(
+        "SELECT EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_paid >= ?) "
+        "OR EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_written_off > ?) "
+        "OR EXISTS (SELECT 1 FROM ext_aging_days WHERE side = ? AND day > ? AND doc_count > 0)");
+    QVariantList values{side, LocalAgingReportsHelper::dayAfter(asOf), side, asOf, side, asOf};
+    if (!customers) {
+        sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM (") + PartyDocumentsSql::assetsOnCredit() + QStringLiteral("))");
+    }
+    return SqlRunner::scalar(db, sql, values).toInt() == 0;
+}
+
+// A band's open documents as of the date from the kept documents: a range
+// of their days. A band of many (count) walks the band-order index, its
+// days tested on the way; a band of few reads its days' index and sorts them.
+SqlRowsQuery keptBandRows(bool customers, const QString& asOf, int band, qsizetype count) {
+    const QDate day = QDate::fromString(asOf, QStringLiteral("yyyy-MM-dd"));
+    const int b = std::clamp(band, 0, LocalAgingReportsHelper::kBands - 1);
+    // Days outstanding in (previous band's last day, this band's last day].
+    const QString newest = dayText(b == 0 ? day : day.addDays(-kBandBounds[b - 1].lastDay - 1));
+    const QString oldest = kBandBounds[b].lastDay < 0 ? QStringLiteral("0") : dayText(day.addDays(-kBandBounds[b].lastDay));
+    SqlRowsQuery q;
+    q.columns = QStringLiteral("oi.doc_id, '%1' || oi.doc_id, oi.day, oi.party_name, oi.remaining, "
+                               "CAST(%2 - JULIANDAY(oi.day) AS INTEGER), oi.amount, oi.paid")
+                    .arg(customers ? QStringLiteral("SI-") : QStringLiteral("PI-"), julianDayOf(day));
+    q.from = QStringLiteral("FROM ext_aging_documents oi");
+    q.key = QStringLiteral("oi.doc_id");
+    q.filtersIndexed = count <= SqlRowPages::kSortedAtMost;
+    // "+" keeps the days' index out of a band of many.
+    const QString days = q.filtersIndexed ? QStringLiteral("oi.day") : QStringLiteral("+oi.day");
+    q.where = QStringLiteral("oi.side = ? AND oi.remaining > %1 AND %2 >= ? AND %2 <= ?").arg(kSettledText, days);
+    q.values = {customers ? 0 : 1, oldest, newest};
+    q.newestFirst = false;
+    q.order = QStringLiteral("COALESCE(oi.party_name, '') || char(1) || oi.day");
+    return q;
+}
+
+// The band figures from the kept days, and each band's first page from the
+// kept documents.
+BandFigures keptBandFigures(QSqlDatabase& db, bool customers, const QString& asOf, int firstRows) {
+    const QDate day = QDate::fromString(asOf, QStringLiteral("yyyy-MM-dd"));
+    const QString sql =
+        QStringLiteral("SELECT %1 AS band, SUM(k.open_count), TOTAL(k.open_sum), TOTAL(k.over_sum) FROM ext_aging_days k "
+                       "WHERE k.side = ? AND k.day < ? GROUP BY band")
+            .arg(bandNumberSql(QStringLiteral("CAST(%1 - JULIANDAY(k.day) AS INTEGER)").arg(julianDayOf(day))));
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, {customers ? 0 : 1, LocalAgingReportsHelper::dayAfter(asOf)});
+    BandFigures out;
+    while (q.next()) {
+        const int band = q.value(0).toInt();
+        out.overSettled -= JsonRead::safeDouble(q.value(3));
+        if (band < 0 || band >= LocalAgingReportsHelper::kBands) continue;
+        out.counts[size_t(band)] = q.value(1).toLongLong();
+        out.sums[size_t(band)] = JsonRead::safeDouble(q.value(2));
+    }
+    for (int band = 0; band < LocalAgingReportsHelper::kBands && firstRows > 0; ++band) {
+        if (out.counts[size_t(band)] == 0) continue;
+        SqlPagedRows<AgingInvoice> rows;
+        rows.setQuery(db, keptBandRows(customers, asOf, band, out.counts[size_t(band)]), &LocalAgingReportsHelper::readBandRow,
+                      &LocalAgingReportsHelper::bandRowKey);
+        rows.setKnownCount(out.counts[size_t(band)]);
+        rows.at(0);  // the first page, the count known
+        out.firstRows[size_t(band)] = rows.readFirstPage().rows;
+        if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
+    }
+    return out;
+}
+
 }  // namespace
 
 const QStringList& LocalAgingReportsHelper::bandKeys() {
@@ -369,17 +474,28 @@ QString LocalAgingReportsHelper::bandOf(int days) {
 }
 
 QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
+    return customerSummary(db, asOfDate, false);
+}
+
+QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate, bool kept) {
     const QString next = dayAfter(asOfDate);
     QVariantList out;
-    for (const QVariantMap& r : agingRows(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next})) {
-        const QVariant avg = r.value(QStringLiteral("avg_days_outstanding"));
-        const QVariant max = r.value(QStringLiteral("max_days_outstanding"));
-        out.append(QVariantMap{{QStringLiteral("id"), r.value(QStringLiteral("id"))},
-                               {QStringLiteral("customer_name"), agingText(r.value(QStringLiteral("customer_name")))},
-                               {QStringLiteral("invoice_count"), r.value(QStringLiteral("invoice_count"))},
-                               {QStringLiteral("total_invoiced"), JsonRead::safeDouble(r.value(QStringLiteral("total_invoiced")))},
-                               {QStringLiteral("total_paid"), JsonRead::safeDouble(r.value(QStringLiteral("total_paid")))},
-                               {QStringLiteral("balance"), JsonRead::safeDouble(r.value(QStringLiteral("balance")))},
+    // Both statements give id, customer_name, invoice_count, total_invoiced,
+    // total_paid, balance, avg_days_outstanding, max_days_outstanding in
+    // that order: the rows are read by position, a map each once.
+    QSqlQuery q =
+        kept ? SqlRunner::forwardQuery(
+                   db, kKeptSummarySql.arg(QDate::fromString(asOfDate, QStringLiteral("yyyy-MM-dd")).toJulianDay()), {})
+             : SqlRunner::forwardQuery(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next});
+    while (q.next()) {
+        const QVariant avg = q.value(6);
+        const QVariant max = q.value(7);
+        out.append(QVariantMap{{QStringLiteral("id"), q.value(0)},
+                               {QStringLiteral("customer_name"), agingText(q.value(1))},
+                               {QStringLiteral("invoice_count"), q.value(2)},
+                               {QStringLiteral("total_invoiced"), JsonRead::safeDouble(q.value(3))},
+                               {QStringLiteral("total_paid"), JsonRead::safeDouble(q.value(4))},
+                               {QStringLiteral("balance"), JsonRead::safeDouble(q.value(5))},
                                {QStringLiteral("avg_days_outstanding"), JsonRead::safeDouble(avg.isNull() ? QVariant(QStringLiteral("0")) : avg)},
                                {QStringLiteral("max_days_outstanding"), max.isNull() ? 0 : max.toInt()}});
     }
@@ -489,7 +605,9 @@ QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals, Agi
             {QStringLiteral("recommendations"), advice}};
 }
 
-SqlRowsQuery LocalAgingReportsHelper::bandRows(bool customers, const QString& asOfDate, int band) {
+SqlRowsQuery LocalAgingReportsHelper::bandRows(bool customers, const QString& asOfDate, int band, bool kept,
+                                               qsizetype count) {
+    if (kept) return keptBandRows(customers, asOfDate, band, count);
     SqlRowsQuery q;
     q.columns = kBandColumns;
     q.from = openInvoicesFrom(customers);
@@ -520,8 +638,13 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
                                              FirstRows* firstRows) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    BandFigures bands = bandFigures(db, customers, asOf, firstRows ? SqlRowPages::kPageSize : 0);
-    if (firstRows) *firstRows = std::move(bands.firstRows);
+    const bool kept = keptHolds(db, customers, asOf);
+    const int pageRows = firstRows ? SqlRowPages::kPageSize : 0;
+    BandFigures bands = kept ? keptBandFigures(db, customers, asOf, pageRows) : bandFigures(db, customers, asOf, pageRows);
+    if (firstRows) {
+        firstRows->rows = std::move(bands.firstRows);
+        firstRows->kept = kept;
+    }
     QVariantMap totals;
     QVariantList counts;
     double grand = 0;
@@ -534,7 +657,7 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
     const double overSettled = bands.overSettled + paidInvoicesReturnedOnAccount(db, customers, next);
     QVariantMap out{{QStringLiteral("as_of_date"), asOf}, {QStringLiteral("band_counts"), counts}};
     if (customers) {
-        QVariantList summary = customerSummary(db, asOf);
+        QVariantList summary = customerSummary(db, asOf, kept);
         totals.insert(QStringLiteral("previous_balance"), 0.0);
         totals.insert(QStringLiteral("under_account"), 0.0);
         applyOpeningBalances(db, summary, totals);
@@ -580,11 +703,13 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
 QVariantMap LocalAgingReportsHelper::withEveryInvoice(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate) {
     QVariantMap out = figures(db, customers, asOfDate);
     const QString asOf = out.value(QStringLiteral("as_of_date")).toString();
+    const bool kept = keptHolds(db, customers, asOf);
     const QString nameKey = customers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
     QVariantMap aged;
     for (int band = 0; band < kBands; ++band) {
         SqlPagedRows<AgingInvoice> rows;
-        rows.setQuery(db, bandRows(customers, asOf, band), &readBandRow, &bandRowKey);
+        const qsizetype count = out.value(QStringLiteral("band_counts")).toList().value(band).toLongLong();
+        rows.setQuery(db, bandRows(customers, asOf, band, kept, count), &readBandRow, &bandRowKey);
         QVariantList list;
         for (const AgingInvoice& r : rows.all())
             list.append(QVariantMap{{QStringLiteral("invoice_number"), r.invoiceNumber},

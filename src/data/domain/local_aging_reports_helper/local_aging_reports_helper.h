@@ -30,8 +30,15 @@ class LocalAgingReportsHelper {
 public:
     static constexpr int kBands = 5;
 
-    // Each band's first page of invoices, in the bands' order.
-    using FirstRows = std::array<QList<AgingInvoice>, kBands>;
+    // Each band's first page of invoices, in the bands' order, and whether
+    // they were read from the kept documents (bandRows' `kept`).
+    struct FirstRows {
+        std::array<QList<AgingInvoice>, kBands> rows;
+        bool kept = false;
+        QList<AgingInvoice>& operator[](size_t band) { return rows[band]; }
+        auto begin() const { return rows.begin(); }
+        auto end() const { return rows.end(); }
+    };
     // asOfDate "yyyy-MM-dd"; none means today. With firstRows, each band's
     // first page (SqlRowPages::kPageSize rows, as bandRows lists them) is
     // read by the same statement as the figures.
@@ -40,7 +47,11 @@ public:
     // One band's open invoices (band: 0 current ... 4 over 120) as of the
     // date, in party name then date order; each row's key is its invoice's
     // id (a fixed asset bought on credit: below zero). Read by readBandRow.
-    static SqlRowsQuery bandRows(bool customers, const QString& asOfDate, int band);
+    // With `kept` (the figures' first rows were kept ones), the rows are a
+    // range of the kept documents' days, read through their indexes (which
+    // one by the band's count, from the figures).
+    static SqlRowsQuery bandRows(bool customers, const QString& asOfDate, int band, bool kept = false,
+                                 qsizetype count = 0);
     static AgingInvoice bandRow(const QSqlQuery& q, int from);
     static AgingInvoice readBandRow(const QSqlQuery& q) { return bandRow(q, 0); }
     static qint64 bandRowKey(const AgingInvoice& r) { return r.key; }
@@ -53,6 +64,8 @@ public:
 
     static QString bandOf(int days);
     static QVariantList customerSummary(QSqlDatabase& db, const QString& asOfDate);
+    // With `kept` (keptHolds), from the kept parties' tally: a row a party.
+    static QVariantList customerSummary(QSqlDatabase& db, const QString& asOfDate, bool kept);
     static void applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);
     static void applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);
     static void applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
