@@ -6,10 +6,11 @@
 #include "data/data_source/remote/crud_list_reader.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QUrl>
 
 #include <array>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -79,16 +80,17 @@ KindTexts* textsOf(const SentOnceKind& k) {
         "بالمبلغ نفسه: قد يكون ذلك أو هذا. تحقّق منه قبل الإجابة.",
         "It holds {name} %1 with the same amount and party. This device was given that number before, for an "
         "earlier {name} with the same amount: it may be that one or this one. Check it before you answer."};
-    static QHash<QString, KindTexts*> made;  // one per kind, kept for the program's life
+    // One per kind, kept for the program's life and freed with it (a guard
+    // reads its wording while the kind's request runs).
+    static std::map<QString, std::unique_ptr<KindTexts>> made;
     const QString key = QString::fromLatin1(k.markKey);
-    if (KindTexts* t = made.value(key)) return t;
-    auto* t = new KindTexts;
+    if (const auto found = made.find(key); found != made.end()) return found->second.get();
+    KindTexts* t = made.emplace(key, std::make_unique<KindTexts>()).first->second.get();
     for (int i = 0; i < 22; ++i) t->text[size_t(i)] = filled(patterns[i], k);
     const auto at = [t](int i) { return t->text[size_t(i)].constData(); };
     t->wording = OnlineSaleGuard::Wording{at(0),  at(1),  at(2),  at(3),  at(4),  at(5),  at(6),  at(7),
                                           at(8),  at(9),  at(10), at(11), at(12), at(13), at(14), at(15),
                                           at(16), at(17), at(18), at(19), at(20), at(21)};
-    made.insert(key, t);
     return t;
 }
 
