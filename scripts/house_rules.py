@@ -593,6 +593,7 @@ SENT_ONCE = {
     "closecashieraccount": SENT_ONCE_KINDS,
     "salaryprocessing": SENT_ONCE_KINDS,
     "customerswriteoff": SENT_ONCE_KINDS,
+    "journalentriesadd": SENT_ONCE_KINDS,
     # The stock's edit address also sets a quantity (the same request twice
     # leaves the same quantity); its data source holds no transfer request.
     "stockedit": SENT_ONCE_KINDS + r"|src/data/data_source/remote/stock_data/online_stock_data\.cpp",

@@ -1,3 +1,4 @@
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/constant/app_link.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "support/company_server_session.h"
@@ -56,8 +57,11 @@ TEST_F(OnlineJournalRequestsTest, AddSendsTheEntryAndItsLinesAsText) {
     e.createdBy = "7";
     e.lines = {{"11", 250.5, 0, "line", 1, "4"}, {"12", 0, 250.5, QString(), 2, QString()}};
 
-    const auto r = await([&](Crud::Callback done) { data.addJournalEntry(e, &receiver, done); });
-    ASSERT_TRUE(r && r->isSuccess());
+    std::optional<OnlineSaleGuard::Outcome> sent;
+    SentOnceKinds::manualJournalEntry().send(OnlineAccountsData::journalEntryFields(e), &receiver,
+                                             [&sent](const OnlineSaleGuard::Outcome& o) { sent = o; });
+    ASSERT_TRUE(waitFor([&] { return sent.has_value(); }, 6000));
+    ASSERT_EQ(sent->kind, OnlineSaleGuard::Outcome::Kind::Saved);
     EXPECT_EQ(server->last().path, QStringLiteral("/journal_entries/add.php"));
     EXPECT_EQ(sentOrder(), (QStringList{"branch_id", "entry_number", "entry_date", "description", "reference_type",
                                         "reference_id", "total_debit", "total_credit", "is_posted", "created_by",

@@ -2,6 +2,7 @@
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
 #include "controller/online_controller/journal/online_journal_register_look.h"
 #include "journal_screens_fixture.h"
+#include "support/sent_once_table.h"
 
 #include <QCoreApplication>
 
@@ -267,6 +268,48 @@ TEST_F(OnlineJournalControllersTest, TheOnlineTypeTableNamesFourteenFilterTypes)
     }
     setLanguage(QStringLiteral("ar"));
     EXPECT_EQ(OnlineJournalRegisterLook::referenceTypeName("period_closing"), QStringLiteral("تقفيل يومية"));
+}
+
+// A manual entry whose add lost its reply, saved again as the user would:
+// the server keeps the entry once, whatever its clock.
+class SentOnce : public OnlineJournalControllersTest {
+protected:
+    bool shownSince(DialogPresenter::Kind kind) const {
+        for (int i = shownBefore; i < dialogs->count(); ++i)
+            if (dialogs->shown()[i].request.kind == kind) return true;
+        return false;
+    }
+    std::unique_ptr<OnlineJournalEntriesAddControllerImp> form;
+    int shownBefore = 0;
+};
+
+TEST_F(SentOnce, AManualEntryWhoseAddLostItsReplyIsKeptOnce) {
+    dialogs->setAutoAnswer(true);
+    const auto face = [](const FakeCompanyServer::Request& r) {
+        QJsonObject row;
+        for (const char* key : {"entry_number", "entry_date", "description", "total_debit", "total_credit"})
+            row.insert(key, r.form.value(key));
+        return row;
+    };
+    SentOnceDoc doc{
+        "manual journal entry",
+        {QStringLiteral("/journal_entries/add.php"), QStringLiteral("/journal_entries/view.php"), QString(), QString(), {},
+         face},
+        [this] {
+            form = openForm();
+            fillBalanced(*form);
+        },
+        [this] {
+            shownBefore = dialogs->count();
+            form->addEntry();
+        },
+        [this] { return !form->isSaving() && dialogs->count() > shownBefore; },
+        [this] { return shownSince(DialogPresenter::Kind::Success); },
+        {},
+        [this] { form.reset(); }};
+    doc.namesNoNumber = true;
+    qint64 first = 900;
+    runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "controller/online_controller/journal/online_journal_entries_add_controller.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
+
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -128,11 +130,17 @@ QString OnlineJournalEntriesAddControllerImp::addFailedText() {
 void OnlineJournalEntriesAddControllerImp::addEntry() {
     if (isSaving() || !checkBeforeOnlineSave()) return;
     setSaving(true);
-    OnlineAccountsData().addJournalEntry(entryFields(), this, [this](const CrudResult& r) { finishSave(r); });
+    // Sent once: an entry whose reply was lost is looked for on the server's
+    // list of entries before it is sent again.
+    const SentOnceKind& kind = SentOnceKinds::manualJournalEntry();
+    kind.send(OnlineAccountsData::journalEntryFields(entryFields()), this,
+              [this, &kind](const OnlineSaleGuard::Outcome& o) { finishSave(SentOnceKinds::asReply(kind, o)); });
 }
 
 void OnlineJournalEntriesAddControllerImp::finishSave(const CrudResult& r) {
     setSaving(false);
+    // The user let the question about an earlier attempt go: nothing was sent.
+    if (r.status == StatusRequest::none) return;
     const QString error = translateDatabase("خطأ", "Error");
     if (!r.isSuccess()) {
         // No usable answer: say what the transport knows, the form stays.

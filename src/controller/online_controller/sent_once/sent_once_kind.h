@@ -86,6 +86,8 @@ const SentOnceKind& cashierClosure();
 const SentOnceKind& salaryPayment();
 const SentOnceKind& salaryDeduction();
 const SentOnceKind& customerWriteOff();
+// A manual journal entry; the server's reply names no entry.
+const SentOnceKind& manualJournalEntry();
 // What the road came to, for a caller that reads the server's reply: saved
 // or refused as the server's reply (saved with the kind's number where the
 // reply was found on the list); a lost reply as a failure whose error says

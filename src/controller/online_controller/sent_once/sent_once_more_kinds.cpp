@@ -111,6 +111,19 @@ const SentOnceKind& customerWriteOff() {
     return k;
 }
 
+// A manual entry is the one of its number, date, description and total
+// (its number is given when the form opens, so a second try carries the
+// same); the server's reply names no entry.
+const SentOnceKind& manualJournalEntry() {
+    static const SentOnceKind k{&AppLink::journalEntriesAdd, &AppLink::journalEntriesView, "",
+                                "online_journal_entry_pending", {"total_debit", "total_debit"}, {}, {},
+                                {},
+                                {{"entry_number", "entry_number"}, {"entry_date", "entry_date"},
+                                 {"description", "description"}},
+                                {}, "id", "القيد", "قيد", "journal entry", "a journal entry"};
+    return k;
+}
+
 CrudResult asReply(const SentOnceKind& kind, const OnlineSaleGuard::Outcome& o) {
     using K = OnlineSaleGuard::Outcome::Kind;
     QJsonObject body = QJsonDocument::fromJson(Crud::jsonBytes(o.body, "application/json")).object();

@@ -109,15 +109,16 @@ public:
     static QString deleteFailedText();
 
     // --- manual journal entries (/journal_entries/...) ----------------------
-    // add.php: the entry's fields in the server's order, "lines" a JSON array
-    // of six string members per line (amounts like "250.0"), both written by
-    // hand, as Qt's JSON objects sort their members.
-    void addJournalEntry(const JournalEntryFields& entry, QObject* receiver, Crud::Callback done) const;
+    // post.php and reverse.php. An entry is added through its send-once kind
+    // (SentOnceKinds::manualJournalEntry) with journalEntryFields below.
     void postJournalEntry(qint64 entryId, QObject* receiver, Crud::Callback done) const;  // post.php: entry_id
     void reverseJournalEntry(qint64 entryId, const QString& userId, QObject* receiver,
                              Crud::Callback done) const;  // reverse.php: entry_id, user_id
     // /reports/account_statement.php; the reply comes back unchanged.
     void getAccountStatement(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    // add.php's fields: the entry's fields in the server's order, "lines" a
+    // JSON array of six string members per line (amounts like "250.0"), both
+    // written by hand, as Qt's JSON objects sort their members.
     static Crud::FormFields journalEntryFields(const JournalEntryFields& entry);
     static QString journalLinesJson(const QList<JournalLineFields>& lines);
 };

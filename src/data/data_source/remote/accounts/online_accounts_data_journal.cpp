@@ -51,10 +51,6 @@ Crud::FormFields OnlineAccountsData::journalEntryFields(const JournalEntryFields
     };
 }
 
-void OnlineAccountsData::addJournalEntry(const JournalEntryFields& entry, QObject* receiver, Crud::Callback done) const {
-    ClientPost::postInOrder(client(), AppLink::journalEntriesAdd(), journalEntryFields(entry), receiver, std::move(done));
-}
-
 void OnlineAccountsData::postJournalEntry(qint64 entryId, QObject* receiver, Crud::Callback done) const {
     ClientPost::postInOrder(client(), AppLink::journalEntriesPost(), {{QStringLiteral("entry_id"), QString::number(entryId)}},
                             receiver, std::move(done));
