@@ -14,9 +14,13 @@
 #include "support/client_replies.h"
 #include "support/fake_document_book.h"
 #include "support/recording_dialogs.h"
+#include "widget/general/widget_dialog_presenter.h"
 
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -37,6 +41,33 @@ struct Till {
 // administrator of branch 3 whose device is known.
 class RetryTillsTest : public OnlinePosScreenTest {
 protected:
+    // The journal summary's entry type a till's document books (a
+    // quotation books none).
+    static QString summaryKind(const Till& t) {
+        const QString name = QString::fromLatin1(t.name);
+        if (name == QLatin1String("sale")) return QStringLiteral("sales_invoice");
+        if (name == QLatin1String("purchase")) return QStringLiteral("purchase_invoice");
+        return {};
+    }
+    // The numbers the summaries of that kind were sent for, in order.
+    QStringList summarised(const QString& kind) const {
+        QStringList ids;
+        if (kind.isEmpty()) return ids;
+        for (const FakeCompanyServer::Request& r : requestsTo(kJournal))
+            if (r.form.value("entry_type") == kind) ids.append(r.form.value("reference_id"));
+        return ids;
+    }
+    // The kit's real dialogs over host, in place of the recorded ones, and back.
+    void dialogsOn(QWidget& host) {
+        dialogs = nullptr;
+        Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(&host), true);
+    }
+    // The kit's real dialog of that name shown over host, if any.
+    static QDialog* shownOn(QWidget& host, const QString& id) {
+        for (QDialog* d : host.findChildren<QDialog*>(id))
+            if (d->isVisible()) return d;
+        return nullptr;
+    }
     static inline const QString kDevice = QStringLiteral("desktop_00112233445566778899aabbccddeeff");
 
     void SetUp() override {

@@ -27,22 +27,6 @@
 
 class SentOnceTills : public RetryTillsTest {
 protected:
-    // The journal summary's entry type a till's document books (a
-    // quotation books none).
-    static QString summaryKind(const Till& t) {
-        const QString name = QString::fromLatin1(t.name);
-        if (name == QLatin1String("sale")) return QStringLiteral("sales_invoice");
-        if (name == QLatin1String("purchase")) return QStringLiteral("purchase_invoice");
-        return {};
-    }
-    // The numbers the summaries of that kind were sent for, in order.
-    QStringList summarised(const QString& kind) const {
-        QStringList ids;
-        if (kind.isEmpty()) return ids;
-        for (const FakeCompanyServer::Request& r : requestsTo(kJournal))
-            if (r.form.value("entry_type") == kind) ids.append(r.form.value("reference_id"));
-        return ids;
-    }
     // The guard of the till's cart.
     const OnlineSaleGuard* guardOf(const Till& t) const {
         const QString name = QString::fromLatin1(t.name);
@@ -61,18 +45,9 @@ protected:
         t.ringUp(price);
         return saved(t) && t.lines() == 0 && quiet();
     }
-    void dialogsOn(QWidget& host) {
-        dialogs = nullptr;
-        Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(&host), true);
-    }
     // The table's row for one setting of the server's clock: every kind of
     // document, every failure.
     void eachFailureStoresOneDocument(qint64 serverClockAhead);
-    static QDialog* shownOn(QWidget& host, const QString& id) {
-        for (QDialog* d : host.findChildren<QDialog*>(id))
-            if (d->isVisible()) return d;
-        return nullptr;
-    }
 };
 
 namespace {
