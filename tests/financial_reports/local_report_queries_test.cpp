@@ -1,3 +1,4 @@
+#include "core/services/sqlite/document_day_sql.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/functions/money.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
@@ -292,9 +293,15 @@ void expectRows(const QVariantList& got, const QString& sql, const QVariantList&
 // the invoices stored in `range`.
 void expectSalesByTime(const QVariantMap& m, const QVariantList& range, bool dailyAverage) {
     const QString inPeriod = QStringLiteral(" FROM sales_invoices WHERE created_at >= ? AND created_at < ? ");
+    // A time written with its zone counts on the shop's day and hour; any
+    // other as written (a text that is no time gives no day).
+    const QString day = QStringLiteral("(CASE WHEN " NAVO_DOCUMENT_ZONED_SQL("created_at")
+                                       " THEN date(created_at, 'localtime') ELSE DATE(created_at) END)");
+    const QString hour = QStringLiteral("(CASE WHEN " NAVO_DOCUMENT_ZONED_SQL("created_at")
+                                        " THEN strftime('%H', created_at, 'localtime') ELSE strftime('%H', created_at) END)");
     expectRows(m.value(QStringLiteral("daily_sales")).toList(),
-               QStringLiteral("SELECT DATE(created_at) AS sale_date, strftime('%w', DATE(created_at)) AS day_number, "
-                              "SUM(final_amount) AS daily_total, COUNT(*) AS daily_count") +
+               QStringLiteral("SELECT %1 AS sale_date, strftime('%w', %1) AS day_number, "
+                              "SUM(final_amount) AS daily_total, COUNT(*) AS daily_count").arg(day) +
                    (dailyAverage ? QStringLiteral(", AVG(final_amount) AS daily_average") : QString()) + inPeriod +
                    QStringLiteral("GROUP BY 1 ORDER BY 1"),
                range);
@@ -304,7 +311,7 @@ void expectSalesByTime(const QVariantMap& m, const QVariantList& range, bool dai
                    inPeriod + QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"),
                range);
     expectRows(m.value(QStringLiteral("hourly_sales")).toList(),
-               QStringLiteral("SELECT strftime('%H', created_at) AS hour, SUM(final_amount) AS hourly_total, COUNT(*) AS hourly_count") +
+               QStringLiteral("SELECT %1 AS hour, SUM(final_amount) AS hourly_total, COUNT(*) AS hourly_count").arg(hour) +
                    inPeriod + QStringLiteral("GROUP BY 1 ORDER BY 1"),
                range);
 }
