@@ -74,6 +74,9 @@ protected:
              {LocalQuoteCartController::kCartKey, LocalQuoteCartController::kCartKey + QStringLiteral("_terms"),
               LocalQuoteCartController::kCartMarkKey},
              [this] {
+                 // The cart before goes first, as a program's does before
+                 // it starts again.
+                 quote.reset();
                  quote = std::make_unique<LocalQuoteCartController>();
                  quote->onInit();
              },

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -33,9 +34,23 @@ QuoteCartController::QuoteCartController(QObject* parent) : CartLines(parent) {
     _discountTyped();
     connect(&taxController, &TextEditingController::textChanged, this, &QuoteCartController::_taxTyped);
     connect(&discountController, &TextEditingController::textChanged, this, &QuoteCartController::_discountTyped);
+    m_termsWrite.setSingleShot(true);
+    m_termsWrite.setInterval(250);
+    connect(&m_termsWrite, &QTimer::timeout, this, &QuoteCartController::_writePendingTerms);
 }
 
-QuoteCartController::~QuoteCartController() = default;
+QuoteCartController::~QuoteCartController() { _writePendingTerms(); }
+
+void QuoteCartController::_writePendingTerms() {
+    m_termsWrite.stop();
+    if (m_pendingTerms.first.isEmpty()) return;
+    const QPair<QString, QString> terms = std::exchange(m_pendingTerms, {});
+    try {
+        prefs().setString(terms.first, terms.second);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ quotation terms not stored: ") + QString::fromUtf8(e.what()));
+    }
+}
 
 // ---- lines ----
 
@@ -119,6 +134,8 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
                                                              .taxPercent = taxController.text(),
                                                              .taxInclusive = taxInclusive})});
         prefs().setStrings(values);
+        m_termsWrite.stop();
+        m_pendingTerms = {};
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ quotation cart not stored: ") + QString::fromUtf8(e.what()));
     }
@@ -126,6 +143,8 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
 
 void QuoteCartController::_clearCartFromPrefs() const {
     m_storedLines.clear();
+    m_termsWrite.stop();
+    m_pendingTerms = {};
     try {
         QStringList keys{cartKey(), termsKey()};
         for (const auto& [key, value] : _storedAlongside()) keys.append(key);
@@ -235,7 +254,10 @@ void QuoteCartController::_linesChanged(int row) {
 void QuoteCartController::percentEdited() {
     const bool outer = m_percentEdit;
     m_percentEdit = true;
-    _saveCartToPrefs();
+    m_pendingTerms = {termsKey(), SalesCartJson::termsText({.discount = discountController.text(),
+                                                            .taxPercent = taxController.text(),
+                                                            .taxInclusive = taxInclusive})};
+    m_termsWrite.start();
     Q_EMIT changed();
     m_percentEdit = outer;
 }

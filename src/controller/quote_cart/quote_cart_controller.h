@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -156,6 +157,12 @@ private:
     double m_taxPercent = 0;
     double m_discountPercent = 0;
     bool m_percentEdit = false;
+    // A typed percent's terms, written to the kept cart once typing pauses
+    // (a write a keystroke would rewrite the preferences file each time),
+    // and at the latest when the cart goes; empty key: nothing waits.
+    void _writePendingTerms();
+    mutable QTimer m_termsWrite;
+    mutable QPair<QString, QString> m_pendingTerms;
 
     void _save(bool print);
     void _afterStored(const QString& id, bool print, double finalAmount);
