@@ -12,6 +12,7 @@
 #include "core/functions/app_clock.h"
 #include "core/services/service_registry.h"
 #include "online_pos/retry_tills.h"
+#include "support/sent_once_table.h"
 #include "support/test_clock.h"
 #include "support/window_input.h"
 #include "widget/general/widget_dialog_presenter.h"
@@ -50,26 +51,6 @@ protected:
     void eachFailureStoresOneDocument(qint64 serverClockAhead);
 };
 
-namespace {
-
-struct Failure {
-    const char* name;
-    std::function<void(FakeDocumentBook&)> arm;
-    bool stored;  // the server keeps the document before it fails
-};
-
-const QList<Failure>& failures() {
-    static const QList<Failure> all{
-        {"dropped before the server stores it", [](FakeDocumentBook& b) { b.dropNextUnstored(); }, false},
-        {"dropped after", [](FakeDocumentBook& b) { b.loseNextReply(); }, true},
-        {"HTTP 500 after", [](FakeDocumentBook& b) { b.failNextReplyWith(500); }, true},
-        {"success without an id", [](FakeDocumentBook& b) { b.answerNextWithoutNumber(); }, true},
-    };
-    return all;
-}
-
-}  // namespace
-
 // Each case: the shop sells a cart (answered and booked), and 15 s later
 // the same cart again, whose send fails; the cashier saves again. The
 // list then holds the earlier identical document (which the till can tell
@@ -89,7 +70,7 @@ void SentOnceTills::eachFailureStoresOneDocument(qint64 serverClockAhead) {
         FakeDocumentBook book(*server, t.book, first);
         book.setClockAhead(serverClockAhead);
         int n = 0;
-        for (const Failure& f : failures()) {
+        for (const SentOnceFailure& f : sentOnceFailures()) {
             ++n;
             SCOPED_TRACE(f.name);
             // Each case a minute after the last, with a price of its own.
