@@ -1,10 +1,22 @@
 #include "pos_window_fixture.h"
 
+#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "controller/sales/sales_cart_json.h"
 #include "core/functions/money.h"
+#include "routes/online_purchases_routes.h"
+#include "routes/quote_routes.h"
+#include "support/company_server_session.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -39,6 +51,102 @@ protected:
         typeIntoWindow(percent, 0);
         ASSERT_TRUE(waitFor([&] { return pos->cart()->discountPercentController.text() == percent; }))
             << pos->cart()->discountPercentController.text().toStdString();
+    }
+
+    // One kept cart of the family as its page shows it: where it is kept,
+    // its discount field, and all it charges by (empty while its page's
+    // cart is not made).
+    struct Family {
+        const char* name;
+        const char* mode;
+        QString route;
+        QString home;
+        QString cartKey;
+        QString termsKey;
+        SalesCartJson::Missing missing;
+        QString discountField;
+        std::function<QObject*()> cart;
+        std::function<QString()> whole;
+    };
+    template <class C>
+    static QString wholeOf(const C* c, const QString& discount, const QString& tax, bool inclusive) {
+        if (!c) return {};
+        QStringList lines;
+        for (const CartItemsModel& l : c->cartItems) lines << l.toString();
+        return QStringLiteral("%1 | discount %2 | tax %3 | inclusive %4 | %5 + %6 - %7 = %8")
+            .arg(lines.join(QLatin1Char(';')), discount, tax, QLatin1String(inclusive ? "on" : "off"),
+                 Money::text(c->totalAmount()), Money::text(c->taxAmount()), Money::text(c->discountAmount()),
+                 Money::text(c->finalAmount()));
+    }
+    template <class C> static QString saleWhole() {
+        const C* c = Services::madeNamed(Services::nameOf<C>()) ? Services::find<C>() : nullptr;
+        return c ? wholeOf(c, c->discountPercentController.text(), c->taxPercentController.text(), c->taxInclusive) : QString();
+    }
+    template <class C> static QString purchaseWhole() {
+        const C* c = Services::madeNamed(Services::nameOf<C>()) ? Services::find<C>() : nullptr;
+        return c ? wholeOf(c, c->discountController.text(), c->taxPercentController.text(), c->isTaxInclusive) : QString();
+    }
+    template <class C> static QString quoteWhole() {
+        const C* c = Services::madeNamed(Services::nameOf<C>()) ? Services::find<C>() : nullptr;
+        return c ? wholeOf(c, c->discountController.text(), c->taxController.text(), c->isTaxInclusive()) : QString();
+    }
+    template <class C> static Family member(const char* name, const char* mode, const char* route, QString cartKey,
+                                            QString termsKey, SalesCartJson::Missing missing, const char* field,
+                                            QString (*whole)()) {
+        const QString home = QLatin1String(mode) == QLatin1String("online") ? QStringLiteral("/onlineHome")
+                                                                           : QStringLiteral("/localHome");
+        return {name, mode, QString::fromLatin1(route), home, std::move(cartKey), std::move(termsKey), missing,
+                QString::fromLatin1(field),
+                [] { return Services::madeNamed(Services::nameOf<C>()); }, whole};
+    }
+    static QList<Family> family() {
+        using M = SalesCartJson::Missing;
+        return {
+            member<LocalSalesCartController>("the local till", "local", "/localSalesInvoiceAdd",
+                                             LocalSalesCartController::kCartKey, LocalSalesCartController::kTermsKey,
+                                             M::Null, "discountPercentField", &saleWhole<LocalSalesCartController>),
+            member<OnlineSalesCartController>("the online till", "online", "/onlineSalesInvoiceAdd",
+                                              OnlineSalesCartController::kCartKey, OnlineSalesCartController::kTermsKey,
+                                              M::Null, "discountPercentField", &saleWhole<OnlineSalesCartController>),
+            member<LocalPurchasesCartController>("the local purchase", "local", "/localPurchasesInvoiceAdd",
+                                                 LocalPurchasesCartController::kCartKey,
+                                                 LocalPurchasesCartController::kTermsKey, M::Null,
+                                                 "purchaseDiscountPercent", &purchaseWhole<LocalPurchasesCartController>),
+            member<OnlinePurchasesCartController>("the online purchase", "online", "/onlinePurchasesInvoiceAdd",
+                                                  OnlinePurchasesCartController::kCartKey,
+                                                  OnlinePurchasesCartController::kTermsKey, M::Null,
+                                                  "purchaseDiscountPercent", &purchaseWhole<OnlinePurchasesCartController>),
+            member<LocalQuoteCartController>("the local quotation", "local", "/local_quote-invoice-add",
+                                             LocalQuoteCartController::kCartKey,
+                                             LocalQuoteCartController::kCartKey + QStringLiteral("_terms"), M::EmptyText,
+                                             "quoteDiscountField", &quoteWhole<LocalQuoteCartController>),
+            member<OnlineQuoteCartController>("the online quotation", "online", "/online_quote-invoice-add",
+                                              OnlineQuoteCartController::kCartKey,
+                                              OnlineQuoteCartController::kCartKey + QStringLiteral("_terms"),
+                                              M::EmptyText, "quoteDiscountField", &quoteWhole<OnlineQuoteCartController>),
+        };
+    }
+    static QList<AppRoute> familyRoutes() {
+        return {SalesRoutes::localSalesInvoiceAdd(),          SalesRoutes::onlineSalesInvoiceAdd(),
+                PurchasesRoutes::localPurchasesInvoiceAdd(), OnlinePurchasesRoutes::onlinePurchasesInvoiceAdd(),
+                QuoteRoutes::localQuoteInvoiceAdd(),          QuoteRoutes::onlineQuoteInvoiceAdd(),
+                RealScreens::standIn("/localHome"),           RealScreens::standIn("/onlineHome")};
+    }
+    // The discount the kept cart's terms hold now.
+    QString keptDiscount(const Family& f) {
+        SalesCartJson::Terms terms;
+        return SalesCartJson::readTerms(prefs().getString(f.termsKey), terms) ? terms.discount : QStringLiteral("(none)");
+    }
+    // Selects the page's discount field's text with a click and Ctrl+A and
+    // types the percent over it, key by key, as a burst.
+    void typeBurst(QLineEdit* field, const QString& percent) {
+        clickInWindow(field);
+        QTest::sendKeyEvent(QTest::KeyAction::Press, app->windowHandle(), Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::KeyAction::Release, app->windowHandle(), Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier);
+        for (const QChar ch : percent) {
+            QTest::sendKeyEvent(QTest::KeyAction::Press, app->windowHandle(), Qt::Key(keyOf(ch)), QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::KeyAction::Release, app->windowHandle(), Qt::Key(keyOf(ch)), QString(ch), Qt::NoModifier);
+        }
     }
 };
 
@@ -96,6 +204,75 @@ TEST_F(KeptCartWhole, TheTillsCartComesBackWithItsTotalAfterAVisitElsewhereAndAR
         ASSERT_NE(pos, nullptr);
         EXPECT_EQ(whole(*pos->cart()), before);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A burst of percent keys in any kept cart of the family is kept with one
+// write once typing pauses; its page left right after a burst still keeps
+// the last percent, and the cart reopened shows it with the same total.
+TEST_F(KeptCartWhole, ATypedPercentIsKeptOnceTypingPausesAndWhenItsPageGoes) {
+    std::unique_ptr<FakeCompanyServer> server;
+    ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
+    struct Reset {
+        ~Reset() { AppLink::reset(); }
+    } reset;
+    FakeCompanyServer::Reply empty;
+    empty.body = R"({"status":"success","data":[]})";
+    server->setDefaultReply(empty);
+    prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
+    QList<CartItemsModel> kept;
+    for (const auto& [id, quantity, price] : {std::tuple{"1", 1.0, 50.0}, std::tuple{"2", 2.0, 25.0}}) {
+        CartItemsModel line;
+        line.items.itemsId = QString::fromLatin1(id);
+        line.items.itemsNameAr = QStringLiteral("صنف");
+        line.items.itemsNameEn = QStringLiteral("Item");
+        line.unit = QStringLiteral("حبة");
+        line.quantity = quantity;
+        line.price = price;
+        kept << line;
+    }
+
+    for (const Family& f : family())
+        for (const char* lang : {"ar", "en"}) {
+            SCOPED_TRACE(std::string(f.name) + " in " + lang);
+            closeDialogs();
+            app.reset();
+            RealScreens::settle();
+            prefs().removeAll({f.cartKey, f.termsKey});
+            prefs().setString(f.cartKey, QString::fromUtf8(SalesCartJson::encode(kept, f.missing)));
+            prefs().setString(QStringLiteral("mode"), QString::fromLatin1(f.mode));
+            setLanguage(QString::fromLatin1(lang));
+            openWindowOn(familyRoutes(), f.route);
+            ASSERT_TRUE(waitFor([&] { return f.whole().contains(QStringLiteral("100.00")); })) << f.whole().toStdString();
+            auto* field = app->pages()->findChild<QLineEdit*>(f.discountField);
+            ASSERT_NE(field, nullptr);
+
+            const qint64 writesBefore = prefs().writesDone();
+            typeBurst(field, QStringLiteral("12"));
+            ASSERT_TRUE(waitFor([&] { return keptDiscount(f) == QStringLiteral("12"); })) << keptDiscount(f).toStdString();
+            EXPECT_EQ(prefs().writesDone() - writesBefore, 1) << "a burst of two keys is one write";
+
+            typeBurst(field, QStringLiteral("15"));
+            ASSERT_EQ(field->text(), QStringLiteral("15"));
+            const QString typed = f.whole();
+            QPointer<QObject> cart = f.cart();
+            app->navigator()->offAllNamed(f.home);
+            ASSERT_TRUE(waitFor([&] { return cart.isNull(); })) << "the cart goes with its page";
+            EXPECT_EQ(keptDiscount(f), QStringLiteral("15"));
+
+            app->navigator()->offAllNamed(f.route);
+            RealScreens::settle(10);
+            ASSERT_TRUE(waitFor([&] { return !f.whole().isEmpty(); }));
+            EXPECT_EQ(f.whole(), typed);
+            field = app->pages()->findChild<QLineEdit*>(f.discountField);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->text(), QStringLiteral("15"));
+            app->navigator()->offAllNamed(f.home);
+            RealScreens::settle();
+        }
 }
 
 }  // namespace

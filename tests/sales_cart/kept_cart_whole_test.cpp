@@ -25,6 +25,9 @@ protected:
         std::function<void()> discountTen;
         std::function<void()> inclusive;
         std::function<QString()> whole;
+        // A key typed in the discount field: "12" as the page hands it over.
+        std::function<void()> typeTwelve;
+        std::function<void()> clear;
     };
 
     template <class C>
@@ -38,11 +41,16 @@ protected:
                  Money::text(c.finalAmount()));
     }
 
+    // Each cart is made after the one before it went, as a program's is
+    // when it starts again.
     QList<Kept> carts() {
         return {
             {"the sale's cart",
              {LocalSalesCartController::kCartKey, LocalSalesCartController::kTermsKey, LocalSalesCartController::kCartMarkKey},
-             [this] { makeCart(); },
+             [this] {
+                 cart.reset();
+                 makeCart();
+             },
              [this](int n, double q, double p) { cart->addToCart(item(QString::number(n), QStringLiteral("صنف")), QStringLiteral("حبة"), q, p); },
              [this] {
                  cart->discountPercentController.setText(QStringLiteral("10"));
@@ -52,11 +60,17 @@ protected:
              [this] {
                  return wholeOf(*cart, cart->cartItems, cart->discountPercentController.text(),
                                 cart->taxPercentController.text(), cart->taxInclusive);
-             }},
+             },
+             [this] {
+                 cart->discountPercentController.setText(QStringLiteral("12"));
+                 cart->percentEdited();
+             },
+             [this] { cart->clearCart(); }},
             {"the purchase cart",
              {LocalPurchasesCartController::kCartKey, LocalPurchasesCartController::kTermsKey,
               LocalPurchasesCartController::kCartMarkKey},
              [this] {
+                 purchase.reset();
                  purchase = std::make_unique<LocalPurchasesCartController>();
                  purchase->onInit();
              },
@@ -69,13 +83,16 @@ protected:
              [this] {
                  return wholeOf(*purchase, purchase->cartItems, purchase->discountController.text(),
                                 purchase->taxPercentController.text(), purchase->isTaxInclusive);
-             }},
+             },
+             [this] {
+                 purchase->discountController.setText(QStringLiteral("12"));
+                 purchase->percentEdited();
+             },
+             [this] { purchase->clearCart(); }},
             {"the quotation cart",
              {LocalQuoteCartController::kCartKey, LocalQuoteCartController::kCartKey + QStringLiteral("_terms"),
               LocalQuoteCartController::kCartMarkKey},
              [this] {
-                 // The cart before goes first, as a program's does before
-                 // it starts again.
                  quote.reset();
                  quote = std::make_unique<LocalQuoteCartController>();
                  quote->onInit();
@@ -89,7 +106,12 @@ protected:
              [this] {
                  return wholeOf(*quote, quote->cartItems, quote->discountController.text(), quote->taxController.text(),
                                 quote->isTaxInclusive());
-             }},
+             },
+             [this] {
+                 quote->discountController.setText(QStringLiteral("12"));
+                 quote->percentEdited();
+             },
+             [this] { quote->clearCart(); }},
         };
     }
     void TearDown() override {
@@ -138,6 +160,28 @@ TEST_F(KeptCartWhole, ACartKeptWithoutItsTermsComesBackWithTheStartingOnes) {
         k.make();
         EXPECT_EQ(k.whole(), plain);
     }
+}
+
+// A typed percent waits for typing to pause; a write of the whole cart or its
+// emptying right after it holds the terms from then on: the percent that
+// waited never lands over them, not even when the cart goes.
+TEST_F(KeptCartWhole, ATypedPercentNeverLandsOverTheCartWrittenOrEmptiedAfterIt) {
+    for (const Kept& k : carts())
+        for (const char* after : {"prices with the tax", "the cart emptied"}) {
+            SCOPED_TRACE(std::string(k.name) + ", a percent typed, then " + after);
+            prefs().removeAll(k.keys);
+            k.make();
+            k.add(1, 1, 50);
+            k.add(2, 2, 25);
+            k.typeTwelve();
+            if (QLatin1String(after) == QLatin1String("prices with the tax"))
+                k.inclusive();
+            else
+                k.clear();
+            const QString before = k.whole();
+            k.make();
+            EXPECT_EQ(k.whole(), before);
+        }
 }
 
 }  // namespace

@@ -90,7 +90,15 @@ void PurchaseCartBase::termsChanged() {
     Q_EMIT changed();
 }
 
+void PurchaseCartBase::percentEdited() {
+    m_typedTerms.type(kTermsKey, termsText());
+    Q_EMIT changed();
+}
+
 void PurchaseCartBase::clearCart() {
+    // The percents stay for the next purchase: a typed one still waiting is
+    // kept now.
+    m_typedTerms.writeNow();
     cartItems.clear();
     supplierNameController.setText(QString());
     if (dropsSupplierOnClear()) {
@@ -123,15 +131,20 @@ DocumentTerms PurchaseCartBase::terms() const {
 
 // ---- the stored copy ----
 
+QString PurchaseCartBase::termsText() const {
+    return SalesCartJson::termsText({.discount = discountController.text(),
+                                     .taxPercent = taxPercentController.text(),
+                                     .taxInclusive = isTaxInclusive,
+                                     .taxEnabled = isTaxEnabled,
+                                     .roundDown = isChangeDiscount});
+}
+
 void PurchaseCartBase::_saveCartToPrefs() const {
+    m_typedTerms.drop();
     QList<QPair<QString, QString>> fields = storedAlongside();
     fields.append({kSupplierKey, SalesCartJson::recordText(selectedSupplier ? std::optional<QVariantMap>(selectedSupplier->toJson())
                                                                             : std::nullopt)});
-    fields.append({kTermsKey, SalesCartJson::termsText({.discount = discountController.text(),
-                                                        .taxPercent = taxPercentController.text(),
-                                                        .taxInclusive = isTaxInclusive,
-                                                        .taxEnabled = isTaxEnabled,
-                                                        .roundDown = isChangeDiscount})});
+    fields.append({kTermsKey, termsText()});
     SalesCartJson::store(kCartKey, cartItems, QStringLiteral("سلة المشتريات"), fields);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/sales/cart_amounts.h"
+#include "controller/sales/paused_preference.h"
 #include "core/class/controller.h"
 #include "core/class/text_editing_controller.h"
 #include "core/functions/money.h"
@@ -72,11 +73,14 @@ public:
     void toggleTaxInclusive();
     // The tax switch: the percent text becomes "15" (on) or "0" (off).
     void setTaxEnabled(bool on);
-    // A term that changes the total (a percent typed, a switch) changed:
-    // stored with the cart, then repainted.
+    // A term that changes the total (a switch) changed: stored with the
+    // cart, then repainted.
     void termsChanged();
+    // A key typed in the tax or discount percent: repainted at once, the
+    // terms kept once typing pauses (and at the latest when the cart goes).
+    void percentEdited();
     // Empties the lines, the supplier field's text and the stored copy; the
-    // payment method, switches and percents stay. Whether the chosen
+    // payment method, switches and percents (kept as typed) stay. Whether the chosen
     // supplier goes too is each system's rule (dropsSupplierOnClear).
     void clearCart();
 
@@ -103,6 +107,8 @@ public:
     const std::optional<PurchaseInvoiceSnapshot>& lastSaved() const { return m_lastSaved; }
 
     void _loadCartFromPrefs();
+    // The whole cart, with its terms as they are now: typed terms still
+    // waiting are dropped.
     void _saveCartToPrefs() const;
     virtual void _clearCartFromPrefs() const;
 
@@ -128,4 +134,6 @@ private:
     friend class CartAmounts<PurchaseCartBase>;
     DocumentTerms terms() const;
     QString discountText() const { return discountController.text(); }
+    QString termsText() const;
+    mutable PausedPreference m_typedTerms{QStringLiteral("سلة المشتريات")};
 };

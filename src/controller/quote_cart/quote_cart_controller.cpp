@@ -16,7 +16,6 @@
 #include <QPointer>
 
 #include <exception>
-#include <utility>
 
 namespace {
 
@@ -34,22 +33,13 @@ QuoteCartController::QuoteCartController(QObject* parent) : CartLines(parent) {
     _discountTyped();
     connect(&taxController, &TextEditingController::textChanged, this, &QuoteCartController::_taxTyped);
     connect(&discountController, &TextEditingController::textChanged, this, &QuoteCartController::_discountTyped);
-    m_termsWrite.setSingleShot(true);
-    m_termsWrite.setInterval(250);
-    connect(&m_termsWrite, &QTimer::timeout, this, &QuoteCartController::_writePendingTerms);
 }
 
-QuoteCartController::~QuoteCartController() { _writePendingTerms(); }
+QuoteCartController::~QuoteCartController() = default;
 
-void QuoteCartController::_writePendingTerms() {
-    m_termsWrite.stop();
-    if (m_pendingTerms.first.isEmpty()) return;
-    const QPair<QString, QString> terms = std::exchange(m_pendingTerms, {});
-    try {
-        prefs().setString(terms.first, terms.second);
-    } catch (const std::exception& e) {
-        Console::print(QStringLiteral("⚠️ quotation terms not stored: ") + QString::fromUtf8(e.what()));
-    }
+QString QuoteCartController::_termsText() const {
+    return SalesCartJson::termsText(
+        {.discount = discountController.text(), .taxPercent = taxController.text(), .taxInclusive = taxInclusive});
 }
 
 // ---- lines ----
@@ -130,12 +120,9 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
         text.append(']');
         QList<QPair<QString, QString>> values{{cartKey(), QString::fromUtf8(text)}};
         values.append(_storedAlongside());
-        values.append({termsKey(), SalesCartJson::termsText({.discount = discountController.text(),
-                                                             .taxPercent = taxController.text(),
-                                                             .taxInclusive = taxInclusive})});
+        values.append({termsKey(), _termsText()});
         prefs().setStrings(values);
-        m_termsWrite.stop();
-        m_pendingTerms = {};
+        m_typedTerms.drop();
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ quotation cart not stored: ") + QString::fromUtf8(e.what()));
     }
@@ -143,8 +130,7 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
 
 void QuoteCartController::_clearCartFromPrefs() const {
     m_storedLines.clear();
-    m_termsWrite.stop();
-    m_pendingTerms = {};
+    m_typedTerms.drop();
     try {
         QStringList keys{cartKey(), termsKey()};
         for (const auto& [key, value] : _storedAlongside()) keys.append(key);
@@ -254,10 +240,7 @@ void QuoteCartController::_linesChanged(int row) {
 void QuoteCartController::percentEdited() {
     const bool outer = m_percentEdit;
     m_percentEdit = true;
-    m_pendingTerms = {termsKey(), SalesCartJson::termsText({.discount = discountController.text(),
-                                                            .taxPercent = taxController.text(),
-                                                            .taxInclusive = taxInclusive})};
-    m_termsWrite.start();
+    m_typedTerms.type(termsKey(), _termsText());
     Q_EMIT changed();
     m_percentEdit = outer;
 }

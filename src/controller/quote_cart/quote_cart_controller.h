@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/sales/cart_lines.h"
+#include "controller/sales/paused_preference.h"
 #include "core/class/text_editing_controller.h"
 #include "core/functions/document_totals.h"
 #include "data/model/customers_model.h"
@@ -11,7 +12,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -157,12 +157,11 @@ private:
     double m_taxPercent = 0;
     double m_discountPercent = 0;
     bool m_percentEdit = false;
-    // A typed percent's terms, written to the kept cart once typing pauses
-    // (a write a keystroke would rewrite the preferences file each time),
-    // and at the latest when the cart goes; empty key: nothing waits.
-    void _writePendingTerms();
-    mutable QTimer m_termsWrite;
-    mutable QPair<QString, QString> m_pendingTerms;
+    // The terms as kept beside the lines.
+    QString _termsText() const;
+    // A typed percent's terms, kept once typing pauses; a write of the whole
+    // cart or its removal drops them.
+    mutable PausedPreference m_typedTerms{QStringLiteral("quotation terms not stored")};
 
     void _save(bool print);
     void _afterStored(const QString& id, bool print, double finalAmount);

@@ -104,6 +104,12 @@ void SalesCartBase::termsChanged() {
     _notifyDisplay();
 }
 
+void SalesCartBase::percentEdited() {
+    m_typedTerms.type(kTermsKey, _termsText());
+    Q_EMIT changed();
+    _notifyDisplay();
+}
+
 void SalesCartBase::selectCustomer(const std::optional<CustomersModel>& customer) {
     selectedCustomer = customer;
     customerNameController.setText(customer ? customer->name.value_or(QString()) : QString());
@@ -180,18 +186,33 @@ QList<QPair<QString, QString>> SalesCartBase::_storedFields() const {
     return {{kCustomerKey, SalesCartJson::recordText(selectedCustomer ? std::optional<QVariantMap>(selectedCustomer->toJson())
                                                                       : std::nullopt)},
             {kPaymentMethodKey, paymentMethod},
-            {kTermsKey, SalesCartJson::termsText({.discount = discountPercentController.text(),
-                                                  .taxPercent = taxPercentController.text(),
-                                                  .taxInclusive = taxInclusive,
-                                                  .taxEnabled = taxEnabled,
-                                                  .roundDown = changeDiscount})}};
+            {kTermsKey, _termsText()}};
+}
+
+QString SalesCartBase::_termsText() const {
+    return SalesCartJson::termsText({.discount = discountPercentController.text(),
+                                     .taxPercent = taxPercentController.text(),
+                                     .taxInclusive = taxInclusive,
+                                     .taxEnabled = taxEnabled,
+                                     .roundDown = changeDiscount});
 }
 
 void SalesCartBase::_saveCartToPrefs() const {
-    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), _storedFields());
+    // The whole write holds the terms as they are now.
+    m_typedTerms.drop();
+    _storeCart();
 }
 
 void SalesCartBase::_clearCartFromPrefs() const {
+    m_typedTerms.drop();
+    _dropStoredCart();
+}
+
+void SalesCartBase::_storeCart() const {
+    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), _storedFields());
+}
+
+void SalesCartBase::_dropStoredCart() const {
     SalesCartJson::drop(kCartKey, QStringLiteral("السلة"));
     // The payment method stays for the next sale; the customer was this one's.
     SalesCartJson::dropKeys({kCustomerKey, kTermsKey}, QStringLiteral("السلة"));

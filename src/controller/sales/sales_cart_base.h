@@ -2,6 +2,7 @@
 
 #include "controller/sales/cart_amounts.h"
 #include "controller/sales/cart_lines.h"
+#include "controller/sales/paused_preference.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/customers_model.h"
@@ -76,9 +77,12 @@ public:
     // Stores the cart, repaints and updates the display.
     void lineChanged() override;
     void toggleTaxInclusive();
-    // A term that changes the total (a percent typed, the tax or rounding
-    // switch) changed: stored with the cart, then repainted.
+    // A term that changes the total (the tax or rounding switch) changed:
+    // stored with the cart, then repainted.
     void termsChanged();
+    // A key typed in the tax or discount percent: repainted at once, the
+    // terms kept once typing pauses (and at the latest when the cart goes).
+    void percentEdited();
     void selectCustomer(const std::optional<CustomersModel>& customer);
     // "cash" or "deferred" (Credit); kept with the cart.
     void setPaymentMethod(const QString& method);
@@ -134,8 +138,10 @@ public:
     // The saved copy of the lines. Loading replaces the cart only when the
     // saved text is a JSON list; a bad line stops the restore there.
     void _loadCartFromPrefs();
-    virtual void _saveCartToPrefs() const;
-    virtual void _clearCartFromPrefs() const;
+    // The whole cart written (_storeCart), or its copy removed
+    // (_dropStoredCart); typed terms still waiting are dropped either way.
+    void _saveCartToPrefs() const;
+    void _clearCartFromPrefs() const;
     // The cart's fields written with every copy of its lines.
     QList<QPair<QString, QString>> _storedFields() const;
     static bool _compareAddons(QList<InvoiceAddonsModel>& a, QList<InvoiceAddonsModel>& b);
@@ -163,6 +169,9 @@ protected:
     bool m_awaitingLimit = false;
     int m_salesSaved = 0;
 
+    virtual void _storeCart() const;
+    virtual void _dropStoredCart() const;
+
     DocumentTerms terms() const;
     bool dividesTax() const { return taxInclusive && rate() != 0.0; }
     void afterLinesChanged();
@@ -170,4 +179,6 @@ protected:
 private:
     friend class CartAmounts<SalesCartBase>;
     QString discountText() const { return discountPercentController.text(); }
+    QString _termsText() const;
+    mutable PausedPreference m_typedTerms{QStringLiteral("السلة")};
 };

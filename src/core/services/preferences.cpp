@@ -492,9 +492,14 @@ void Preferences::sync() {
     store.read();
 }
 bool Preferences::syncLocked() {
+    ++m_writes;
     const bool written = writeLines(m_settings->fileName(), storeOf(m_settings).lines());
     storeOf(m_settings).wrote();
     return written;
+}
+qint64 Preferences::writesDone() const {
+    QMutexLocker lock(&m_lock);
+    return m_writes;
 }
 QString Preferences::filePath() const {
     QMutexLocker lock(&m_lock);

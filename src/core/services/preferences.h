@@ -53,6 +53,9 @@ public:
     QStringList keys() const;
     void sync();
     QString filePath() const;
+    // How many times this store has written its file (a test counts the
+    // writes a screen makes).
+    qint64 writesDone() const;
 
 private:
     std::optional<QVariant> stored(const QString& key) const;
@@ -62,4 +65,5 @@ private:
     // cost center) while the interface thread writes.
     mutable QMutex m_lock;
     std::unique_ptr<QSettings> m_settings;
+    qint64 m_writes = 0;
 };

@@ -71,7 +71,7 @@ void bindPurchaseText(QLineEdit* field, TextEditingController* text, PurchaseCar
     field->setText(text->text());
     QObject::connect(field, &QLineEdit::textEdited, cart, [text, cart](const QString& v) {
         text->setText(v);
-        cart->termsChanged();
+        cart->percentEdited();
     });
     QObject::connect(text, &TextEditingController::textChanged, field, [field](const QString& v) {
         if (field->text() != v) field->setText(v);

@@ -27,13 +27,13 @@ void LocalSalesCartController::onInit() {
     if (sold) StoredCartMark::tellSavedAlready(CartMarks::Document::Sale, *sold);
 }
 
-void LocalSalesCartController::_saveCartToPrefs() const {
+void LocalSalesCartController::_storeCart() const {
     SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), m_cartMark.alongside() + _storedFields());
 }
 
 QString LocalSalesCartController::_markForSale() { return m_cartMark.forDocument(); }
 
-void LocalSalesCartController::_clearCartFromPrefs() const {
+void LocalSalesCartController::_dropStoredCart() const {
     // The next cart is another document: it gets a mark of its own.
     m_cartMark.dropStored(QStringLiteral("خطأ في مسح السلة"));
     SalesCartJson::dropKeys({kCustomerKey, kTermsKey}, QStringLiteral("السلة"));

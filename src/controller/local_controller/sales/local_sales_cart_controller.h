@@ -34,8 +34,8 @@ public:
     // between the sale and the emptied cart) is not restored: the cashier is
     // told which invoice it became.
     void onInit() override;
-    void _saveCartToPrefs() const override;
-    void _clearCartFromPrefs() const override;
+    void _storeCart() const override;
+    void _dropStoredCart() const override;
 
     void fetchExchangeInvoiceAmount(const QString& returnNumber) override;
 

@@ -74,7 +74,7 @@ public:
     QVariantMap _companyInfo() override;
     // After an accepted sale the stored lines and the sale's mark go in one
     // write, so no stop in between can leave either without the other.
-    void _clearCartFromPrefs() const override;
+    void _dropStoredCart() const override;
     const OnlineSaleGuard& guard() const { return m_guard; }
     OnlineSalesInvoiceData& data() { return m_data; }
 

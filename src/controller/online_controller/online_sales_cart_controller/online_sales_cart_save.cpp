@@ -267,15 +267,15 @@ void OnlineSalesCartController::_postJournalSummary(const SavedSale& sale, const
         exchange);
 }
 
-void OnlineSalesCartController::_clearCartFromPrefs() const {
+void OnlineSalesCartController::_dropStoredCart() const {
     if (!m_dropMarkWithCart) {
-        SalesCartBase::_clearCartFromPrefs();
+        SalesCartBase::_dropStoredCart();
         return;
     }
     // The cart first: a stop in between leaves a mark without its cart, and
     // the next sale then only asks the server first; never a cart without
     // its mark, which a retry could sell twice.
-    SalesCartBase::_clearCartFromPrefs();
+    SalesCartBase::_dropStoredCart();
     m_guard.clearPending();
 }
 

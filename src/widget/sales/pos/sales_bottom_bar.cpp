@@ -54,13 +54,13 @@ SalesBottomBar::SalesBottomBar(SalesCartBase* cart, Continue onContinue, QWidget
     row->addWidget(m_taxLabel);
     m_taxField = narrowBarField(QStringLiteral("taxPercentField"), this);
     bindPosLineEdit(m_taxField, &m_cart->taxPercentController);
-    connect(m_taxField, &QLineEdit::textEdited, this, &SalesBottomBar::notifyCart);
+    connect(m_taxField, &QLineEdit::textEdited, m_cart, &SalesCartBase::percentEdited);
     row->addWidget(m_taxField);
 
     row->addWidget(barCaption(txt("203"), this));
     m_discountField = narrowBarField(QStringLiteral("discountPercentField"), this);
     bindPosLineEdit(m_discountField, &m_cart->discountPercentController);
-    connect(m_discountField, &QLineEdit::textEdited, this, &SalesBottomBar::notifyCart);
+    connect(m_discountField, &QLineEdit::textEdited, m_cart, &SalesCartBase::percentEdited);
     row->addWidget(m_discountField);
 
     row->addWidget(barCaption(txt("204"), this));
