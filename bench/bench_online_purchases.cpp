@@ -104,8 +104,7 @@ void BM_All_Ours(benchmark::State& state) {
     for (auto _ : state) {
         OnlinePurchasesInvoiceAddControllerImp entry;
         entry.takeAllItemsReply(listResult());
-        PurchaseItemsGrid grid(false, [](const ItemsModel&) {});
-        grid.itemsModel()->setItems(entry.filteredItems());
+        PurchaseItemsGrid grid(&entry, false, [](const ItemsModel&) {});
         grid.resize(900, 640);
         grid.setPageWidth(1366);
         // The first screen of cells, painted.

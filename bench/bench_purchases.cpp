@@ -117,7 +117,7 @@ void BM_Scan_Ours(benchmark::State& state) {
         const QString& code = codes()[round++ % codes().size()];
         QElapsedTimer t;
         t.start();
-        const std::optional<ItemsModel> item = c->itemByBarcode(code);
+        const std::optional<ItemsModel> item = c->itemWithBarcode(code);
         if (!item) {
             state.SkipWithError("a scanned code was not found");
             break;
@@ -141,7 +141,7 @@ void BM_AddLine_Ours(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (cart->cartItems.size() >= kPurchaseLines) cart->clearCart();
-        const std::optional<ItemsModel> item = c->itemByBarcode(codes()[round++ % codes().size()]);
+        const std::optional<ItemsModel> item = c->itemWithBarcode(codes()[round++ % codes().size()]);
         if (item) c->showAddToCartDialog(*item);
         state.ResumeTiming();
         QElapsedTimer t;
@@ -356,7 +356,7 @@ bool prepareData(const QString& given) {
     Services::put<LocalPurchasesCartController>(new LocalPurchasesCartController, true);
     auto* c = Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp, true);
     c->setDialogOpeners([c](const ItemsModel&) { c->dialogClosed(); }, {});
-    return !c->allItems().isEmpty() && !codes().front().isEmpty();
+    return c->filteredCount() > 0 && !codes().front().isEmpty();
 }
 
 }  // namespace

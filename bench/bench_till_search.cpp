@@ -7,7 +7,11 @@
 //  - till_search_100k: the time at 100,000 items against the time at 10,000
 //    (target 1.5: the window's work per key does not grow with the catalogue);
 //  - longest_wait_ms: the longest the window was held at once (one key and
-//    what it set going, or the answer shown), at 100,000 items.
+//    what it set going, or the answer shown), at 100,000 items;
+//  - purchase_open_100k: the interface thread's time to open the purchase
+//    entry (its route, its grid painted) at 100,000 items against 10,000
+//    (target 2: the entry reads a count and a page, not the catalogue; what
+//    is left to grow is the grid laying out its count of cells).
 // Run offscreen.
 
 #include "app/app_navigator.h"
@@ -21,8 +25,12 @@
 #include "core/services/sqlite_service.h"
 #include "core/shared/zoom_controller.h"
 #include "routes/app_route.h"
+#include "routes/purchases_routes.h"
 #include "routes/sales_routes.h"
+#include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
+#include "widget/purchases/purchase_items_grid.h"
+#include "widget/purchases/purchase_items_picker.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/pos_toolbar.h"
@@ -66,14 +74,14 @@ double threadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// The till as the route opens it, in a stack of the window's size.
-LocalSalesInvoiceAdd* openTill() {
+// A page as its route opens it, in a stack of the window's size.
+QWidget* openPage(const QString& route) {
     static QStackedWidget* stack = nullptr;
     if (!stack) {
         stack = new QStackedWidget;
         stack->resize(1366, 768);
         auto* nav = new AppNavigator(stack);
-        nav->setRoutes({SalesRoutes::localSalesInvoiceAdd(),
+        nav->setRoutes({SalesRoutes::localSalesInvoiceAdd(), PurchasesRoutes::localPurchasesInvoiceAdd(),
                         {QStringLiteral("/benchRest"), QStringLiteral("BenchRest"), BindingKind::None, {},
                          [](const QVariant&) { return new QWidget; }, {}}});
         Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
@@ -85,9 +93,25 @@ LocalSalesInvoiceAdd* openTill() {
     Navigator::get()->offAllNamed(QStringLiteral("/benchRest"));
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Navigator::get()->offAllNamed(QStringLiteral("/localSalesInvoiceAdd"));
+    Navigator::get()->offAllNamed(route);
     QApplication::processEvents();
-    return qobject_cast<LocalSalesInvoiceAdd*>(stack->currentWidget());
+    return stack->currentWidget();
+}
+
+LocalSalesInvoiceAdd* openTill() {
+    return qobject_cast<LocalSalesInvoiceAdd*>(openPage(QStringLiteral("/localSalesInvoiceAdd")));
+}
+
+// The purchase entry opened and its first screen of cells painted: the
+// interface thread's seconds.
+double openPurchase(benchmark::State& state, int items) {
+    const double start = threadSeconds();
+    auto* page = qobject_cast<LocalPurchasesInvoiceAdd*>(openPage(QStringLiteral("/localPurchasesInvoiceAdd")));
+    PurchaseItemsGrid* grid = page && page->picker() ? page->picker()->grid() : nullptr;
+    if (grid) grid->viewport()->repaint();
+    const double spent = threadSeconds() - start;
+    if (!grid || grid->itemsModel()->rowCount() != items) state.SkipWithError("the purchase entry did not open over the catalogue");
+    return spent;
 }
 
 // One key on the field as the window hands it over.
@@ -144,19 +168,34 @@ void BM_TillKeys_10k(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(typeBurst(state, kFewItems));
 }
 
-void BM_TillKeys_100k(benchmark::State& state) {
-    {
+// The catalogue grown to 100,000 items, once.
+bool grownCatalogue(benchmark::State& state) {
+    static const bool grown = [] {
         QuietStdout quiet;
-        if (!fillItems(kFewItems + 1, kManyItems)) {
-            state.SkipWithError("could not grow the catalogue");
-            return;
-        }
-    }
+        return fillItems(kFewItems + 1, kManyItems);
+    }();
+    if (!grown) state.SkipWithError("could not grow the catalogue");
+    return grown;
+}
+
+void BM_TillKeys_100k(benchmark::State& state) {
+    if (!grownCatalogue(state)) return;
     for (auto _ : state) state.SetIterationTime(typeBurst(state, kManyItems));
 }
 
+void BM_PurchaseOpen_10k(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(openPurchase(state, kFewItems));
+}
+
+void BM_PurchaseOpen_100k(benchmark::State& state) {
+    if (!grownCatalogue(state)) return;
+    for (auto _ : state) state.SetIterationTime(openPurchase(state, kManyItems));
+}
+
+BENCHMARK(BM_PurchaseOpen_10k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_TillKeys_10k)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_TillKeys_100k)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_PurchaseOpen_100k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 
@@ -176,6 +215,8 @@ int main(int argc, char** argv) {
     reporter.printRatio("till_search_100k", "BM_TillKeys_100k/iterations:1/manual_time",
                         "BM_TillKeys_10k/iterations:1/manual_time");
     std::printf("longest_wait_ms: %.1f\n", g_longestWaitMs);
+    reporter.printRatio("purchase_open_100k", "BM_PurchaseOpen_100k/iterations:3/manual_time",
+                        "BM_PurchaseOpen_10k/iterations:3/manual_time");
     benchmark::Shutdown();
     Navigator::get()->offAllNamed(QStringLiteral("/benchRest"));
     QApplication::processEvents();

@@ -27,10 +27,10 @@ TEST_F(OnlinePurchasesTest, TheEntryControllerReadsAllItemsAndFindsCodes) {
                                                           entryItem(3, "Salt", "AbC")}}}));
     EXPECT_EQ(entry.statusRequest(), StatusRequest::success);
     ASSERT_EQ(entry.allItems().size(), 3);
-    EXPECT_EQ(entry.itemByBarcode("123")->itemsId.value_or(""), "1");
-    EXPECT_EQ(entry.itemByBarcode("  123")->itemsId.value_or(""), "1");
-    EXPECT_TRUE(entry.itemByBarcode("AbC").has_value());
-    EXPECT_FALSE(entry.itemByBarcode("abc").has_value());
+    EXPECT_EQ(entry.itemWithBarcode("123")->itemsId.value_or(""), "1");
+    EXPECT_EQ(entry.itemWithBarcode("  123")->itemsId.value_or(""), "1");
+    EXPECT_TRUE(entry.itemWithBarcode("AbC").has_value());
+    EXPECT_FALSE(entry.itemWithBarcode("abc").has_value());
     ASSERT_TRUE(searchShown(entry, "SAL", &waitFor));
     ASSERT_EQ(entry.filteredItems().size(), 1) << "the query is lower-cased, the names too";
     ASSERT_TRUE(searchShown(entry, " sal", &waitFor));

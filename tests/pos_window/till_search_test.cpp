@@ -12,9 +12,13 @@
 #include "support/held_search.h"
 #include "support/quiet_wait.h"
 #include "support/sale_seed_test.h"
+#include "support/sqlite_rows_read.h"
 #include "support/two_language_window.h"
 #include "support/window_input.h"
+#include "widget/purchases/custom_barcode_listener_input.h"
+#include "widget/purchases/purchase_items_grid.h"
 #include "widget/purchases/purchase_items_picker.h"
+#include "widget/purchases/purchase_line_dialog.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_items_grid.h"
@@ -29,6 +33,8 @@
 namespace {
 
 constexpr const char* kRiceCode = "6281000000017";
+// The item a large catalogue holds past its first pages.
+constexpr const char* kSaffronCode = "6289999000001";
 // Typed as one burst; it names one item, and its first letters many.
 constexpr const char* kLongName = "Basmati rice premium long grain";
 
@@ -84,7 +90,22 @@ protected:
         return {counted.passed(), int(rebuilds.count()), counted.last()};
     }
 
+    // More items than a few pages hold, then "Saffron" after them all;
+    // returns how many items the catalogue holds.
+    int fillCatalogue() {
+        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO items (name_ar, name_en, description_ar, description_en, image, categories_id, "
+                           "barcode) SELECT 'صنف ' || i, 'Filler ' || i, '', '', '', ?, printf('7000%06d', i) FROM n")
+                .arg(kFillers),
+            {category});
+        saffron = addItem("زعفران", "Saffron", kSaffronCode);
+        addUnit(saffron, "علبة", "box", 40, 10);
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM items")).toInt();
+    }
+    static constexpr int kFillers = 1500;
+
     qint64 rice = 0;
+    qint64 saffron = 0;
 };
 
 // 31 keys typed as fast as the window takes them: one search, of the whole
@@ -208,6 +229,103 @@ TEST_F(TillSearch, TheQuotationAndPurchaseCartsSearchTheSameWay) {
         ASSERT_EQ(entry->filteredItems().size(), 1);
         EXPECT_EQ(entry->filteredItems().first().itemsNameEn.value_or(QString()), QString(kLongName));
         entry->setSearchGateForTesting({});
+    }
+}
+
+// A catalogue of many pages, local: the purchase entry and the quotation
+// cart open on its count and first page (far fewer rows read than it holds),
+// and a search typed into the page finds the item past all of them.
+TEST_F(TillSearch, ALargeCatalogueOpensOnAPageAndASearchFindsAnItemPastIt) {
+    const int total = fillCatalogue();
+    ASSERT_GT(total, kFillers);
+    struct Screen {
+        const char* route;
+        std::function<QAbstractItemModel*(QWidget*)> grid;
+        std::function<QLineEdit*(QWidget*)> search;
+        // The search the shown items answer.
+        std::function<QString(QWidget*)> shown;
+    };
+    const QList<Screen> screens{
+        {"/localPurchasesInvoiceAdd",
+         [](QWidget* p) { return static_cast<QAbstractItemModel*>(p->findChild<PurchaseItemsPicker*>()->grid()->itemsModel()); },
+         [](QWidget* p) { return p->findChild<PurchaseItemsPicker*>()->searchField(); },
+         [](QWidget*) { return Services::find<LocalPurchasesInvoiceAddControllerImp>()->shownSearch(); }},
+        {"/local_quote-invoice-add",
+         [](QWidget* p) { return p->findChild<PosItemsGrid*>()->model(); },
+         [](QWidget* p) { return qobject_cast<LocalScreenQuoteInvoiceAdd*>(p)->searchField(); },
+         [](QWidget* p) { return qobject_cast<LocalScreenQuoteInvoiceAdd*>(p)->browser()->shownSearch(); }},
+    };
+    for (const QString& lang : languages()) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE((lang + QLatin1Char(' ') + QLatin1String(screen.route)).toStdString());
+            std::optional<SqliteRowsRead> read(std::in_place);
+            openWindow(lang, QString::fromLatin1(screen.route));
+            QWidget* page = window->page();
+            ASSERT_NE(page, nullptr);
+            QAbstractItemModel* grid = screen.grid(page);
+            ASSERT_TRUE(waitFor([&] { return grid->rowCount() == total; })) << "the grid counts every item";
+            EXPECT_LT(read->rows, total / 2) << "rows read to open the page";
+            read.reset();
+
+            const QString name = lang == "ar" ? QStringLiteral("زعفران") : QStringLiteral("Saffron");
+            WindowInput::typeInto(screen.search(page), name);
+            ASSERT_TRUE(waitFor([&] { return screen.shown(page) == name; })) << "the search never answered";
+            EXPECT_EQ(shownNames(grid), QStringList{name});
+        }
+    }
+}
+
+// The purchase entry over a large catalogue: a word typed, its search held
+// on the worker, then the field left and the item past every page scanned:
+// its line dialog opens at once and its line goes into the cart; the
+// pending search's answer shows after it.
+TEST_F(TillSearch, APurchaseScanAddsAnItemPastThePagesWhileASearchIsPending) {
+    fillCatalogue();
+    for (const QString& lang : languages()) {
+        SCOPED_TRACE(lang.toStdString());
+        auto* purchase = openPage<LocalPurchasesInvoiceAdd>(lang, QStringLiteral("/localPurchasesInvoiceAdd"));
+        ASSERT_NE(purchase, nullptr);
+        auto* entry = Services::find<LocalPurchasesInvoiceAddControllerImp>();
+        ASSERT_NE(entry, nullptr);
+        LocalPurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+        ASSERT_NE(cart, nullptr);
+        cart->clearCart();
+        entry->setResumeDelay(0);
+        // A pause longer than a scanner's gap: the word and the scan are two bursts.
+        entry->setSearchPauseForTesting(700);
+        QLineEdit* field = purchase->picker()->searchField();
+        HeldSearch pending(QStringLiteral("Filler 14"));
+        entry->setSearchGateForTesting(pending.gate());
+        WindowInput::typeInto(field, QStringLiteral("Filler 14"));
+        ASSERT_TRUE(waitFor([&] { return pending.held(); }));
+
+        // The field left: the scanner's input takes the keys again.
+        WindowInput::key(field, Qt::Key_Tab);
+        QLineEdit* scanner = purchase->picker()->barcodeInput()->field();
+        ASSERT_TRUE(waitFor([&] { return scanner->hasFocus(); })) << "the scanner never listened";
+        WindowInput::type(scanner, QString::fromLatin1(kSaffronCode));
+        WindowInput::key(scanner, Qt::Key_Return);
+        PurchaseLineDialog* dialog = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (PurchaseLineDialog* d : window->app()->findChildren<PurchaseLineDialog*>())
+                if (d->isVisible()) dialog = d;
+            return dialog != nullptr;
+        })) << "the scan opened no dialog";
+        EXPECT_TRUE(pending.held()) << "the search is still pending";
+        EXPECT_EQ(dialog->findChild<QLabel*>("purchaseLineItemName")->text(),
+                  lang == "ar" ? QStringLiteral("زعفران") : QStringLiteral("Saffron"));
+        WindowInput::typeInto(dialog->priceField(), QStringLiteral("35"));
+        ASSERT_TRUE(window->click(dialog->saveButton()));
+        ASSERT_TRUE(waitFor([&] { return cart->cartItems.size() == 1; }));
+        EXPECT_EQ(cart->cartItems.first().items.itemsId.value_or(QString()), QString::number(saffron));
+        EXPECT_EQ(field->text(), QStringLiteral("Filler 14"));
+
+        pending.release();
+        ASSERT_TRUE(waitFor([&] { return entry->shownSearch() == QStringLiteral("Filler 14"); }));
+        // "Filler 14", "Filler 140" to "Filler 149", "Filler 1400" to "Filler 1499".
+        EXPECT_EQ(entry->filteredItems().size(), 111);
+        entry->setSearchGateForTesting({});
+        cart->clearCart();
     }
 }
 

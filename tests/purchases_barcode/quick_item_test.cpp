@@ -92,7 +92,7 @@ TEST_F(PurchaseQuickItemTest, AnItemAddedAfterAFruitlessSearchIsInTheGridAtOnce)
     // again over the items read again, on the worker).
     ASSERT_TRUE(waitFor([&] { return gridNames() == QStringList({"Black Tea"}); }));
     EXPECT_FALSE(page->picker()->showsNoMatch());
-    EXPECT_EQ(entry()->itemByBarcode(generated)->itemsNameEn.value_or(QString()), "Black Tea");
+    EXPECT_EQ(entry()->itemWithBarcode(generated)->itemsNameEn.value_or(QString()), "Black Tea");
 }
 
 TEST_F(PurchaseQuickItemTest, RefusalsKeepTheDialogWithWhatWasEntered) {

@@ -62,7 +62,7 @@ TEST_F(PurchaseEntryControllerTest, BarcodeMatchesTheTrimmedOwnBarcodeExactly) {
     const QList<Case> cases = {{" 123 ", "Rice"}, {"123", "Rice"}, {"abc", ""}, {"ABC", "Salt"}, {"12", ""}, {"  ", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
-        const std::optional<ItemsModel> item = entry()->itemByBarcode(c.code);
+        const std::optional<ItemsModel> item = entry()->itemWithBarcode(c.code);
         EXPECT_EQ(item ? item->itemsNameEn.value_or(QString()) : QString(), c.found);
     }
 }

@@ -8,7 +8,6 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/functions/json_read.h"
-#include "data/data_source/local/items/pos_item_catalogue.h"
 
 #include <QLocale>
 
@@ -24,22 +23,7 @@ QString entryQuantityText(double v) {
 
 }  // namespace
 
-PurchaseEntryController::PurchaseEntryController(QObject* parent)
-    : Controller(parent), m_search(this, [this](const QString& text, quint64 token) {
-          if (text.isEmpty()) {
-              m_shownSearch.clear();
-              m_filteredItems = m_allItems;
-              Q_EMIT changed();
-              return;
-          }
-          PausedSearch::heldItems(this, m_allItems, m_keys, m_keyStarts, m_search.gate(), text,
-                                  [this, token, text](QList<ItemsModel> found) {
-                                      if (!m_search.isNewest(token)) return;
-                                      m_shownSearch = text;
-                                      m_filteredItems = std::move(found);
-                                      Q_EMIT changed();
-                                  });
-      }) {
+PurchaseEntryController::PurchaseEntryController(QObject* parent) : PosItemBrowser(parent) {
     m_showImages = prefs().getBool(SettingsKeys::showImages, true);
     m_resumeTimer.setSingleShot(true);
     m_resumeTimer.setInterval(kResumeMs);
@@ -49,53 +33,6 @@ PurchaseEntryController::PurchaseEntryController(QObject* parent)
 PurchaseEntryController::~PurchaseEntryController() = default;
 
 void PurchaseEntryController::onClose() { m_resumeTimer.stop(); }
-
-// ---- items ----
-
-void PurchaseEntryController::setLoadedItems(QList<ItemsModel> items) {
-    m_allItems = std::move(items);
-    m_barcodeIndex.clear();
-    m_barcodeIndex.reserve(m_allItems.size());
-    for (int i = 0; i < m_allItems.size(); ++i) {
-        const QString code = m_allItems.at(i).itemsBarcode.value_or(QString()).trimmed();
-        if (!code.isEmpty() && !m_barcodeIndex.contains(code)) m_barcodeIndex.insert(code, i);
-    }
-    PosItemCatalogue::buildKeys(m_allItems, m_keys, m_keyStarts);
-    filterData();
-}
-
-void PurchaseEntryController::filterData() {
-    if (!searchQuery().isEmpty()) {
-        m_search.now();
-        return;
-    }
-    m_search.drop();
-    m_shownSearch.clear();
-    m_filteredItems = m_allItems;
-}
-
-void PurchaseEntryController::setSearchQuery(const QString& text) { m_search.type(text); }
-
-void PurchaseEntryController::setShownItems(QList<ItemsModel> items) {
-    m_search.drop();
-    m_shownSearch.clear();
-    m_filteredItems = std::move(items);
-}
-
-void PurchaseEntryController::changeCategories(int index, const QString& categoryId) {
-    m_categoryIndex = index;
-    m_categoryId = categoryId;
-    getItems(categoryId);
-    Q_EMIT changed();
-}
-
-std::optional<ItemsModel> PurchaseEntryController::itemByBarcode(const QString& code) const {
-    const QString wanted = code.trimmed();
-    if (wanted.isEmpty()) return std::nullopt;
-    const auto it = m_barcodeIndex.constFind(wanted);
-    if (it == m_barcodeIndex.cend()) return std::nullopt;
-    return m_allItems.at(it.value());
-}
 
 // ---- the barcode input's flag ----
 

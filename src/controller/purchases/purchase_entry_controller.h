@@ -1,15 +1,12 @@
 #pragma once
 
 #include "controller/parties/party_list_controller.h"
-#include "controller/sales/paused_search.h"
-#include "core/class/controller.h"
+#include "controller/sales/pos_item_browser.h"
 #include "core/class/focus_node.h"
-#include "core/class/status_request.h"
 #include "data/model/item_unit.h"
 #include "data/model/items_model.h"
 #include "data/model/supplier_model.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTimer>
@@ -21,17 +18,17 @@
 class PurchaseCartBase;
 
 // The item side of a purchase entry page, shared by the local and the
-// online page: categories, every item, the chosen category and the search
-// text, the items the grid shows, the barcode index, the two line dialogs'
-// rules, and the one flag (with its one resume timer) that lets the hidden
-// barcode input hold the keyboard. Each system adds its loads and where the
-// item's units come from; the screen parts of widget/purchases work on this
-// class alone.
+// online page: the item browser of a point of sale (categories, the chosen
+// category and the search text, the items the grid shows, a scan's item:
+// PosItemBrowser), the two line dialogs' rules, and the one flag (with its
+// one resume timer) that lets the hidden barcode input hold the keyboard.
+// Each system adds its loads and where the item's units come from; the
+// screen parts of widget/purchases work on this class alone.
 //
 // The dialogs themselves are widgets: the page hands its openers over
 // (setLineDialogOpeners) and reports their closing (dialogClosed);
 // everything they decide is decided here.
-class PurchaseEntryController : public Controller {
+class PurchaseEntryController : public PosItemBrowser {
     Q_OBJECT
 public:
     static constexpr int kResumeMs = 10000;
@@ -46,38 +43,10 @@ public:
 
     void onClose() override;
 
-    const QList<QVariantMap>& categories() const { return m_categories; }
-    const std::optional<int>& selectedCategoryIndex() const { return m_categoryIndex; }
-    const std::optional<QString>& selectedCategoryId() const { return m_categoryId; }
-    StatusRequest statusRequest() const { return m_status; }
-    const QList<ItemsModel>& allItems() const { return m_allItems; }
-    const QList<ItemsModel>& filteredItems() const { return m_filteredItems; }
-    // The text typed last; shownSearch() the one the shown items answer.
-    const QString& searchQuery() const { return m_search.typed(); }
-    const QString& shownSearch() const { return m_shownSearch; }
     // "show_images", read once.
     bool showImages() const { return m_showImages; }
 
     virtual void getCategories() = 0;
-    // "All": no category, the whole catalogue read again, the search applied.
-    // A failing read keeps the items loaded before.
-    virtual void showAllItems() = 0;
-    virtual void getItems(const QString& categoryId) = 0;
-    void changeCategories(int index, const QString& categoryId);
-    // Both names and the barcode, folded as JoinedSearchText::folded does,
-    // never trimmed; over every item whatever category is chosen. Every item
-    // at once when nothing is typed; else the typed text searched on a worker
-    // (its answer notifies).
-    void filterData();
-    // The typed text: searched on a worker once typing pauses, as the till's
-    // search is (PausedSearch); only the newest answer is shown.
-    void setSearchQuery(const QString& text);
-    void setSearchGateForTesting(PausedSearch::Gate gate) { m_search.setGate(std::move(gate)); }
-    void setSearchPauseForTesting(int ms) { m_search.setPause(ms); }
-
-    // The first item of the whole catalogue whose trimmed barcode equals the
-    // trimmed code exactly (case included); unit barcodes take no part.
-    std::optional<ItemsModel> itemByBarcode(const QString& code) const;
 
     // --- the hidden barcode input's flag --------------------------------------
     bool barcodeListenerActive() const { return m_listening; }
@@ -146,35 +115,10 @@ Q_SIGNALS:
     void lineAdded(int index);
 
 protected:
-    void setStatus(StatusRequest status) { m_status = status; }
-    // A new whole catalogue: the barcode index is made again and the search
-    // applied.
-    void setLoadedItems(QList<ItemsModel> items);
-    // A category's items: a search waiting or running never replaces them.
-    void setShownItems(QList<ItemsModel> items);
-    void appendCategory(const QVariantMap& category) { m_categories.append(category); }
-    void chooseCategory(std::optional<int> index, std::optional<QString> id) {
-        m_categoryIndex = index;
-        m_categoryId = std::move(id);
-    }
     bool opensAddToCart(const ItemsModel& item);
     void setShowImages(bool on) { m_showImages = on; }
 
 private:
-    QList<QVariantMap> m_categories;
-    std::optional<int> m_categoryIndex;
-    std::optional<QString> m_categoryId;
-    StatusRequest m_status = StatusRequest::none;
-    QList<ItemsModel> m_allItems;
-    // Trimmed own barcode -> position of its first item in m_allItems, made
-    // once a load, so a scan is one lookup whatever the catalogue's size.
-    QHash<QString, int> m_barcodeIndex;
-    // The folded names and barcode of m_allItems (PosItemCatalogue::buildKeys).
-    QString m_keys;
-    QList<qsizetype> m_keyStarts;
-    QList<ItemsModel> m_filteredItems;
-    QString m_shownSearch;
-    PausedSearch m_search;
     bool m_showImages = true;
     bool m_listening = true;
     QTimer m_resumeTimer;

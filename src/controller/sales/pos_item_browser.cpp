@@ -18,6 +18,13 @@ QList<InvoiceAddonsModel> PosItemBrowser::convertAddonsMapToList(const AddonsSel
     return out;
 }
 
+void PosItemBrowser::changeCategories(int index, const QString& categoryId) {
+    m_categoryIndex = index;
+    m_categoryId = categoryId;
+    getItems(categoryId);
+    Q_EMIT changed();
+}
+
 void PosItemBrowser::setSearchQuery(const QString& text) { m_search.type(text); }
 
 void PosItemBrowser::clearSearch() {

@@ -55,8 +55,9 @@ public:
 
     // "All": no category, every item, the search text applied.
     virtual void showAllItems() = 0;
-    // The chip at that position with its category id as text.
-    virtual void changeCategories(int index, const QString& categoryId) = 0;
+    // The chip at that position with its category id as text: its items.
+    virtual void changeCategories(int index, const QString& categoryId);
+    virtual void getItems(const QString& categoryId) = 0;
     // The typed text: searched once typing pauses.
     void setSearchQuery(const QString& text);
     // The search field cleared: every item shown at once (no pass over them).

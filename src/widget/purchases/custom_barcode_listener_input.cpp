@@ -88,7 +88,7 @@ void CustomBarcodeListenerInput::addItemByBarcode(const QString& code) {
         emit scanRefused();
         return;
     }
-    const std::optional<ItemsModel> item = m_controller->itemByBarcode(wanted);
+    const std::optional<ItemsModel> item = m_controller->itemWithBarcode(wanted);
     if (!item) {
         CustomDefaultDialogs::errorOverTyped(txt("105"), txt("262") + wanted + txt("261"), txt("249"));
         emit scanRefused();

@@ -1,5 +1,6 @@
 #include "widget/purchases/purchase_items_grid.h"
 
+#include "controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 #include "widget/purchases/purchase_item_cell_delegate.h"
 
@@ -7,15 +8,20 @@
 
 #include <cmath>
 
-void PurchaseItemsGridModel::setItems(const QList<ItemsModel>& items) {
+void PurchaseItemsGridModel::reload() {
     beginResetModel();
-    m_items = items;
     endResetModel();
 }
 
+const ItemsModel& PurchaseItemsGridModel::itemAt(int row) const { return m_items->filteredAt(row); }
+
+int PurchaseItemsGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !m_items ? 0 : m_items->filteredCount();
+}
+
 QVariant PurchaseItemsGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_items.size()) return {};
-    const ItemsModel& item = m_items.at(index.row());
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const ItemsModel& item = itemAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
@@ -26,8 +32,9 @@ QVariant PurchaseItemsGridModel::data(const QModelIndex& index, int role) const 
     }
 }
 
-PurchaseItemsGrid::PurchaseItemsGrid(bool showImages, std::function<void(const ItemsModel&)> onPicked, QWidget* parent)
-    : QListView(parent), m_model(new PurchaseItemsGridModel(this)) {
+PurchaseItemsGrid::PurchaseItemsGrid(PosItemBrowser* items, bool showImages,
+                                     std::function<void(const ItemsModel&)> onPicked, QWidget* parent)
+    : QListView(parent), m_model(new PurchaseItemsGridModel(items, this)) {
     setObjectName(QStringLiteral("purchaseItemsGrid"));
     setViewMode(QListView::IconMode);
     setMovement(QListView::Static);
@@ -41,7 +48,8 @@ PurchaseItemsGrid::PurchaseItemsGrid(bool showImages, std::function<void(const I
     setItemDelegate(new PurchaseItemCellDelegate(showImages, this));
     setModel(m_model);
     connect(this, &QListView::clicked, this, [this, onPicked = std::move(onPicked)](const QModelIndex& index) {
-        if (index.isValid() && onPicked) onPicked(m_model->itemAt(index.row()));
+        // A copy: the pick may read another page of the rows.
+        if (index.isValid() && onPicked) onPicked(ItemsModel(m_model->itemAt(index.row())));
     });
 }
 

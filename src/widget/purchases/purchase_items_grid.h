@@ -7,22 +7,25 @@
 
 #include <functional>
 
-// The items of the purchase grid as a list model over the entry
-// controller's shown items (a copy is held, so a reload never leaves the
-// view with a dangling list).
+class PosItemBrowser;
+
+// The items of the purchase grid as a list model over the items the entry
+// controller shows now, read in place (a local catalogue a page at a time).
 class PurchaseItemsGridModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { IdRole = Qt::UserRole + 1, ImageRole };
-    using QAbstractListModel::QAbstractListModel;
+    explicit PurchaseItemsGridModel(PosItemBrowser* items, QObject* parent = nullptr)
+        : QAbstractListModel(parent), m_items(items) {}
 
-    void setItems(const QList<ItemsModel>& items);
-    const ItemsModel& itemAt(int row) const { return m_items.at(row); }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_items.size()); }
+    // The controller replaced the items it shows: the view reads them again.
+    void reload();
+    const ItemsModel& itemAt(int row) const;
+    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<ItemsModel> m_items;
+    PosItemBrowser* m_items;
 };
 
 // The purchase item grid: cells painted by one delegate (a picture card or
@@ -32,7 +35,8 @@ private:
 class PurchaseItemsGrid : public QListView {
     Q_OBJECT
 public:
-    PurchaseItemsGrid(bool showImages, std::function<void(const ItemsModel&)> onPicked, QWidget* parent = nullptr);
+    PurchaseItemsGrid(PosItemBrowser* items, bool showImages, std::function<void(const ItemsModel&)> onPicked,
+                      QWidget* parent = nullptr);
 
     PurchaseItemsGridModel* itemsModel() const { return m_model; }
     // Columns and the cells' width-to-height ratio by the page's width.

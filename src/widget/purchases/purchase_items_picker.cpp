@@ -58,7 +58,7 @@ PurchaseItemsPicker::PurchaseItemsPicker(PurchaseEntryController* entry, QWidget
     auto* gridBox = new QWidget;
     auto* gridColumn = paddedColumn(gridBox, {0, 0, 0, 8}, 0);
     QPointer<PurchaseEntryController> guard(entry);
-    m_grid = new PurchaseItemsGrid(entry ? entry->showImages() : true, [guard](const ItemsModel& item) {
+    m_grid = new PurchaseItemsGrid(entry, entry ? entry->showImages() : true, [guard](const ItemsModel& item) {
         if (guard) guard->showAddToCartDialog(item);
     });
     gridColumn->addWidget(m_grid, 1);
@@ -134,15 +134,16 @@ void PurchaseItemsPicker::rebuild() {
     m_stripView->setStatusRequest(m_entry->statusRequest());
     m_gridView->setStatusRequest(m_entry->statusRequest());
 
-    const QList<ItemsModel>& shown = m_entry->filteredItems();
-    const bool noMatch = shown.isEmpty() && !m_entry->shownSearch().isEmpty();
+    const int count = m_entry->filteredCount();
+    const bool noMatch = count == 0 && !m_entry->shownSearch().isEmpty();
     m_area->setCurrentIndex(noMatch ? 1 : 0);
     m_barcode->setVisible(!noMatch);
     // A flag change repaints the controller's screen too: the grid is reset
-    // only when the list it shows was replaced.
-    if (shown.constData() != m_shownItems || shown.size() != m_shownCount) {
-        m_shownItems = shown.constData();
-        m_shownCount = shown.size();
-        m_grid->itemsModel()->setItems(shown);
+    // only when what it shows may have changed (a load, a search's answer,
+    // another category, another count), so a scrolled grid stays where it is.
+    const Shown shown{m_entry->statusRequest(), m_entry->shownSearch(), m_entry->selectedCategoryIndex(), count};
+    if (shown != m_shown) {
+        m_shown = shown;
+        m_grid->itemsModel()->reload();
     }
 }

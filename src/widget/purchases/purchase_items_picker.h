@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/class/status_request.h"
+
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class CustomButton;
 class HandlingDataView;
@@ -45,6 +50,13 @@ private:
     PurchaseItemsGrid* m_grid;
     CustomBarcodeListenerInput* m_barcode;
     CustomButton* m_addItem;
-    const void* m_shownItems = nullptr;
-    qsizetype m_shownCount = -1;
+    // What the grid was last reset for.
+    struct Shown {
+        StatusRequest status = StatusRequest::none;
+        QString search;
+        std::optional<int> category;
+        int count = -1;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown m_shown;
 };

@@ -19,12 +19,6 @@
 #include <exception>
 #include <memory>
 
-namespace {
-
-qint64 itemKey(const ItemsModel& m) { return m.itemsId.value_or(QString()).toLongLong(); }
-
-}  // namespace
-
 LocalViewItemsControllerImp::LocalViewItemsControllerImp(QObject* parent)
     : Controller(parent), m_labels(new BarcodeLabelPrinter(this)) {
     m_searchPause.setSingleShot(true);
@@ -50,7 +44,7 @@ void LocalViewItemsControllerImp::show(const QString& text, bool byCategory) {
     m_shownSearch = text;
     try {
         m_rows.setQuery(SqliteService::db(), m_data.listRows(text, byCategory ? m_categoryId : std::nullopt),
-                        &LocalItemsRecords::readRow, &itemKey);
+                        &LocalItemsRecords::readRow, &LocalItemsRecords::keyOf);
         m_rows.size();
         if (!m_rows.lastError().isEmpty()) throw SqlRunner::Error(m_rows.lastError());
     } catch (const std::exception& e) {
@@ -78,7 +72,7 @@ void LocalViewItemsControllerImp::runSearch(const QString& text) {
             if (gate) gate(text);
             if (query.from.isEmpty()) throw SqlRunner::Error(QStringLiteral("the search was not built"));
             SqlPagedRows<ItemsModel> rows;
-            rows.setQuery(db, query, &LocalItemsRecords::readRow, &itemKey);
+            rows.setQuery(db, query, &LocalItemsRecords::readRow, &LocalItemsRecords::keyOf);
             *page = rows.readFirstPage();
             if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
             return QVariant();
@@ -88,7 +82,7 @@ void LocalViewItemsControllerImp::runSearch(const QString& text) {
             m_opened.reset();
             m_shownSearch = text;
             if (read.ok()) {
-                m_rows.setQuery(SqliteService::db(), query, &LocalItemsRecords::readRow, &itemKey);
+                m_rows.setQuery(SqliteService::db(), query, &LocalItemsRecords::readRow, &LocalItemsRecords::keyOf);
                 m_rows.takeFirstPage(std::move(*page));
             } else {
                 // The list knows loading and success only: a failed read lists nothing.

@@ -4,6 +4,7 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "core/localization/my_translation.h"
+#include "data/data_source/local/items/pos_item_catalogue.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 
@@ -29,8 +30,9 @@ Crud::FormFields OnlinePurchasesInvoiceAddControllerImp::requestFields() const {
 // ---- loads ----
 
 void OnlinePurchasesInvoiceAddControllerImp::showAllItems() {
-    chooseCategory(std::nullopt, std::nullopt);
-    filterData();
+    m_categoryIndex.reset();
+    m_categoryId.reset();
+    showHeldItems();
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     m_lists.requestAll(m_data, requestFields(), this, [this](const CrudResult& r) { takeAllItemsReply(r); });
@@ -39,8 +41,46 @@ void OnlinePurchasesInvoiceAddControllerImp::showAllItems() {
 void OnlinePurchasesInvoiceAddControllerImp::takeAllItemsReply(const CrudResult& r) {
     OnlineItemLists::Read read = OnlineItemLists::readAllItems(r, StatusRequest::serverFailure);
     setStatus(read.status);
-    if (read.items) setLoadedItems(std::move(*read.items));
+    if (read.items) {
+        m_allItems = std::move(*read.items);
+        PosItemCatalogue::buildKeys(m_allItems, m_keys, m_keyStarts);
+        showHeldItems();
+    }
     Q_EMIT changed();
+}
+
+void OnlinePurchasesInvoiceAddControllerImp::showHeldItems() {
+    if (!searchQuery().isEmpty()) {
+        searchNow();
+        return;
+    }
+    dropSearch();
+    m_shownSearch.clear();
+    m_rows.setRows(m_allItems);
+}
+
+void OnlinePurchasesInvoiceAddControllerImp::runSearch(const QString& text, quint64 token) {
+    if (text.isEmpty()) {
+        m_shownSearch.clear();
+        m_rows.setRows(m_allItems);
+        Q_EMIT changed();
+        return;
+    }
+    PausedSearch::heldItems(this, m_allItems, m_keys, m_keyStarts, searchGate(), text,
+                            [this, token, text](QList<ItemsModel> found) {
+                                if (!isNewestSearch(token)) return;
+                                m_shownSearch = text;
+                                m_rows.setRows(std::move(found));
+                                Q_EMIT changed();
+                            });
+}
+
+std::optional<ItemsModel> OnlinePurchasesInvoiceAddControllerImp::itemWithBarcode(const QString& code) {
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty()) return std::nullopt;
+    const ItemsModel* found = m_barcodes.find(m_allItems, wanted);
+    if (!found) return std::nullopt;
+    return *found;
 }
 
 void OnlinePurchasesInvoiceAddControllerImp::getCategories() {
@@ -49,19 +89,26 @@ void OnlinePurchasesInvoiceAddControllerImp::getCategories() {
     m_data.getCategoriesData(requestFields(), this, [this](const CrudResult& r) {
         QList<QVariantMap> categories;
         setStatus(OnlineItemLists::readCategories(r, categories));
-        for (const QVariantMap& category : categories) appendCategory(category);
+        for (const QVariantMap& category : categories) m_categories.append(category);
         Q_EMIT changed();
     });
 }
 
 void OnlinePurchasesInvoiceAddControllerImp::getItems(const QString& categoryId) {
-    setShownItems({});
+    dropSearch();
+    m_shownSearch.clear();
+    m_rows.setRows({});
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     m_lists.requestCategory(m_data, requestFields(), categoryId, this, [this](const CrudResult& r) {
         OnlineItemLists::Read read = OnlineItemLists::readCategoryItems(r);
         setStatus(read.status);
-        if (read.items) setShownItems(std::move(*read.items));
+        if (read.items) {
+            // A search waiting or running never replaces the category's items.
+            dropSearch();
+            m_shownSearch.clear();
+            m_rows.setRows(std::move(*read.items));
+        }
         Q_EMIT changed();
     });
 }

@@ -5,11 +5,15 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "controller/purchases/purchase_entry_of.h"
+#include "controller/sales/pos_barcode_index.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
 // The item side of the online purchase entry page: the shared entry rules
-// over the company server's item lists of the user's scope. The units of an
-// item come from the online item form controller.
+// over the company server's item lists of the user's scope. The server
+// answers every item at once: they are held here, a typed search passes
+// over them on a worker once typing pauses, and a scan is one look-up of
+// their barcodes. The units of an item come from the online item form
+// controller.
 using OnlinePurchasesEntry =
     PurchaseEntryOf<OnlinePurchasesCartController, OnlineItemsAddControllerImp, OnlineSupplierViewControllerImp>;
 
@@ -26,6 +30,9 @@ public:
     void getCategories() override;
     void showAllItems() override;
     void getItems(const QString& categoryId) override;
+    std::optional<ItemsModel> itemWithBarcode(const QString& code) override;
+    // Every item of the last "All" reply.
+    const QList<ItemsModel>& allItems() const { return m_allItems; }
     // An "All" reply (bytes in CrudResult::body) read into the grid.
     void takeAllItemsReply(const CrudResult& reply);
 
@@ -43,8 +50,19 @@ public:
     Crud::FormFields requestFields() const;
     OnlinePurchasesInvoiceData& data() { return m_data; }
 
+protected:
+    void runSearch(const QString& text, quint64 token) override;
+
 private:
+    // Every held item, or the typed text searched over them.
+    void showHeldItems();
+
     OnlinePurchasesInvoiceData m_data;
+    QList<ItemsModel> m_allItems;
+    // The folded names and barcode of m_allItems (PosItemCatalogue::buildKeys).
+    QString m_keys;
+    QList<qsizetype> m_keyStarts;
+    PosBarcodeIndex m_barcodes;
     OnlineItemLists m_lists{this};
     bool m_loadingUnits = false;
     std::function<void(bool)> m_loader;

@@ -30,7 +30,7 @@ public:
     void getCategories();
     void showAllItems() override;
     void changeCategories(int index, const QString& categoryId) override;
-    void getItems(const QString& categoryId);
+    void getItems(const QString& categoryId) override;
     // An "All" reply as Crud::postListData hands it over: its rows read from
     // the bytes into every item, the search applied.
     void takeAllItemsReply(const CrudResult& reply);

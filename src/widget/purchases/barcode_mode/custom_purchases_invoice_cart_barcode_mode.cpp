@@ -326,7 +326,7 @@ void CustomPurchasesInvoiceCartBarcodeMode::scan(const QString& text) {
     emit scanStarting();
     std::optional<ItemsModel> item;
     try {
-        if (m_entry) item = m_entry->itemByBarcode(code);
+        if (m_entry) item = m_entry->itemWithBarcode(code);
     } catch (const std::exception&) {
         item.reset();
     }

@@ -318,6 +318,8 @@ ItemsModel readRow(const QSqlQuery& q) {
     return r;
 }
 
+qint64 keyOf(const ItemsModel& item) { return item.itemsId.value_or(QString()).toLongLong(); }
+
 void readChildren(const QSqlDatabase& db, ItemsModel& item) {
     const QVariant id = item.itemsId.value_or(QString()).toLongLong();
     item.units = readOwnChildren<ItemUnit>(

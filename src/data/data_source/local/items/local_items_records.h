@@ -29,6 +29,8 @@ QString rowColumns();
 QString rowFrom();
 // One such row as its record, with empty unit and add-on lists.
 ItemsModel readRow(const QSqlQuery& q);
+// The key such rows are paged by (items.id).
+qint64 keyOf(const ItemsModel& item);
 // The item's units and add-ons in stored order into `item`, each list as
 // readAll makes it (an unreadable row empties its list).
 void readChildren(const QSqlDatabase& db, ItemsModel& item);

@@ -75,7 +75,6 @@ public:
     QVariantMap voidInvoice(const QString& invoiceId) const;
 
     // Reads. "data" holds the rows.
-    QVariantMap getAllItems() const;
     QVariantMap getItemsByCategory(qint64 categoryId) const;
     // Each item also with "units": its rows of items_units.
     QVariantMap getItemsAndUnit() const;

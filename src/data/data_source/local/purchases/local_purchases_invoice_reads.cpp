@@ -51,10 +51,6 @@ QVariantMap purchaseRead(Read read) {
 
 }  // namespace
 
-QVariantMap LocalPurchasesInvoiceData::getAllItems() const {
-    return purchaseRead([](const QSqlDatabase& db) { return QVariant(purchaseList(purchaseRows(db, kPurchaseItemColumns))); });
-}
-
 QVariantMap LocalPurchasesInvoiceData::getItemsByCategory(qint64 categoryId) const {
     return purchaseRead([categoryId](const QSqlDatabase& db) {
         return QVariant(purchaseList(

@@ -1,0 +1,85 @@
+#include "controller/local_controller/items/local_item_pages.h"
+
+#include "core/services/report_read/report_read.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/items/local_items_data.h"
+#include "data/data_source/local/items/local_items_records.h"
+
+#include <QVariant>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+void fail(const QString& why) { SqlRunner::console(QStringLiteral("❌ items shown: ") + why); }
+
+}  // namespace
+
+namespace LocalItemRows {
+
+std::optional<Rows> read(const std::optional<QString>& categoryId) {
+    try {
+        Rows rows;
+        rows.setQuery(SqliteService::db(),
+                      LocalItemsData().listRows(QString(), categoryId, LocalItemsData::Searched::NamesAndBarcode),
+                      &LocalItemsRecords::readRow, &LocalItemsRecords::keyOf);
+        rows.size();
+        if (rows.lastError().isEmpty()) return rows;
+        fail(rows.lastError());
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+    return std::nullopt;
+}
+
+void search(QObject* receiver, const QString& text, const PausedSearch::Gate& gate,
+            std::function<void(std::optional<Rows> found)> done) {
+    SqlRowsQuery query;
+    try {
+        query = LocalItemsData().listRows(text, std::nullopt, LocalItemsData::Searched::NamesAndBarcode);
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+    // The search passes over every name and barcode: its count and first
+    // page are read on a worker, the rows past them a page at a time as the
+    // grid scrolls to them.
+    auto page = std::make_shared<Rows::FirstPage>();
+    ReportRead::run(
+        receiver,
+        [query, page, gate, text](QSqlDatabase& db) {
+            if (gate) gate(text);
+            if (query.from.isEmpty()) throw SqlRunner::Error(QStringLiteral("the search was not built"));
+            Rows rows;
+            rows.setQuery(db, query, &LocalItemsRecords::readRow, &LocalItemsRecords::keyOf);
+            *page = rows.readFirstPage();
+            if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
+            return QVariant();
+        },
+        [query, page, done = std::move(done)](const ReportRead::Result& result) {
+            if (!result.ok()) {
+                fail(result.error);
+                done(std::nullopt);
+                return;
+            }
+            Rows rows;
+            rows.setQuery(SqliteService::db(), query, &LocalItemsRecords::readRow, &LocalItemsRecords::keyOf);
+            rows.takeFirstPage(std::move(*page));
+            done(std::move(rows));
+        });
+}
+
+std::optional<ItemsModel> withBarcode(const QString& code) {
+    const QString wanted = code.trimmed();
+    // A run of blanks would otherwise pick the first item without a barcode.
+    if (wanted.isEmpty()) return std::nullopt;
+    try {
+        return LocalItemsData().itemWithBarcode(wanted);
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+}  // namespace LocalItemRows
