@@ -101,7 +101,7 @@ inline void runSentOnce(const SentOnceDoc& doc, FakeCompanyServer& server, Recor
                 EXPECT_FALSE(asked(shownBefore)) << dialogs.lastRequest().message.toStdString();
             }
             if (doc.summaries && !book.stored().isEmpty()) {
-                const QString id = book.stored().first().value("id").toString();
+                const QString id = book.numberOf(book.stored().first());
                 EXPECT_TRUE(wait([&] { return doc.summaries(id) >= 1; }, 4000)) << "no journal summary";
                 EXPECT_EQ(doc.summaries(id), 1) << "journal summaries of " << id.toStdString();
             }

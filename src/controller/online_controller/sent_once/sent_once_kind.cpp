@@ -140,12 +140,14 @@ std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& repl
         };
         OnlineInvoiceRow r;
         r.id = text(listIdKey);
+        // A row that names no document (an order not converted) is none of the kind's.
+        if (r.id.isEmpty()) return;
         r.finalAmount = money(amount.second);
         r.totalAmount = total.second ? money(total.second) : r.finalAmount;
         r.taxAmount = tax.second ? money(tax.second) : 0;
         r.paymentMethod = joined(method, text, true);
         r.customerName = joined(party, text, true);
-        r.createdAtText = text("created_at");
+        r.createdAtText = text(timeKey);
         r.createdAt = InvoiceRegisterRules::readCreatedAt(r.createdAtText);
         out.append(r);
     });
@@ -227,13 +229,15 @@ const SentOnceKind& expenseVoucher() {
     return k;
 }
 
-// An order's invoice is named by the order's row of the orders' list.
+// An order's invoice is named by the order's row of the orders' list: the
+// order converted since the attempt (an order is converted once), its row
+// changed then, holding the invoice's number. The list keeps no method.
 const SentOnceKind& purchaseOrderInvoice() {
     static const SentOnceKind k{&AppLink::convertPurchaseOrderToInvoice, &AppLink::getPurchaseOrders, "invoice_id",
                                 "online_purchase_order_invoice_pending", {}, {}, {},
-                                {{"payment_method", "payment_method"}}, {{"order_id", "id"}},
+                                {}, {{"order_id", "id"}},
                                 {}, "converted_to_invoice_id", "فاتورة أمر الشراء", "فاتورة أمر شراء",
-                                "purchase order's invoice", "a purchase order's invoice"};
+                                "purchase order's invoice", "a purchase order's invoice", "updated_at"};
     return k;
 }
 

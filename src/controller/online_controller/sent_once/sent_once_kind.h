@@ -42,6 +42,10 @@ struct SentOnceKind {
     const char* aNameAr = "";
     const char* nameEn = "";
     const char* aNameEn = "";
+    // The list's key of the time a row became the document: when it was
+    // made, or for a document that changes a row the list already held (an
+    // order converted into its invoice) when that row last changed.
+    const char* timeKey = "created_at";
 
     // The guard of this kind; its questions in this kind's words. markSuffix:
     // one mark per document of a form that sends several (an expense's voucher).
