@@ -10,7 +10,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/online_journal_entry_helper.h"
+#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

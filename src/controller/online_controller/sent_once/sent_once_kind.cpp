@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -20,6 +21,16 @@ QString fieldText(const Crud::FormFields& fields, const char* name) {
     for (const auto& f : fields)
         if (f.first == key) return f.second.toString().trimmed();
     return {};
+}
+
+// A suffix names the mark's file: a number as the server gave it goes in
+// as it is only when it is letters, digits, '_' and '-'; otherwise its
+// bytes in hex, so that no text of the server's reaches another path.
+QString fileWord(const QString& suffix) {
+    const bool plain = std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
+    });
+    return plain ? suffix : QString::fromLatin1(suffix.toUtf8().toHex());
 }
 
 double fieldMoney(const Crud::FormFields& fields, const char* name) {
@@ -112,7 +123,7 @@ OnlineSaleGuard SentOnceKind::guard(const QString& markSuffix) const {
             crud->postListData(kind->listUrl(), fields, receiver, std::move(done));
         },
         [kind](const CrudResult& reply) { return kind->rows(reply); },
-        markSuffix.isEmpty() ? QString::fromLatin1(markKey) : QString::fromLatin1(markKey) + QLatin1Char('_') + markSuffix,
+        markSuffix.isEmpty() ? QString::fromLatin1(markKey) : QString::fromLatin1(markKey) + QLatin1Char('_') + fileWord(markSuffix),
         wording());
 }
 
