@@ -390,8 +390,7 @@ TEST_F(SentOnceOrders, AConversionWhoseReplyWasLostMakesOneInvoiceWithOneSummary
                                  {"data", QJsonObject{{"final_amount", "115.5"}, {"tax_amount", "15.07"},
                                                       {"total_amount", "100.43"}, {"supplier_id", "5"}}}});
     server->replyJson(kJournal, {{"status", "success"}});
-    PurchaseOrdersRegisterPage* p = open("/online-purchase-orders_view");
-    ASSERT_NE(p, nullptr);
+    PurchaseOrdersRegisterPage* p = nullptr;
     const auto converted = [](const FakeCompanyServer::Request& r) {
         return order(r.form.value("order_id").toInt(), "received");
     };
@@ -430,5 +429,11 @@ TEST_F(SentOnceOrders, AConversionWhoseReplyWasLostMakesOneInvoiceWithOneSummary
             return n;
         }};
     qint64 first = 500;
-    runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
+    for (const char* lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang);
+        setLanguage(QString::fromLatin1(lang));
+        p = open("/online-purchase-orders_view");
+        ASSERT_NE(p, nullptr);
+        runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
+    }
 }

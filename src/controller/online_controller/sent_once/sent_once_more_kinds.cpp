@@ -161,9 +161,9 @@ void sendSummary(const SentOnceKind& kind, const Crud::FormFields& fields, const
             sendSummary(kind, fields, suffix, alive, done, tries - 1);
             return;
         }
-        // Kept on the server: nothing of it is left to find, and no file of
-        // it is kept (one per document's summary).
-        if (o.kind == OnlineSaleGuard::Outcome::Kind::Saved) kind.guard(suffix).forget();
+        // The road of this summary has ended: no later send of it will look
+        // for it, and no file of it is kept (one per document's summary).
+        kind.guard(suffix).forget();
         if (done) done(asReply(kind, o));
     }, suffix);
 }
