@@ -96,6 +96,20 @@ protected:
         return waitFor([c] { return c->summaryStatus != StatusRequest::loading; }, 5000);
     }
     QString lastMessage() const { return dialogs->count() ? dialogs->lastRequest().message : QString(); }
+    // The closing screen in the window in lang, 300 counted in its cash; its
+    // Close button (none when the screen did not come).
+    QPushButton* closingWith300(const QString& lang) {
+        window = std::make_unique<AppWindow>();
+        setLanguage(lang);
+        window->open(QStringLiteral("/onlineCashierClosure"));
+        if (!window->page<OnlineCashierClosure>()) return nullptr;
+        QWidget* page = window->page();
+        if (!waitFor([&] { return page->findChild<QWidget*>("closureCashCard")->isVisible(); }, 5000)) return nullptr;
+        auto* actual = page->findChild<CustomTextForm*>("closureActualCash");
+        WindowInput::scrollTo(actual->lineEdit());
+        WindowInput::typeInto(actual->lineEdit(), "300");
+        return page->findChild<QPushButton*>("closureCloseButton");
+    }
 
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<AppWindow> window;
@@ -229,17 +243,9 @@ TEST_F(OnlineClosureTest, CloseFailuresShowTheirMessages) {
 // with the server's company and logo; a logo answered 404 prints none.
 TEST_F(OnlineClosureTest, OnlineCashierClosesAndPrintsThroughTheWindow) {
     dialogs->setAutoAnswer(true);
-    window = std::make_unique<AppWindow>();
-    setLanguage(QStringLiteral("en"));
-    window->open(QStringLiteral("/onlineCashierClosure"));
-    ASSERT_TRUE(window->page<OnlineCashierClosure>());
-    QWidget* page = window->page();
-    ASSERT_TRUE(waitFor([&] { return page->findChild<QWidget*>("closureCashCard")->isVisible(); }, 5000));
-    auto* actual = page->findChild<CustomTextForm*>("closureActualCash");
-    WindowInput::scrollTo(actual->lineEdit());
-    WindowInput::typeInto(actual->lineEdit(), "300");
-    EXPECT_EQ(page->findChild<QLabel*>("closureDifference")->text(), "-5.00");
-    auto* close = page->findChild<QPushButton*>("closureCloseButton");
+    QPushButton* close = closingWith300(QStringLiteral("en"));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(window->page()->findChild<QLabel*>("closureDifference")->text(), "-5.00");
     WindowInput::scrollTo(close);
     WindowInput::click(close);
     ASSERT_TRUE(waitFor([&] { return window->page<OnlineCashierClosureReport>() != nullptr; }, 5000));
@@ -388,21 +394,16 @@ TEST_F(SentOnceClosing, AClosingFoundAfterALostReplyOpensItsReportWithItsFigures
     for (const char* lang : {"ar", "en"}) {
         SCOPED_TRACE(lang);
         FakeDocumentBook closings(*server, book(), first += 10);
-        window = std::make_unique<AppWindow>();
-        setLanguage(QString::fromLatin1(lang));
-        window->open(QStringLiteral("/onlineCashierClosure"));
-        ASSERT_TRUE(window->page<OnlineCashierClosure>());
-        QWidget* page = window->page();
-        ASSERT_TRUE(waitFor([&] { return page->findChild<QWidget*>("closureCashCard")->isVisible(); }, 5000));
-        auto* actual = page->findChild<CustomTextForm*>("closureActualCash");
-        WindowInput::scrollTo(actual->lineEdit());
-        WindowInput::typeInto(actual->lineEdit(), "300");
-        auto* close = page->findChild<QPushButton*>("closureCloseButton");
+        QPushButton* close = closingWith300(QString::fromLatin1(lang));
+        ASSERT_TRUE(close);
         closings.loseNextReply();
         dialogs->clear();
         WindowInput::scrollTo(close);
         WindowInput::click(close);
-        ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0 && close->isEnabled(); }, 8000));
+        // The cashier is told the closing may already be saved.
+        ASSERT_TRUE(waitFor([&] {
+            return dialogs->count() > 0 && dialogs->lastRequest().kind == DialogPresenter::Kind::Error && close->isEnabled();
+        }, 8000));
         ASSERT_EQ(closings.stored().size(), 1);
         ASSERT_FALSE(window->page<OnlineCashierClosureReport>());
         WindowInput::click(close);
