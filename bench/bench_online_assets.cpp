@@ -13,7 +13,7 @@
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
-#include "data/domain/assets/online_asset_journal_helper.h"
+#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
 
 #include "bench_support.h"
 

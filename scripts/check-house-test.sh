@@ -72,6 +72,10 @@ plant post-outside-sent-once src/data/data_source/remote/planted.cpp \
     'const QString url = AppLink :: returnsSalesInvoice();'
 plant post-outside-sent-once src/controller/planted/planted.cpp \
     'm_crud->postDataOnce(AppLink::warehouseAddTransaction(), fields, this, done);'
+plant post-outside-sent-once src/data/data_source/remote/purchase_orders/planted.cpp \
+    'send(AppLink::convertPurchaseOrderToInvoice(), fields, receiver, std::move(done));'
+plant post-outside-sent-once src/data/domain/posting/planted.cpp \
+    'crud->postDataOnce(AppLink::addJournalEntryAuto(), fields, receiver, done);'
 plant sql-outside-data src/controller/planted/planted.cpp \
     'const QString sql = "select name from items where id = ?";'
 plant fixed-wait-in-tests tests/planted/planted_test.cpp \

@@ -590,10 +590,12 @@ SENT_ONCE = {
     "fixedassetsdispose": SENT_ONCE_KINDS,
     "warehouseaddtransaction": SENT_ONCE_KINDS,
     "addpurchaseorder": SENT_ONCE_KINDS,
+    "convertpurchaseordertoinvoice": SENT_ONCE_KINDS,
     "closecashieraccount": SENT_ONCE_KINDS,
     "salaryprocessing": SENT_ONCE_KINDS,
     "customerswriteoff": SENT_ONCE_KINDS,
     "journalentriesadd": SENT_ONCE_KINDS,
+    "addjournalentryauto": SENT_ONCE_KINDS,
     # The stock's edit address also sets a quantity (the same request twice
     # leaves the same quantity); its data source holds no transfer request.
     "stockedit": SENT_ONCE_KINDS + r"|src/data/data_source/remote/stock_data/online_stock_data\.cpp",

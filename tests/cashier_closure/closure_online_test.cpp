@@ -96,6 +96,20 @@ protected:
         return waitFor([c] { return c->summaryStatus != StatusRequest::loading; }, 5000);
     }
     QString lastMessage() const { return dialogs->count() ? dialogs->lastRequest().message : QString(); }
+    // The closing screen in the window in lang, 300 counted in its cash; its
+    // Close button (none when the screen did not come).
+    QPushButton* closingWith300(const QString& lang) {
+        window = std::make_unique<AppWindow>();
+        setLanguage(lang);
+        window->open(QStringLiteral("/onlineCashierClosure"));
+        if (!window->page<OnlineCashierClosure>()) return nullptr;
+        QWidget* page = window->page();
+        if (!waitFor([&] { return page->findChild<QWidget*>("closureCashCard")->isVisible(); }, 5000)) return nullptr;
+        auto* actual = page->findChild<CustomTextForm*>("closureActualCash");
+        WindowInput::scrollTo(actual->lineEdit());
+        WindowInput::typeInto(actual->lineEdit(), "300");
+        return page->findChild<QPushButton*>("closureCloseButton");
+    }
 
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<AppWindow> window;
@@ -229,17 +243,9 @@ TEST_F(OnlineClosureTest, CloseFailuresShowTheirMessages) {
 // with the server's company and logo; a logo answered 404 prints none.
 TEST_F(OnlineClosureTest, OnlineCashierClosesAndPrintsThroughTheWindow) {
     dialogs->setAutoAnswer(true);
-    window = std::make_unique<AppWindow>();
-    setLanguage(QStringLiteral("en"));
-    window->open(QStringLiteral("/onlineCashierClosure"));
-    ASSERT_TRUE(window->page<OnlineCashierClosure>());
-    QWidget* page = window->page();
-    ASSERT_TRUE(waitFor([&] { return page->findChild<QWidget*>("closureCashCard")->isVisible(); }, 5000));
-    auto* actual = page->findChild<CustomTextForm*>("closureActualCash");
-    WindowInput::scrollTo(actual->lineEdit());
-    WindowInput::typeInto(actual->lineEdit(), "300");
-    EXPECT_EQ(page->findChild<QLabel*>("closureDifference")->text(), "-5.00");
-    auto* close = page->findChild<QPushButton*>("closureCloseButton");
+    QPushButton* close = closingWith300(QStringLiteral("en"));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(window->page()->findChild<QLabel*>("closureDifference")->text(), "-5.00");
     WindowInput::scrollTo(close);
     WindowInput::click(close);
     ASSERT_TRUE(waitFor([&] { return window->page<OnlineCashierClosureReport>() != nullptr; }, 5000));
@@ -329,23 +335,34 @@ TEST_F(OnlineClosureTest, OnlineHistoryTableShowsBranchColumn) {
 
 
 // A shift closing whose reply was lost, closed again as the cashier would:
-// the server keeps one closing, whatever its clock.
-class SentOnceClosing : public OnlineClosureTest {};
-
-TEST_F(SentOnceClosing, AClosingWhoseReplyWasLostIsKeptOnce) {
-    dialogs->setAutoAnswer(true);
-    const auto face = [](const FakeCompanyServer::Request& r) {
-        QJsonObject row;
+// the server keeps one closing, whatever its clock, and its report opens
+// with the closing's figures (the reply's, or the history's row of it).
+class SentOnceClosing : public OnlineClosureTest {
+protected:
+    // The closing as the server keeps and lists it: what was sent, and the
+    // figures it made of the shift.
+    static QJsonObject kept(const FakeCompanyServer::Request& r) {
+        QJsonObject row = closureData();
         for (const char* key : {"user_id", "cashier_name", "branch_id", "opening_balance", "actual_cash", "notes"})
             row.insert(key, r.form.value(key));
         return row;
-    };
+    }
+    static FakeDocumentBook::Kind book() {
+        FakeDocumentBook::Kind k{QStringLiteral("/cashier_closure/close_cashier_account.php"),
+                                 QStringLiteral("/cashier_closure/get_closures_history.php"),
+                                 QStringLiteral("closure_id"), QString(), {}, kept};
+        k.replyWithRow = true;
+        return k;
+    }
+};
+
+TEST_F(SentOnceClosing, AClosingWhoseReplyWasLostIsKeptOnce) {
+    dialogs->setAutoAnswer(true);
     std::unique_ptr<OnlineCashierClosureControllerImp> c;
     int shownBefore = 0;
     const SentOnceDoc doc{
         "shift closing",
-        {QStringLiteral("/cashier_closure/close_cashier_account.php"),
-         QStringLiteral("/cashier_closure/get_closures_history.php"), QStringLiteral("closure_id"), QString(), {}, face},
+        book(),
         [&] {
             c = started();
             ASSERT_TRUE(settled(c.get()));
@@ -357,11 +374,48 @@ TEST_F(SentOnceClosing, AClosingWhoseReplyWasLostIsKeptOnce) {
             c->closeCashierAccount();
         },
         [&] { return c->closeStatus != StatusRequest::loading && dialogs->count() > shownBefore; },
-        [&] { return c->closeStatus == StatusRequest::success; },
+        [&] {
+            return c->closeStatus == StatusRequest::success &&
+                   c->closureResult.value("expected_cash").toDouble() == 305 &&
+                   c->closureResult.value("actual_cash").toString() == "300";
+        },
         {},
         [&] { c.reset(); }};
     qint64 first = 200;
     runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
+}
+
+// Through the window in both languages: the first close's reply is lost
+// after the server kept it; the second finds it, and the report shows it.
+TEST_F(SentOnceClosing, AClosingFoundAfterALostReplyOpensItsReportWithItsFigures) {
+    dialogs->setAutoAnswer(true);
+    qint64 first = 700;
+    TestClock::At now(QDateTime(QDate(2027, 1, 4), QTime(21, 0), Qt::LocalTime));
+    for (const char* lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang);
+        FakeDocumentBook closings(*server, book(), first += 10);
+        QPushButton* close = closingWith300(QString::fromLatin1(lang));
+        ASSERT_TRUE(close);
+        closings.loseNextReply();
+        dialogs->clear();
+        WindowInput::scrollTo(close);
+        WindowInput::click(close);
+        // The cashier is told the closing may already be saved.
+        ASSERT_TRUE(waitFor([&] {
+            return dialogs->count() > 0 && dialogs->lastRequest().kind == DialogPresenter::Kind::Error && close->isEnabled();
+        }, 8000));
+        ASSERT_EQ(closings.stored().size(), 1);
+        ASSERT_FALSE(window->page<OnlineCashierClosureReport>());
+        WindowInput::click(close);
+        ASSERT_TRUE(waitFor([&] { return window->page<OnlineCashierClosureReport>() != nullptr; }, 8000));
+        EXPECT_EQ(closings.stored().size(), 1);
+        QWidget* report = window->page();
+        EXPECT_EQ(report->findChild<QLabel*>("closureReportNumber")->text(), closings.stored().first().value("id").toString());
+        EXPECT_EQ(report->findChild<QLabel*>("reportNetCashNetwork")->text(), "155.00");
+        EXPECT_EQ(report->findChild<QLabel*>("reportDifference")->text(), "-5.00");
+        EXPECT_EQ(report->findChild<QLabel*>("reportNetwork")->text(), "50.00");
+        window.reset();
+    }
 }
 
 }  // namespace

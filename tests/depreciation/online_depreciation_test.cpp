@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
+#include <QSet>
 #include <QJsonDocument>
 
 #include <memory>
@@ -187,7 +188,11 @@ TEST_F(OnlineDepreciationTest, MissingAssetsAndFailedSummariesAreNamedAfterTheSu
     auto c = controller();
     ASSERT_TRUE(calculate(*c));
     ASSERT_TRUE(post(*c));
-    EXPECT_EQ(to(kSummary).size(), 2);  // the missing asset gets none
+    // The missing asset gets none; an unread reply is looked for on the
+    // entries' list, and the summary sent again.
+    QSet<QString> sent;
+    for (const auto& r : to(kSummary)) sent.insert(r.form.value("reference_id"));
+    EXPECT_EQ(sent, (QSet<QString>{"11", "12"}));
     const QStringList shown = messages();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QStringLiteral("Success | Depreciation entries posted successfully"));

@@ -116,3 +116,14 @@ TEST_F(SentOnce, AVoucherWhoseReplyWasLostIsKeptOnceWithOneSummary) {
     for (const bool receipt : {true, false})
         runSentOnce(voucher(receipt), *server, *dialogs, first, [](const std::function<bool()>& c, int ms) { return waitFor(c, ms); });
 }
+
+// The voucher's journal summary whose own reply was lost: the summary is
+// looked for on the entries' list before it is sent again, so one Add keeps
+// one summary on the server, whatever the server's clock.
+TEST_F(SentOnce, AVouchersSummaryWhoseReplyWasLostIsKeptOnce) {
+    prefs().setString(QStringLiteral("lang"), QStringLiteral("en"));
+    setLanguage(QStringLiteral("en"));
+    qint64 first = 4000;
+    for (const bool receipt : {true, false})
+        runSummaryOnce(voucher(receipt), *server, *dialogs, first, [](const std::function<bool()>& c, int ms) { return waitFor(c, ms); });
+}

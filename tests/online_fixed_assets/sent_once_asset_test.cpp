@@ -18,50 +18,54 @@ protected:
         for (const FakeCompanyServer::Request& r : to(kSummary)) n += r.form.value("reference_id") == id;
         return n;
     }
+    // A car of 1,500.00 paid from the first box.
+    SentOnceDoc car() {
+        const auto face = [](const FakeCompanyServer::Request& r) {
+            QJsonObject row;
+            for (const char* key : {"asset_number", "name_ar", "acquisition_date", "purchase_cost", "branch_id"})
+                row.insert(key, r.form.value(key));
+            return row;
+        };
+        return {"fixed asset",
+                {QStringLiteral("/fixed_assets/add.php"), QStringLiteral("/fixed_assets/view.php"), QStringLiteral("asset_id"),
+                 QString(), {}, face},
+                [this] {
+                    c = std::make_unique<OnlineFixedAssetsAddControllerImp>();
+                    c->onInit();
+                    ASSERT_TRUE(waitFor([&] {
+                        return !c->banks.isEmpty() && !c->assetAccounts.isEmpty() && c->assetNumber.text() == "FA-2026-044";
+                    }));
+                    c->nameAr.setText(QStringLiteral("سيارة"));
+                    c->purchaseCost.setText(QStringLiteral("1500"));
+                    c->onCategoryChanged(QStringLiteral("building"));
+                },
+                [this] {
+                    shownBefore = dialogs->count();
+                    c->addAsset();
+                },
+                [this] { return shownSince(DialogPresenter::Kind::Error) || shownSince(DialogPresenter::Kind::Success); },
+                [this] { return shownSince(DialogPresenter::Kind::Success); },
+                [this](const QString& id) { return summaries(id); },
+                [this] { c.reset(); }};
+    }
+    bool shownSince(DialogPresenter::Kind kind) const {
+        for (int i = shownBefore; i < dialogs->count(); ++i)
+            if (dialogs->shown()[i].request.kind == kind) return true;
+        return false;
+    }
+
     std::unique_ptr<OnlineFixedAssetsAddControllerImp> c;
     int shownBefore = 0;
 };
 
-// A car of 1,500.00 paid from the first box.
 TEST_F(SentOnce, AnAssetWhoseAddLostItsReplyIsKeptOnceWithOneSummary) {
-    const auto face = [](const FakeCompanyServer::Request& r) {
-        QJsonObject row;
-        for (const char* key : {"asset_number", "name_ar", "acquisition_date", "purchase_cost", "branch_id"})
-            row.insert(key, r.form.value(key));
-        return row;
-    };
-    const SentOnceDoc doc{
-        "fixed asset",
-        {QStringLiteral("/fixed_assets/add.php"), QStringLiteral("/fixed_assets/view.php"), QStringLiteral("asset_id"),
-         QString(), {}, face},
-        [this] {
-            c = std::make_unique<OnlineFixedAssetsAddControllerImp>();
-            c->onInit();
-            ASSERT_TRUE(waitFor([&] {
-                return !c->banks.isEmpty() && !c->assetAccounts.isEmpty() && c->assetNumber.text() == "FA-2026-044";
-            }));
-            c->nameAr.setText(QStringLiteral("سيارة"));
-            c->purchaseCost.setText(QStringLiteral("1500"));
-            c->onCategoryChanged(QStringLiteral("building"));
-        },
-        [this] {
-            shownBefore = dialogs->count();
-            c->addAsset();
-        },
-        [this] {
-            for (int i = shownBefore; i < dialogs->count(); ++i)
-                if (dialogs->shown()[i].request.kind == DialogPresenter::Kind::Error ||
-                    dialogs->shown()[i].request.kind == DialogPresenter::Kind::Success)
-                    return true;
-            return false;
-        },
-        [this] {
-            for (int i = shownBefore; i < dialogs->count(); ++i)
-                if (dialogs->shown()[i].request.kind == DialogPresenter::Kind::Success) return true;
-            return false;
-        },
-        [this](const QString& id) { return summaries(id); },
-        [this] { c.reset(); }};
     qint64 first = 300;
-    runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
+    runSentOnce(car(), *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
+}
+
+// The purchase summary whose own reply was lost is looked for on the
+// entries' list before it is sent again: one save, one summary.
+TEST_F(SentOnce, AnAssetsSummaryWhoseReplyWasLostIsKeptOnce) {
+    qint64 first = 3000;
+    runSummaryOnce(car(), *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
 }

@@ -7,6 +7,7 @@
 #include "support/fake_company_server.h"
 #include "widget/general/handling_data_view.h"
 #include "support/client_replies.h"
+#include "support/sent_once_table.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -175,7 +176,6 @@ TEST_F(OnlineRegisterScreenTest, EachRequestGoesToItsEndpointWithItsFieldsInOrde
         {&OnlinePurchaseOrdersData::editData, "/purchase_orders/edit_purchase_order.php"},
         {&OnlinePurchaseOrdersData::deleteData, kDelete},
         {&OnlinePurchaseOrdersData::updateStatus, kStatus},
-        {&OnlinePurchaseOrdersData::convertToInvoice, kConvert},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -287,7 +287,8 @@ TEST_F(OnlineRegisterScreenTest, RefusalsShowTheServersWordsAndDoNotReload) {
         {"conversion refused without a message", kConvert, {{"status", "fail"}}, "convert", 4, ""},
         {"delete refused without a message", kDelete, {{"status", "fail"}}, "delete", 1, "Deletion failed"},
         {"state refused", kStatus, {{"status", "fail"}, {"message", "locked"}}, "confirm", 2, "locked"},
-        {"conversion answered with HTTP 500", kConvert, {}, "convert", 4, ""},
+        {"conversion answered with HTTP 500", kConvert, {}, "convert", 4,
+         "The server's reply could not be read (HTTP 500); the purchase order's invoice may already be saved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,4 +375,65 @@ TEST_F(SentOnce, AConvertedOrdersInvoiceGetsOneSummaryWhateverAnswerNamesItAgain
     ASSERT_EQ(requestsTo(kInvoice).size(), 2);
     ASSERT_EQ(requestsTo(kJournal).size(), 1) << "the invoice was booked twice";
     EXPECT_EQ(requestsTo(kJournal).first().form.value("reference_id"), "88");
+}
+
+// An order converted into its invoice, whatever became of the conversion's
+// first send and whatever the server's clock: the order's row on the list,
+// changed since with the invoice's number, is that conversion; one invoice,
+// one purchase summary.
+class SentOnceOrders : public OnlineRegisterScreenTest {};
+
+TEST_F(SentOnceOrders, AConversionWhoseReplyWasLostMakesOneInvoiceWithOneSummary) {
+    purchasesPosting(true);
+    dialogs->setAutoAnswer(true);
+    server->replyJson(kInvoice, {{"status", "success"},
+                                 {"data", QJsonObject{{"final_amount", "115.5"}, {"tax_amount", "15.07"},
+                                                      {"total_amount", "100.43"}, {"supplier_id", "5"}}}});
+    server->replyJson(kJournal, {{"status", "success"}});
+    PurchaseOrdersRegisterPage* p = nullptr;
+    const auto converted = [](const FakeCompanyServer::Request& r) {
+        return order(r.form.value("order_id").toInt(), "received");
+    };
+    FakeDocumentBook::Kind book{kConvert, kList, "invoice_id", QString(), {}, converted};
+    book.numberKey = "converted_to_invoice_id";
+    book.timeKey = "updated_at";
+    book.listed = [] { return orderList(); };
+    int shownBefore = 0;
+    const auto shownSince = [this, &shownBefore](DialogPresenter::Kind kind) {
+        for (int i = shownBefore; i < dialogs->count(); ++i)
+            if (dialogs->shown()[i].request.kind == kind) return true;
+        return false;
+    };
+    const SentOnceDoc doc{
+        "purchase order's invoice",
+        book,
+        [&] {
+            bool loaded = false;
+            p->registerController()->load([&loaded] { loaded = true; });
+            ASSERT_TRUE(waitFor([&] { return loaded; }));
+            RealScreens::settle();
+        },
+        [&] {
+            shownBefore = dialogs->count();
+            clickCard(p, 3, "convert");
+            click(shown<PurchaseOrderPaymentDialog>("purchaseOrderPaymentDialog")->findChild<QPushButton*>("paymentConvert"));
+        },
+        [&] {
+            return p->registerController()->statusRequest != StatusRequest::loading &&
+                   (shownSince(DialogPresenter::Kind::Error) || shownSince(DialogPresenter::Kind::Success));
+        },
+        [&] { return shownSince(DialogPresenter::Kind::Success); },
+        [this](const QString& id) {
+            int n = 0;
+            for (const FakeCompanyServer::Request& r : requestsTo(kJournal)) n += r.form.value("reference_id") == id;
+            return n;
+        }};
+    qint64 first = 500;
+    for (const char* lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang);
+        setLanguage(QString::fromLatin1(lang));
+        p = open("/online-purchase-orders_view");
+        ASSERT_NE(p, nullptr);
+        runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
+    }
 }

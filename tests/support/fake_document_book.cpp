@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
 
 FakeDocumentBook::FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber)
@@ -24,8 +25,12 @@ FakeDocumentBook::~FakeDocumentBook() {
 }
 
 void FakeDocumentBook::restoreFromBackup(qint64 nextNumber) {
-    m_rows.removeIf([nextNumber](const QJsonObject& row) { return row.value("id").toString().toLongLong() >= nextNumber; });
+    m_rows.removeIf([this, nextNumber](const QJsonObject& row) { return numberOf(row).toLongLong() >= nextNumber; });
     m_next = nextNumber;
+}
+
+QString FakeDocumentBook::numberOf(const QJsonObject& row) const {
+    return row.value(m_kind.numberKey.isEmpty() ? QStringLiteral("id") : m_kind.numberKey).toString();
 }
 
 QDateTime FakeDocumentBook::serverNow() const {
@@ -66,8 +71,9 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
         if (r.form.contains("selected_payment_method"))
             row.insert("selected_payment_method", r.form.value("selected_payment_method"));
     }
-    row.insert("id", id);
-    row.insert("created_at", serverNow().toString("yyyy-MM-dd HH:mm:ss"));
+    row.insert(m_kind.numberKey.isEmpty() ? QStringLiteral("id") : m_kind.numberKey, id);
+    row.insert(m_kind.timeKey.isEmpty() ? QStringLiteral("created_at") : m_kind.timeKey,
+               serverNow().toString("yyyy-MM-dd HH:mm:ss"));
     if (!m_device.isEmpty()) {
         row.insert("user_id", r.form.value("user_id"));
         row.insert("device_id", m_device);
@@ -92,7 +98,9 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
         reply.body = QJsonDocument(QJsonObject{{"status", "success"}}).toJson(QJsonDocument::Compact);
         return reply;
     }
-    reply.body = QJsonDocument(QJsonObject{{"status", "success"}, {m_kind.idKey, id}}).toJson(QJsonDocument::Compact);
+    QJsonObject answer{{"status", "success"}, {m_kind.idKey, id}};
+    if (m_kind.replyWithRow) answer.insert("data", row);
+    reply.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
     return reply;
 }
 
@@ -100,6 +108,12 @@ FakeCompanyServer::Reply FakeDocumentBook::list() const {
     FakeCompanyServer::Reply reply;
     reply.date = serverNow();
     QJsonArray data;
+    if (m_kind.listed)
+        for (const QJsonValue& row : m_kind.listed()) {
+            const QJsonValue id = row.toObject().value("id");
+            if (std::none_of(m_rows.cbegin(), m_rows.cend(), [&id](const QJsonObject& r) { return r.value("id") == id; }))
+                data.append(row);
+        }
     for (const QJsonObject& row : m_rows) data.append(row);
     const QJsonObject body = data.isEmpty() ? QJsonObject{{"status", "empty"}, {"data", QJsonArray{}}}
                                             : QJsonObject{{"status", "success"}, {"data", data}};

@@ -3,6 +3,7 @@
 #include "support/fake_company_server.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -37,6 +38,17 @@ public:
         // every request on the path.
         QString addField{};
         QString listField{};
+        // The list's keys of a stored document's number and of the time it
+        // was stored; empty: "id" and "created_at". A document that changes
+        // a row the list holds (an order converted into its invoice) is
+        // listed under that row's "id" (rowFields), its number beside.
+        QString numberKey{};
+        QString timeKey{};
+        // Rows the list holds besides the stored ones (orders not converted
+        // yet); a stored row of the same "id" stands in its place.
+        std::function<QJsonArray()> listed{};
+        // The reply carries the stored row as its "data" (a closing's).
+        bool replyWithRow = false;
     };
 
     FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber);
@@ -71,6 +83,8 @@ public:
     void restoreFromBackup(qint64 nextNumber);
 
     const QList<QJsonObject>& stored() const { return m_rows; }
+    // The number a stored row was given.
+    QString numberOf(const QJsonObject& row) const;
     // The documents stored with that final amount.
     int storedWithFinal(double finalAmount) const;
 

@@ -10,6 +10,7 @@
 #include "support/test_clock.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -59,18 +60,33 @@ inline const QList<std::pair<const char*, qint64>>& sentOnceClocks() {
     return clocks;
 }
 
+// The journal summaries as the server keeps them: each automatic-entry
+// request an entry of the entries' list, of its document's kind and number,
+// its debit side the summary's amount.
+inline FakeDocumentBook::Kind journalSummaries() {
+    return {QStringLiteral("/journal_entries/add_journal_entry_auto.php"), QStringLiteral("/journal_entries/view.php"),
+            QStringLiteral("entry_number"), QString(), {}, [](const FakeCompanyServer::Request& r) {
+                return QJsonObject{{"reference_type", r.form.value("entry_type")},
+                                   {"reference_id", r.form.value("reference_id")},
+                                   {"total_debit", r.form.value("amount")},
+                                   {"branch_id", r.form.value("branch_id")}};
+            }};
+}
+
 // Runs the whole table for doc. dialogs answers every question yes (the
 // retry's question: "this is the document"). first: the numbers' start,
 // moved on by each case so that no two cases share a number.
 // wait: the fixture's waitFor.
 using SentOnceWait = std::function<bool(const std::function<bool()>& condition, int timeoutMs)>;
+inline bool sentOnceAsked(const RecordingDialogs& dialogs, int from) {
+    for (int i = from; i < dialogs.shown().size(); ++i)
+        if (dialogs.shown().at(i).request.id.startsWith(QLatin1String("sale_retry"))) return true;
+    return false;
+}
+
 inline void runSentOnce(const SentOnceDoc& doc, FakeCompanyServer& server, RecordingDialogs& dialogs, qint64& first,
                         const SentOnceWait& wait) {
-    const auto asked = [&dialogs](int from) {
-        for (int i = from; i < dialogs.shown().size(); ++i)
-            if (dialogs.shown().at(i).request.id.startsWith(QLatin1String("sale_retry"))) return true;
-        return false;
-    };
+    const auto asked = [&dialogs](int from) { return sentOnceAsked(dialogs, from); };
     QDateTime at(QDate(2027, 1, 4), QTime(9, 0), Qt::LocalTime);
     for (const SentOnceFailure& failure : sentOnceFailures()) {
         if (doc.namesNoNumber && std::string_view(failure.name) == "success without its number") continue;
@@ -101,9 +117,38 @@ inline void runSentOnce(const SentOnceDoc& doc, FakeCompanyServer& server, Recor
                 EXPECT_FALSE(asked(shownBefore)) << dialogs.lastRequest().message.toStdString();
             }
             if (doc.summaries && !book.stored().isEmpty()) {
-                const QString id = book.stored().first().value("id").toString();
+                const QString id = book.numberOf(book.stored().first());
                 EXPECT_TRUE(wait([&] { return doc.summaries(id) >= 1; }, 4000)) << "no journal summary";
                 EXPECT_EQ(doc.summaries(id), 1) << "journal summaries of " << id.toStdString();
+            }
+            if (doc.close) doc.close();
+        }
+    }
+}
+
+// The table over a document's journal summary: each way the summary's first
+// send may fail, under each of the five server clocks, in one save of the
+// document (its own request answered at once; doc.saved once the summary's
+// road has ended): the server keeps one summary of it, never two nor none.
+inline void runSummaryOnce(const SentOnceDoc& doc, FakeCompanyServer& server, RecordingDialogs& dialogs, qint64& first,
+                           const SentOnceWait& wait) {
+    QDateTime at(QDate(2027, 2, 1), QTime(9, 0), Qt::LocalTime);
+    for (const SentOnceFailure& failure : sentOnceFailures()) {
+        for (const auto& [clockName, ahead] : sentOnceClocks()) {
+            SCOPED_TRACE(std::string(doc.name) + "'s summary, " + failure.name + ", server clock " + clockName);
+            at = at.addSecs(3600);
+            first += 100;
+            TestClock::At now(at);
+            FakeDocumentBook book(server, journalSummaries(), first);
+            book.setClockAhead(ahead);
+            doc.open();
+            failure.arm(book);
+            const int shownBefore = int(dialogs.shown().size());
+            doc.submit();
+            ASSERT_TRUE(wait(doc.saved, 8000)) << dialogs.lastRequest().message.toStdString();
+            EXPECT_EQ(book.stored().size(), 1) << "summaries on the server";
+            if (!failure.stored) {
+                EXPECT_FALSE(sentOnceAsked(dialogs, shownBefore)) << dialogs.lastRequest().message.toStdString();
             }
             if (doc.close) doc.close();
         }

@@ -16,6 +16,7 @@
 #include "core/functions/json_read.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
@@ -131,7 +132,34 @@ void OnlineCashierClosureControllerImp::closeCashierAccount() {
     const SentOnceKind& kind = SentOnceKinds::cashierClosure();
     QPointer<OnlineCashierClosureControllerImp> self(this);
     kind.send(Crud::fieldsOf(fields), this, [self, &kind](const OnlineSaleGuard::Outcome& o) {
-        if (self) self->closed(SentOnceKinds::asReply(kind, o));
+        if (!self) return;
+        const CrudResult r = SentOnceKinds::asReply(kind, o);
+        if (o.kind == OnlineSaleGuard::Outcome::Kind::Saved && o.matchedEarlier) self->readFound(r);
+        else self->closed(r);
+    });
+}
+
+void OnlineCashierClosureControllerImp::readFound(const CrudResult& found) {
+    // Found on the history: no reply of the close request to read its figures
+    // from. The history's row of that closing holds them.
+    const QString id = JsonRead::textOf(found.data.value(QStringLiteral("closure_id")).toVariant());
+    const QString userType = prefs().getString(QStringLiteral("userType"));
+    const QVariantMap fields{{QStringLiteral("user_id"), prefs().getString(QStringLiteral("id"))},
+                             {QStringLiteral("user_type"), userType},
+                             {QStringLiteral("branch_id"), getCurrentBranchId()},
+                             {QStringLiteral("id"), id}};
+    QPointer<OnlineCashierClosureControllerImp> self(this);
+    m_data.getClosuresHistory(fields, this, [self, found, id](const CrudResult& r) {
+        if (!self) return;
+        CrudResult withRow = found;
+        if (r.isSuccess() && CrudOutcome::succeeded(r.data))
+            for (const QJsonValue& row : r.data.value(QStringLiteral("data")).toArray())
+                if (JsonRead::textOf(row.toObject().value(QStringLiteral("id")).toVariant()) == id) {
+                    withRow.data.insert(QStringLiteral("data"), row.toObject());
+                    break;
+                }
+        // Unread, the closing is still saved: its report opens with what is known.
+        self->closed(withRow);
     });
 }
 

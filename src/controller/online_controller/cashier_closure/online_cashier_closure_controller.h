@@ -32,6 +32,9 @@ private:
     bool branchMissing() const;
     // How the closing's request ended, read as the server's reply.
     void closed(const CrudResult& r);
+    // A closing found on the history after a lost reply: its row there (its
+    // figures) read, then closed.
+    void readFound(const CrudResult& found);
     OnlineCashierClosureData m_data;
 };
 

@@ -7,7 +7,7 @@
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
-#include "data/domain/assets/online_asset_journal_helper.h"
+#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
 
 // The online forms' loads and money rules: the branch, the chart, the
 // branch's cash boxes, banks and suppliers from the company server; the

@@ -13,7 +13,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
-#include "data/domain/posting/online_journal_entry_helper.h"
+#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -12,7 +12,7 @@
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/online_journal_entry_helper.h"
+#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 #include "documents/quote_print/quote_document.h"
 #include "zatca_settings/services/zatca_web_service.h"
 

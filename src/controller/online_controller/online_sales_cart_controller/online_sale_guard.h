@@ -166,6 +166,9 @@ public:
     void setPending(const OnlineSaleInput& sale, const QDateTime& at = AppClock::now()) const;
     void setPending(const Mark& mark) const;
     void clearPending() const;
+    // The mark and the kept numbers both gone: a guard of one document
+    // whose road has ended (a journal summary kept on the server).
+    void forget() const;
     // The mark's file.
     QString markPath() const;
 

@@ -115,6 +115,13 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
     return read;
 }
 
+void OnlineSaleGuard::forget() const {
+    clearPending();
+    const QString path = ownedPath();
+    DurableFile::remove(path);
+    ownedSeen().remove(path);
+}
+
 void OnlineSaleGuard::addOwned(const QString& invoiceId, const Mark& mark, bool booked) const {
     Owned added{invoiceId.trimmed(),
                 mark.at,

@@ -18,7 +18,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/snackbar_service.h"
-#include "data/domain/posting/online_journal_entry_helper.h"
+#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_web_service.h"
 
 #include <QDateTime>

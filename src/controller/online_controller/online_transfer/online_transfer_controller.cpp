@@ -11,7 +11,7 @@
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
 #include "data/data_source/remote/vouchers/online_receipt_voucher_data.h"
-#include "data/domain/posting/online_journal_entry_helper.h"
+#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 
 #include <QDebug>
 #include <QJsonArray>

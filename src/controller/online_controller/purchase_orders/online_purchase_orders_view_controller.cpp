@@ -10,7 +10,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/online_journal_entry_helper.h"
+#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,12 +18,6 @@
 #include <QUrl>
 
 namespace {
-
-
-QString replyIdText(const QJsonValue& v) {
-    if (v.isDouble()) return BranchesMixin::idText(v);
-    return v.toVariant().toString();
-}
 
 double replyNumber(const QJsonObject& o, const QString& key) { return JsonRead::safeDouble(o.value(key).toVariant()); }
 
@@ -145,17 +139,30 @@ void OnlinePurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& 
                                      {QStringLiteral("user_id"), userId}};
     QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
     const QString orderId = QString::number(id);
-    m_data.convertToInvoice(fields, this, [self, orderId, method, userId, before](const QJsonObject& reply) {
+    // Sent once: a conversion whose reply was lost is looked for on the
+    // orders' list (the order converted since, with its invoice) before it
+    // is sent again.
+    const SentOnceKind& kind = SentOnceKinds::purchaseOrderInvoice();
+    // An order has one invoice: a later answer that names one booked before
+    // names that invoice again (the road keeps it anew under this attempt).
+    QStringList booked;
+    for (const OnlineSaleGuard::Owned& kept : kind.guard(orderId).owned())
+        if (kept.booked) booked << kept.id;
+    kind.send(fields, this, [self, &kind, orderId, method, userId, before, booked](const OnlineSaleGuard::Outcome& o) {
         if (!self) return;
-        if (!CrudOutcome::succeeded(reply)) {
-            // Nothing changed on the server: the list stays as it was.
+        const CrudResult r = SentOnceKinds::asReply(kind, o);
+        if (!r.isSuccess() || !CrudOutcome::succeeded(r.data)) {
+            // Refused, or a question let go: nothing changed on the server,
+            // the list stays as it was. A lost reply says the invoice may
+            // already be saved.
             self->statusRequest = before;
-            showError(messageOf(reply, QString()));
+            if (r.status != StatusRequest::none) showError(r.isSuccess() ? messageOf(r.data, QString()) : r.error);
             Q_EMIT self->changed();
             return;
         }
-        const QString invoiceId = replyIdText(reply.value(QStringLiteral("invoice_id")));
-        self->postEntry(orderId, invoiceId, method, userId, [self, invoiceId] {
+        const QString invoiceId = o.invoiceId.trimmed();
+        const bool bookedBefore = booked.contains(invoiceId);
+        self->postEntry(orderId, invoiceId, bookedBefore, method, userId, [self, invoiceId] {
             if (!self) return;
             self->load([self, invoiceId] {
                 showSuccess(translateDatabase(QStringLiteral("فاتورة رقم: ") + invoiceId,
@@ -165,18 +172,18 @@ void OnlinePurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& 
                 Q_EMIT self->changed();
             });
         });
-    });
+    }, orderId);
 }
 
 void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& orderId, const QString& invoiceId,
-                                                      const QString& method, const QString& userId,
+                                                      bool bookedBefore, const QString& method, const QString& userId,
                                                       std::function<void()> next) {
     const auto failed = [](const QString& why) { Console::print(QStringLiteral("⚠️ فشل القيد: ") + why); };
     const QString branch = m_branches.selectedBranchId().value_or(QString());
     const QString branchId = branch.isEmpty() ? QStringLiteral("1") : branch;
     QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
     OnlinePurchasesInvoiceData(Crud::get()).getInvoiceRecord(
-        invoiceId, this, [self, orderId, invoiceId, method, userId, branchId, failed, next](const CrudResult& r) {
+        invoiceId, this, [self, orderId, invoiceId, bookedBefore, method, userId, branchId, failed, next](const CrudResult& r) {
             if (!self) return;
             if (!r.isSuccess()) failed(r.error);
             if (!r.isSuccess() || !CrudOutcome::succeeded(r.data) || !FeaturesHelper::journalAutoPurchases()) {
@@ -189,12 +196,10 @@ void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& orderId, co
             const double total = replyNumber(data, QStringLiteral("total_amount"));
             const double tax = replyNumber(data, QStringLiteral("tax_amount"));
             const double finalAmount = replyNumber(data, QStringLiteral("final_amount"));
-            // The invoice is this till's document from now on, and its
+            // The road keeps the invoice as the order's document: its
             // summary goes once, whatever answer names it again.
-            const OnlineSaleGuard guard = SentOnceKinds::purchaseOrderInvoice().guard(orderId);
-            guard.addOwned(invoiceId, OnlineSaleGuard::Mark{AppClock::now(), branchId, total, tax, finalAmount, method, orderId},
-                           guard.booked(invoiceId));
-            if (!guard.bookOnce(invoiceId)) {
+            const bool first = SentOnceKinds::purchaseOrderInvoice().guard(orderId).bookOnce(invoiceId);
+            if (!first || bookedBefore) {
                 next();
                 return;
             }

@@ -30,10 +30,11 @@ protected:
 
 private:
     // The purchase entry of a converted invoice, read through the purchases'
-    // source and booked once through the order's guard; then runs next.
-    // Failures go to the console only.
-    void postEntry(const QString& orderId, const QString& invoiceId, const QString& method, const QString& userId,
-                   std::function<void()> next);
+    // source and booked once through the order's guard (bookedBefore: the
+    // order's invoice of that number was booked before this conversion);
+    // then runs next. Failures go to the console only.
+    void postEntry(const QString& orderId, const QString& invoiceId, bool bookedBefore, const QString& method,
+                   const QString& userId, std::function<void()> next);
     static QString messageOf(const QJsonObject& reply, const QString& fallback);
 
     BranchesMixin m_branches{this};

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -20,6 +21,16 @@ QString fieldText(const Crud::FormFields& fields, const char* name) {
     for (const auto& f : fields)
         if (f.first == key) return f.second.toString().trimmed();
     return {};
+}
+
+// A suffix names the mark's file: a number as the server gave it goes in
+// as it is only when it is letters, digits, '_' and '-'; otherwise its
+// bytes in hex, so that no text of the server's reaches another path.
+QString fileWord(const QString& suffix) {
+    const bool plain = std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
+    });
+    return plain ? suffix : QString::fromLatin1(suffix.toUtf8().toHex());
 }
 
 double fieldMoney(const Crud::FormFields& fields, const char* name) {
@@ -112,7 +123,7 @@ OnlineSaleGuard SentOnceKind::guard(const QString& markSuffix) const {
             crud->postListData(kind->listUrl(), fields, receiver, std::move(done));
         },
         [kind](const CrudResult& reply) { return kind->rows(reply); },
-        markSuffix.isEmpty() ? QString::fromLatin1(markKey) : QString::fromLatin1(markKey) + QLatin1Char('_') + markSuffix,
+        markSuffix.isEmpty() ? QString::fromLatin1(markKey) : QString::fromLatin1(markKey) + QLatin1Char('_') + fileWord(markSuffix),
         wording());
 }
 
@@ -140,12 +151,14 @@ std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& repl
         };
         OnlineInvoiceRow r;
         r.id = text(listIdKey);
+        // A row that names no document (an order not converted) is none of the kind's.
+        if (r.id.isEmpty()) return;
         r.finalAmount = money(amount.second);
         r.totalAmount = total.second ? money(total.second) : r.finalAmount;
         r.taxAmount = tax.second ? money(tax.second) : 0;
         r.paymentMethod = joined(method, text, true);
         r.customerName = joined(party, text, true);
-        r.createdAtText = text("created_at");
+        r.createdAtText = text(timeKey);
         r.createdAt = InvoiceRegisterRules::readCreatedAt(r.createdAtText);
         out.append(r);
     });
@@ -227,13 +240,15 @@ const SentOnceKind& expenseVoucher() {
     return k;
 }
 
-// An order's invoice is named by the order's row of the orders' list.
+// An order's invoice is named by the order's row of the orders' list: the
+// order converted since the attempt (an order is converted once), its row
+// changed then, holding the invoice's number. The list keeps no method.
 const SentOnceKind& purchaseOrderInvoice() {
     static const SentOnceKind k{&AppLink::convertPurchaseOrderToInvoice, &AppLink::getPurchaseOrders, "invoice_id",
                                 "online_purchase_order_invoice_pending", {}, {}, {},
-                                {{"payment_method", "payment_method"}}, {{"order_id", "id"}},
+                                {}, {{"order_id", "id"}},
                                 {}, "converted_to_invoice_id", "فاتورة أمر الشراء", "فاتورة أمر شراء",
-                                "purchase order's invoice", "a purchase order's invoice"};
+                                "purchase order's invoice", "a purchase order's invoice", "updated_at"};
     return k;
 }
 

@@ -42,6 +42,10 @@ struct SentOnceKind {
     const char* aNameAr = "";
     const char* nameEn = "";
     const char* aNameEn = "";
+    // The list's key of the time a row became the document: when it was
+    // made, or for a document that changes a row the list already held (an
+    // order converted into its invoice) when that row last changed.
+    const char* timeKey = "created_at";
 
     // The guard of this kind; its questions in this kind's words. markSuffix:
     // one mark per document of a form that sends several (an expense's voucher).
@@ -88,6 +92,15 @@ const SentOnceKind& salaryDeduction();
 const SentOnceKind& customerWriteOff();
 // A manual journal entry; the server's reply names no entry.
 const SentOnceKind& manualJournalEntry();
+// An automatic entry's summary (the server builds the entry from it), and
+// one that reverses a document's entry, which names no amount.
+const SentOnceKind& journalSummary();
+const SentOnceKind& journalReversal();
+// A summary sent once: one mark per document's summary (its kind and
+// number); a reply lost is looked for on the entries' list at once, and the
+// summary sent again only when the list does not hold it. done gets what
+// the road came to as asReply gives it.
+void sendJournalSummary(const Crud::FormFields& fields, QObject* receiver, std::function<void(const CrudResult&)> done);
 // What the road came to, for a caller that reads the server's reply: saved
 // or refused as the server's reply (saved with the kind's number where the
 // reply was found on the list); a lost reply as a failure whose error says

@@ -38,7 +38,3 @@ void OnlinePurchaseOrdersData::deleteData(const Crud::FormFields& fields, QObjec
 void OnlinePurchaseOrdersData::updateStatus(const Crud::FormFields& fields, QObject* receiver, Done done) const {
     send(AppLink::updatePurchaseOrderStatus(), fields, receiver, std::move(done));
 }
-
-void OnlinePurchaseOrdersData::convertToInvoice(const Crud::FormFields& fields, QObject* receiver, Done done) const {
-    send(AppLink::convertPurchaseOrderToInvoice(), fields, receiver, std::move(done));
-}

@@ -11,8 +11,8 @@
 // Summaries of the fixed-asset entries for the company server, which builds
 // and numbers the entries itself: a purchase, the correction of a purchase
 // after a cost edit (a reversal, then the new purchase) and a month's
-// depreciation. Each goes as one form post straight to the automatic-entry
-// endpoint (no connectivity check, the body read whatever the status). A
+// depreciation. Each goes once to the automatic-entry endpoint
+// (SentOnceKinds::sendJournalSummary). A
 // summary decides nothing for its caller: the asset is saved already. Its
 // outcome goes to `done`; a failure is also written to the error log with
 // its kind and the asset's id.

@@ -1,20 +1,17 @@
-#include "data/domain/assets/online_asset_journal_helper.h"
+#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
 
 #include "core/functions/app_clock.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/class/crud_outcome.h"
-#include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/functions/json_read.h"
 
 #include <QDate>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QPointer>
-#include <QUrl>
 
 namespace {
 
@@ -91,28 +88,14 @@ void OnlineAssetJournalHelper::send(const Crud::FormFields& fields, const Lines&
                                            QStringLiteral("%1 #%2: %3").arg(kind, assetId, text));
         if (done) done({true, ok, ok ? QString() : text});
     };
-    const QUrl url(AppLink::addJournalEntryAuto());
-    if (!url.isValid() || url.host().isEmpty()) {
-        finish(false, QStringLiteral("no server address"), true);
-        return;
-    }
-    Crud* crud = Crud::get();
-    const int timeoutMs = crud ? crud->timeoutMs() : Crud::kDefaultTimeoutMs;
-    Crud::sendFormOnce(url, fields, timeoutMs, receiver, [finish](QNetworkReply* reply, bool timedOut) {
-        if (timedOut) {
-            finish(false, Crud::timeLimitText(reply), true);
+    // Sent once: a summary whose reply was lost is looked for on the
+    // entries' list before it is sent again.
+    SentOnceKinds::sendJournalSummary(fields, receiver, [finish](const CrudResult& r) {
+        if (!r.isSuccess()) {
+            finish(false, r.error, true);
             return;
         }
-        const QByteArray body = reply->readAll();
-        QJsonParseError parse{};
-        const QJsonDocument doc = QJsonDocument::fromJson(body, &parse);
-        if (!doc.isObject()) {
-            const bool transport = reply->error() != QNetworkReply::NoError &&
-                                   !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-            finish(false, transport ? reply->errorString() : QStringLiteral("reply is not JSON"), true);
-            return;
-        }
-        const QJsonObject o = doc.object();
+        const QJsonObject& o = r.data;
         if (CrudOutcome::succeeded(o)) {
             finish(true, JsonRead::textOf(o.value(QStringLiteral("entry_number")).toVariant()), false);
             return;

@@ -1,8 +1,8 @@
-#include "data/domain/posting/online_journal_entry_helper.h"
+#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
-#include "core/constant/app_link.h"
 #include "core/services/error_log_service.h"
 #include "core/functions/json_read.h"
 
@@ -25,12 +25,9 @@ void OnlineJournalEntryHelper::_post(const QVariantMap& fields, QObject* receive
         }
         if (done) done(outcome);
     };
-    Crud* crud = Crud::get();
-    if (!crud) {
-        finish({false, QStringLiteral("فشل الاتصال بالسيرفر")});
-        return;
-    }
-    crud->postDataOnce(AppLink::addJournalEntryAuto(), fields, receiver, [finish](const CrudResult& r) {
+    // Sent once: a summary whose reply was lost is looked for on the
+    // entries' list before it is sent again.
+    SentOnceKinds::sendJournalSummary(Crud::fieldsOf(fields), receiver, [finish](const CrudResult& r) {
         if (!r.isSuccess()) {
             finish({false, QStringLiteral("فشل الاتصال بالسيرفر")});
             return;

@@ -21,7 +21,8 @@ struct OnlinePaymentVoucherExtras {
 };
 
 // Summaries of automatic entries sent to the company server, which builds
-// the lines itself. Nothing here tests a switch, retries or queues. Every
+// the lines itself, each sent once (SentOnceKinds::sendJournalSummary).
+// Nothing here tests a switch or queues. Every
 // field goes as text: amounts with a fractional part (100 as "100.0"), an
 // absent id as empty text. The answer goes to `done` (dropped when receiver
 // is gone); a failure is also written to the error log with its kind and
@@ -61,7 +62,7 @@ public:
                                   const QString& payingAccountId, qint64 salaryId, const QString& userId,
                                   double grossAmount, double netAmount, QObject* receiver, Done done);
 
-    // Sends one summary to the automatic-entry endpoint.
+    // Sends one summary to the automatic-entry endpoint, once.
     static void _post(const QVariantMap& fields, QObject* receiver, Done done);
     // 100 -> "100.0", 2500.5 -> "2500.5".
     static QString amountText(double value);
