@@ -147,9 +147,9 @@ inline void runSummaryOnce(const SentOnceDoc& doc, FakeCompanyServer& server, Re
             doc.submit();
             ASSERT_TRUE(wait(doc.saved, 8000)) << dialogs.lastRequest().message.toStdString();
             EXPECT_EQ(book.stored().size(), 1) << "summaries on the server";
-            if (!failure.stored) {
-                EXPECT_FALSE(sentOnceAsked(dialogs, shownBefore)) << dialogs.lastRequest().message.toStdString();
-            }
+            // A summary names its document: the list always tells, and no
+            // question comes (it would come from a save already told done).
+            EXPECT_FALSE(sentOnceAsked(dialogs, shownBefore)) << dialogs.lastRequest().message.toStdString();
             if (doc.close) doc.close();
         }
     }

@@ -119,8 +119,13 @@ std::optional<QList<OnlineInvoiceRow>> OnlineSaleGuard::saleRows(const CrudResul
     return rows;
 }
 
-OnlineSaleGuard::OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording)
-    : m_list(std::move(list)), m_rows(std::move(rows)), m_key(std::move(markKey)), m_wording(&wording) {}
+OnlineSaleGuard::OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording,
+                                 bool rowIsTheDocument)
+    : m_list(std::move(list)),
+      m_rows(std::move(rows)),
+      m_key(std::move(markKey)),
+      m_wording(&wording),
+      m_rowIsTheDocument(rowIsTheDocument) {}
 
 OnlineSaleGuard::Mark OnlineSaleGuard::markOf(const OnlineSaleInput& sale, const QDateTime& at) {
     return Mark{at, sale.branchId, sale.totalAmount, sale.taxAmount, sale.finalAmount, sale.paymentMethod,
@@ -680,6 +685,31 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             return;
         }
         Console::print(QStringLiteral("🔁 Earlier invoice found on the server: ") + found->id);
+        const QString id = found->id.trimmed();
+        const QString rowAt = found->createdAtText.trimmed();
+        // The row is this attempt's document: booked once. Only the
+        // document this very attempt was given before (the same mark:
+        // the program stopped after its answer) keeps what it had; an
+        // earlier document under the number is another document, and
+        // its summary never stands for this one.
+        const auto take = [self, done, id, rowAt, mark] {
+            Owned taken = ownedOf(id, mark);
+            taken.answeredAt = mark.answeredAt;
+            taken.serverAt = mark.serverAt;
+            for (const Owned& o : self.owned())
+                if (o.id == id && o.markAt.isValid() && o.markAt == mark.at) {
+                    taken.booked = o.booked;
+                    if (o.answeredAt.isValid()) taken.answeredAt = o.answeredAt;
+                    if (o.serverAt.isValid()) taken.serverAt = o.serverAt;
+                }
+            taken.rowAt = rowAt;
+            self.keepOwned(taken);
+            if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
+        };
+        if (self.m_rowIsTheDocument) {
+            take();
+            return;
+        }
         DialogPresenter::Request q;
         q.kind = DialogPresenter::Kind::Confirm;
         q.id = QStringLiteral("sale_retry_match");
@@ -695,31 +725,13 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
             return;
         }
-        const QString id = found->id.trimmed();
-        const QString rowAt = found->createdAtText.trimmed();
-        presenter->show(q, [self, markNow, poster, receiver, alive, done, id, rowAt, mark](bool same) {
+        presenter->show(q, [self, markNow, poster, receiver, alive, done, take](bool same) {
             if (!alive) return;
             if (!same) {
                 self.post(markNow, poster, receiver, done);
                 return;
             }
-            // The row is this attempt's document: booked once. Only the
-            // document this very attempt was given before (the same mark:
-            // the program stopped after its answer) keeps what it had; an
-            // earlier document under the number is another document, and
-            // its summary never stands for this one.
-            Owned taken = ownedOf(id, mark);
-            taken.answeredAt = mark.answeredAt;
-            taken.serverAt = mark.serverAt;
-            for (const Owned& o : self.owned())
-                if (o.id == id && o.markAt.isValid() && o.markAt == mark.at) {
-                    taken.booked = o.booked;
-                    if (o.answeredAt.isValid()) taken.answeredAt = o.answeredAt;
-                    if (o.serverAt.isValid()) taken.serverAt = o.serverAt;
-                }
-            taken.rowAt = rowAt;
-            self.keepOwned(taken);
-            if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
+            take();
         });
     });
 }

@@ -157,7 +157,11 @@ public:
     OnlineSaleGuard(OnlineSalesInvoiceData* data, QString markKey);
     // Any other document guarded the same way (a purchase): its list, how
     // the list's rows read, its mark key and its questions' texts.
-    OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording);
+    // rowIsTheDocument: a row the list matches is this document whoever made
+    // it (its keys name the document, as a summary's its document's kind and
+    // number do), so it is taken without asking.
+    OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording,
+                    bool rowIsTheDocument = false);
 
     std::optional<Mark> pending() const;
     // A mark's file, and the file of the numbers this till's documents were
@@ -340,4 +344,5 @@ private:
     RowReader m_rows;
     QString m_key;
     const Wording* m_wording;
+    bool m_rowIsTheDocument = false;
 };

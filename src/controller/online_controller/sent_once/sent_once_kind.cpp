@@ -124,7 +124,7 @@ OnlineSaleGuard SentOnceKind::guard(const QString& markSuffix) const {
         },
         [kind](const CrudResult& reply) { return kind->rows(reply); },
         markSuffix.isEmpty() ? QString::fromLatin1(markKey) : QString::fromLatin1(markKey) + QLatin1Char('_') + fileWord(markSuffix),
-        wording());
+        wording(), keysNameIt);
 }
 
 OnlineSaleGuard::Mark SentOnceKind::markOf(const Crud::FormFields& fields) const {

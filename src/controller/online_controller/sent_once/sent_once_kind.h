@@ -46,6 +46,10 @@ struct SentOnceKind {
     // made, or for a document that changes a row the list already held (an
     // order converted into its invoice) when that row last changed.
     const char* timeKey = "created_at";
+    // The fields matched name the document itself, not only its amount and
+    // party (a summary's document kind and number): a row that matches is it,
+    // whoever made it, and is taken without a question.
+    bool keysNameIt = false;
 
     // The guard of this kind; its questions in this kind's words. markSuffix:
     // one mark per document of a form that sends several (an expense's voucher).

@@ -136,7 +136,7 @@ const SentOnceKind& journalSummary() {
                                 {},
                                 {{"entry_type", "reference_type"}, {"reference_id", "reference_id"}},
                                 {}, "id", "القيد التلقائي", "قيد تلقائي", "automatic journal entry",
-                                "an automatic journal entry"};
+                                "an automatic journal entry", "created_at", true};
     return k;
 }
 
@@ -146,7 +146,7 @@ const SentOnceKind& journalReversal() {
                                 {},
                                 {{"entry_type", "reference_type"}, {"reference_id", "reference_id"}},
                                 {}, "id", "قيد العكس", "قيد عكس", "reversing journal entry",
-                                "a reversing journal entry"};
+                                "a reversing journal entry", "created_at", true};
     return k;
 }
 
