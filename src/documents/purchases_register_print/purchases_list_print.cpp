@@ -92,7 +92,8 @@ BlockPtr plTable(const PurchasesListPrintData& d) {
     }
     spec.rows << Print::TableRow{{plCell(QString()), plCell(QString()), plCell(txt("198"), 10, true),
                                   WL::amountCell(Print::money(WL::total(d.invoices)), d.currency, 10, 10), plCell(QString())},
-                                 look.totalRow};
+                                 look.totalRow,
+                                 true};
     return Print::table(spec);
 }
 

@@ -67,7 +67,8 @@ BlockPtr listTable(const RegisterListPrintData& d) {
     spec.rows << Print::TableRow{{listCell(QString()), listCell(QString()), listCell(txt("198"), 10, true),
                                   WL::amountCell(Print::money(WL::total(d.invoices)), d.currency, 10, 10), listCell(QString()),
                                   listCell(QString())},
-                                 kListLine};
+                                 kListLine,
+                                 true};
     return Print::box(Print::table(spec), {.border = kListLine, .borderWidth = 0.5, .radius = 4});
 }
 
