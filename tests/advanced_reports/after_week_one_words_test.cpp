@@ -160,8 +160,8 @@ TEST_F(AfterWeekOne, VatCardsGiveTheirNet) {
     ASSERT_TRUE(waitFor([&] { return dialogRecorder->dialogPdfs.size() == 1 && !ctl->isPrinting(); }));
     const QString paper = PdfText::text(dialogRecorder->dialogPdfs.first());
     QString order;
-    EXPECT_TRUE(PdfText::inOrder(paper, {QStringLiteral("Purchase Returns Tax"), QStringLiteral("Input Tax"),
-                                         QStringLiteral("Sales Returns Tax"), QStringLiteral("Output Tax")},
+    EXPECT_TRUE(PdfText::inOrder(paper, {QStringLiteral("Output Tax"), QStringLiteral("Sales Returns Tax"),
+                                         QStringLiteral("Input Tax"), QStringLiteral("Purchase Returns Tax")},
                                  &order))
         << order.toStdString() << "\n" << paper.toStdString();
     for (const char* figure : {"-47.05", "-1.00", "66.45", "-2.00", "20.40"})

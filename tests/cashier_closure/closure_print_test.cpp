@@ -53,7 +53,7 @@ protected:
     ClosureShareRecorder* recorder = nullptr;
 };
 
-TEST_F(ClosurePrintTest, A4ReportPrintsEveryFigureLeftOfItsLabel) {
+TEST_F(ClosurePrintTest, A4ReportPrintsEveryLabelLeftOfItsFigure) {
     const QByteArray pdf = printed(worked(), "15");
     EXPECT_EQ(recorder->shares.last().fileName, "Cashier_Closing_Report_15.pdf");
     const QSizeF size = PdfText::pageSizePoints(pdf);
@@ -72,8 +72,8 @@ TEST_F(ClosurePrintTest, A4ReportPrintsEveryFigureLeftOfItsLabel) {
     for (const auto& [label, value] : rows) {
         const QString line = lineOf(text, label);
         EXPECT_TRUE(line.contains(value)) << label.toStdString() << ": " << line.toStdString();
-        // The figure cell comes first, at the left; its label stands to its right.
-        EXPECT_GT(line.indexOf(label), line.indexOf(value)) << line.toStdString();
+        // The English label comes first, at the left; its figure stands to its right.
+        EXPECT_LT(line.indexOf(label), line.indexOf(value)) << line.toStdString();
     }
     EXPECT_TRUE(text.contains("Cashier Account Closing Report"));
     EXPECT_TRUE(text.contains("Completed"));

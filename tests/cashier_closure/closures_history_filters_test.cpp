@@ -361,11 +361,11 @@ TEST_F(ClosuresHistoryTest, PrintedHistoryA4AndRoll) {
     EXPECT_TRUE(text.contains("03-01 08:00")) << text.toStdString();
     // The totals box: 10 + 0 + 3 and the differences 0.
     EXPECT_TRUE(text.contains("13.00")) << text.toStdString();
-    // "#" stands right of the difference on the row of each closure.
+    // The English "#" stands left of the difference on the row of each closure.
     const QRectF hash = PdfText::boxOf(shared.pdf, "#");
     ASSERT_FALSE(hash.isNull());
-    EXPECT_GT(hash.left(), 841.89 - 56.69 - 40);
-    EXPECT_LT(PdfText::boxOf(shared.pdf, "03-01").left(), hash.left());
+    EXPECT_LT(hash.right(), 56.69 + 40);
+    EXPECT_GT(PdfText::boxOf(shared.pdf, "03-01").left(), hash.right());
     EXPECT_EQ(dialogs->lastRequest().message, txt("685"));
 
     // The roll: 58 mm wide, one box per closure.

@@ -253,7 +253,7 @@ TEST_F(OnlineClosuresHistoryTest, PrintedHistoryHasTheBranchColumnAndPlainMoney)
     EXPECT_TRUE(text.contains("Branch"));
     EXPECT_TRUE(text.contains("1244.50"));  // the server's totals
     EXPECT_NEAR(PdfText::pageSizePoints(pdf).width(), 841.89, 0.5);
-    EXPECT_GT(PdfText::boxOf(pdf, "#").left(), 841.89 - 56.69 - 40);
+    EXPECT_LT(PdfText::boxOf(pdf, "#").right(), 56.69 + 40);
     // The differences in their colours: 0 green, -5 red (row and totals).
     const QImage page = PdfText::render(pdf, 0, 2.0);
     EXPECT_GT(PdfText::pixelsNear(page, QColor(0x4C, 0xAF, 0x50), 40), 20);

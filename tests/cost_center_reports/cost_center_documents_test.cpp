@@ -42,7 +42,7 @@ TEST_F(CostCenterDocumentsTest, PerformanceNetBoxCarriesTheSignInItsLabelAndColo
         const QString text = PdfText::text(doc.pdf);
         EXPECT_TRUE(text.contains(QStringLiteral("Cost Centers Performance")));
         EXPECT_TRUE(text.contains(QStringLiteral("From: 2025-01-01")));
-        EXPECT_TRUE(matches(text, k.amount + QStringLiteral("\\s+") + k.label)) << text.toStdString();
+        EXPECT_TRUE(matches(text, k.label + QStringLiteral("\\s+") + k.amount)) << text.toStdString();
         EXPECT_GT(pixelsOfWord(doc.pdf, k.label == QStringLiteral("Net Loss") ? QStringLiteral("150.00") : QStringLiteral("0.00"), k.colour), 20);
         // The table keeps the sign; names are the Arabic ones; unreadable amounts print 0.00.
         EXPECT_EQ(text.contains(QStringLiteral("-150.00")), k.net < 0);
@@ -86,8 +86,8 @@ TEST_F(CostCenterDocumentsTest, ReportPrintsOnlyTheSectionsWithRowsAndTheEntryDe
     });
     const QString none = PdfText::text(empty.pdf);
     EXPECT_TRUE(none.contains(QStringLiteral("Cost Center Report:"))) << none.toStdString();
-    EXPECT_TRUE(matches(none, QStringLiteral("0\\.00\\s+Net Profit"))) << none.toStdString();
-    EXPECT_TRUE(matches(none, QStringLiteral("0\\.00\\s+Total Expenses\\s+0\\.00\\s+Total Revenue")));
+    EXPECT_TRUE(matches(none, QStringLiteral("Net Profit\\s+0\\.00"))) << none.toStdString();
+    EXPECT_TRUE(matches(none, QStringLiteral("Total Revenue\\s+0\\.00\\s+Total Expenses\\s+0\\.00")));
     for (const QString& section : {QStringLiteral("Revenue"), QStringLiteral("Expenses"), QStringLiteral("Journal Entries")})
         EXPECT_FALSE(hasLine(none, section)) << section.toStdString();
     EXPECT_TRUE(hasLine(text, QStringLiteral("الإيرادات")));

@@ -20,9 +20,9 @@ protected:
         if (HasFatalFailure()) return;
         setLanguage(QStringLiteral("en"));
     }
-    // The amount that starts a line of the paper, as pdftotext lays it out.
-    static std::optional<double> leadingAmount(const QString& line) {
-        static const QRegularExpression amount(QStringLiteral("^\\s*(-?\\d+\\.\\d\\d)\\b"));
+    // The amount a summary row ends with: the English row reads its label, then its amount.
+    static std::optional<double> rowAmount(const QString& line) {
+        static const QRegularExpression amount(QStringLiteral("\\s(-?\\d+\\.\\d\\d)\\s*$"));
         const QRegularExpressionMatch m = amount.match(line);
         if (!m.hasMatch()) return std::nullopt;
         return m.captured(1).toDouble();
@@ -52,13 +52,13 @@ TEST_F(AfterWeekOne, TaxPapersRowsAddUpToItsNet) {
         }
     }
     ASSERT_TRUE(from >= 0 && to > from) << paper.toStdString();
-    const std::optional<double> net = leadingAmount(lines.at(to));
+    const std::optional<double> net = rowAmount(lines.at(to));
     ASSERT_TRUE(net) << lines.at(to).toStdString();
     EXPECT_EQ(Money::text(*net), QStringLiteral("-90.21"));
     double rows = 0;
     int counted = 0;
     for (qsizetype i = from + 1; i < to; ++i)
-        if (const std::optional<double> a = leadingAmount(lines.at(i))) {
+        if (const std::optional<double> a = rowAmount(lines.at(i))) {
             rows += *a;
             ++counted;
         }

@@ -57,9 +57,9 @@ TEST_F(InventoryCountDocumentTest, CountReportListsCallerOrderWithFiguresAndFrac
     EXPECT_TRUE(PdfText::lineWith(text, "MMM-0001").contains("-2.5"));
     EXPECT_FALSE(PdfText::lineWith(text, "AAA-0001").contains("10.0"));
     EXPECT_FALSE(text.contains("Notes"));
-    // The row number stands at the right edge, the quantity at the left.
-    EXPECT_GT(PdfText::boxOf(pdf, "ZZZ-0001").left(), PdfText::boxOf(pdf, "7.9").right());
-    EXPECT_GT(PdfText::boxOf(pdf, "#").left(), PdfText::boxOf(pdf, "Code").right());
+    // The English row number stands at the left edge, the quantity at the right.
+    EXPECT_LT(PdfText::boxOf(pdf, "ZZZ-0001").right(), PdfText::boxOf(pdf, "7.9").left());
+    EXPECT_LT(PdfText::boxOf(pdf, "#").right(), PdfText::boxOf(pdf, "Code").left());
 }
 
 TEST_F(InventoryCountDocumentTest, LongCountRunsOntoASecondPageWithEveryLine) {
@@ -94,7 +94,7 @@ TEST_F(InventoryCountDocumentTest, EmptyCountPrintsZerosAndTheHeadingRowOnly) {
     const QByteArray pdf = pdfOf(InventoryCountDocument::ofCount({}, "", AppClock::now(), false));
     const QString text = PdfText::text(pdf);
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(text, {"Total", "0", "Qty", "Category", "Name", "Code", "#"}, &why)) << why.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(text, {"Total", "0", "#", "Code", "Name", "Category", "Qty"}, &why)) << why.toStdString();
     EXPECT_EQ(PdfText::pageCount(pdf), 1);
 }
 
@@ -114,10 +114,10 @@ TEST_F(InventoryCountDocumentTest, StoredCountPrintsItsOwnTotalsAndDate) {
     const QByteArray pdf = pdfOf(InventoryCountDocument::ofReport(r, {l}, false));
     const QString text = PdfText::text(pdf);
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(text, {"2024-03-05 10:00", "Out", "Low", "In Stock", "Total", "C-9"}, &why))
+    EXPECT_TRUE(PdfText::inOrder(text, {"2024-03-05 10:00", "Total", "In Stock", "Low", "Out", "C-9"}, &why))
         << why.toStdString();
-    // Right to left: total at the right edge, out at the left.
-    EXPECT_EQ(PdfText::lineWith(text, "21").simplified(), QString("7 12 21 40"));
+    // The English figures from the left: total at the left edge, out at the right.
+    EXPECT_EQ(PdfText::lineWith(text, "21").simplified(), QString("40 21 12 7"));
     EXPECT_TRUE(PdfText::lineWith(text, "C-9").contains("7.9"));
     EXPECT_FALSE(text.contains("Notes"));
     EXPECT_EQ(InventoryCountDocument::reportFileName(r), QString("inventory_2024-03-05 10:00.pdf"));

@@ -114,7 +114,7 @@ TEST_F(InventoryHistoryDialogTest, StoredTotalsShownAndPrintedWhateverTheFilter)
     const QString text = PdfText::text(out->shared.first().pdf);
     QString why;
     EXPECT_TRUE(PdfText::inOrder(text, {"2024-03-05", "C-1", "C-2", "C-3", "shelf 4"}, &why)) << why.toStdString();
-    EXPECT_EQ(PdfText::lineWith(text, "21").simplified(), QString("7 12 21 40"));
+    EXPECT_EQ(PdfText::lineWith(text, "21").simplified(), QString("40 21 12 7"));
     EXPECT_TRUE(PdfText::lineWith(text, "C-2").contains("7.9"));
 
     // Another count: its search starts empty and the notes line goes.

@@ -200,14 +200,14 @@ const QList<Paper>& papers() {
              return arabic() ? QStringList{"الرياض، شارع الملك فهد", "رقم السند: 000001", "سند قبض",
                                            "التاريخ: 2025-03-07", "سارة أحمد", "المبلغ: 300.00", "فقط ثلاثمائة لا غير"}
                              : QStringList{"الرياض، شارع الملك فهد", "Voucher No: 000001", "Receipt Voucher",
-                                           "Date: 2025-03-07", "سارة أحمد Customer", "300.00 Amount:"};
+                                           "Date: 2025-03-07", "Customer سارة أحمد", "Amount: 300.00"};
          }},
         {"voucher roll", [](const Print::PrintFont&) { return VoucherPrintHelper::buildVoucherDocument(voucher(), VoucherPrintHelper::thermalPaper()); },
          [] {
              return arabic() ? QStringList{"سند قبض", "رقم السند: 000001", "التاريخ: 2025-03-07", "العميل: سارة أحمد",
                                            "طريقة الدفع: نقدي", "البيان: دفعة من الحساب", "المبلغ: 300.00"}
-                             : QStringList{"Receipt Voucher", "000001 No:", "2025-03-07 Date:", "سارة أحمد Customer:",
-                                           "Cash Method:", "دفعة من الحساب Desc:", "300.00 Amount:"};
+                             : QStringList{"Receipt Voucher", "No: 000001", "Date: 2025-03-07", "Customer: سارة أحمد",
+                                           "Method: Cash", "Desc: دفعة من الحساب", "Amount: 300.00"};
          }},
         {"closure A4", [](const Print::PrintFont& f) { return ClosureReportDocument::a4(closure(), f); },
          [] {
@@ -223,20 +223,20 @@ const QList<Paper>& papers() {
              return arabic() ? QStringList{"رقم الإقفال : 9", "التاريخ : 2025-03-07 16:00", "مبيعات نقدية : 0.00",
                                            "عدد فواتير المبيعات : 0", "صافي المبيعات (نقدي + شبكة) : 0.00",
                                            "رصيد بداية الوردية : 100.00", "الموظف : خالد"}
-                             : QStringList{"Closing Number : 9", "Date : 2025-03-07 16:00", "0.00 Cash Sales :",
-                                           "0.00 Net Sales (Cash + Network) :", "100.00 Shift Starting Balance :", "Employee: خالد"};
+                             : QStringList{"Closing Number : 9", "Date : 2025-03-07 16:00", "Cash Sales : 0.00",
+                                           "Net Sales (Cash + Network) : 0.00", "Shift Starting Balance : 100.00", "Employee: خالد"};
          }},
         {"closures history A4", [](const Print::PrintFont& f) { return ClosuresHistoryReport::a4(closuresHistory(), f); },
          [] {
              return arabic() ? QStringList{"تقرير الإقفالات", "العنوان : الرياض، شارع الملك فهد", "تاريخ الطباعة : ",
                                            "الإجماليات", "خالد"}
-                             : QStringList{"Closings Report", "Address: الرياض، شارع الملك فهد", "Print Date : ",
+                             : QStringList{"Address: الرياض، شارع الملك فهد", "Closings Report", "Print Date : ",
                                            "Totals", "خالد"};
          }},
         {"closures history roll", [](const Print::PrintFont& f) { return ClosuresHistoryReport::thermal(closuresHistory(), f); },
          [] {
              return arabic() ? QStringList{"تقرير الإقفالات", "الإجماليات", "النقدي", "الإقفالات (1)", "الكاشير : خالد"}
-                             : QStringList{"Closings Report", "Totals", "0.00 Cash", "Closings (1)", "Cashier : خالد"};
+                             : QStringList{"Closings Report", "Totals", "Cash 0.00", "Closings (1)", "Cashier : خالد"};
          }},
         {"expenses report", [](const Print::PrintFont&) { return expenses(); }, [] {
              return arabic() ? QStringList{"الرياض، شارع الملك فهد", "الهاتف : 0501234567", "تقرير المصروفات",
@@ -364,7 +364,7 @@ TEST_F(OneLookEveryPaper, ProfitAndLossDayCountsItsSales) {
     EXPECT_EQ(days.first().toMap().value(QStringLiteral("daily_count")).toInt(), 3);
     const QString page = paperOf(QStringLiteral("profit_loss"), envelope);
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(page, {QStringLiteral("Daily Sales"), QStringLiteral("3 270.00 2025-02-14")}, &why))
+    EXPECT_TRUE(PdfText::inOrder(page, {QStringLiteral("Daily Sales"), QStringLiteral("2025-02-14 270.00 3")}, &why))
         << qPrintable(why) << qPrintable(page);
 }
 
@@ -383,8 +383,10 @@ TEST_F(OneLookEveryPaper, SalesPaperPrintsInvoiceDays) {
         const QString page = paperOf(QStringLiteral("sales"), map);
         EXPECT_FALSE(page.contains(QStringLiteral("17:09"))) << qPrintable(page);
         EXPECT_FALSE(page.contains(QStringLiteral(".994"))) << qPrintable(page);
-        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("\\b57\\.50 2025-02-14 1\\b"))))
-            << qPrintable(page);
+        // The Arabic row read from the left ends with its number; the English one starts with it.
+        const QString row = lang == QLatin1String("ar") ? QStringLiteral("\\b57\\.50 2025-02-14 1\\b")
+                                                        : QStringLiteral("\\b1 2025-02-14 57\\.50\\b");
+        EXPECT_TRUE(page.contains(QRegularExpression(row))) << qPrintable(page);
     }
 }
 

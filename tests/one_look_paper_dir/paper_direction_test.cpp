@@ -1,8 +1,7 @@
-// Which way each paper is laid out, read back from its PDF: the A4 closure
-// report runs left to right (company at the left, logo space at the right,
-// each figure left of its label), every voucher page runs right to left in
-// both languages (on the roll each label stands right of its value), and the
-// VAT report's tables run right to left ("#" the rightmost column).
+// Which way each English paper is laid out, read back from its PDF: the A4
+// closure report runs left to right (company at the left, logo space at the
+// right, each label left of its figure), so does the voucher roll (each label
+// left of its value) and the VAT report's tables ("#" the leftmost column).
 
 #include "documents/closure_print/closure_report_document.h"
 #include "documents/print/print_helper.h"
@@ -79,7 +78,7 @@ TEST_F(OneLookEveryPaper, EnglishClosureA4RunsLeftToRight) {
         const QRectF v = PdfText::boxOf(pdf, QString::fromLatin1(value));
         ASSERT_FALSE(l.isNull()) << label;
         ASSERT_FALSE(v.isNull()) << value;
-        EXPECT_LT(v.right(), l.left()) << value << " (value cell) stands left of " << label << " (label cell)";
+        EXPECT_LT(l.right(), v.left()) << label << " (label cell) stands left of " << value << " (value cell)";
     }
     // The information box: the label at the left, its value at the right.
     const QRectF status = PdfText::boxOf(pdf, QStringLiteral("Completed"));
@@ -93,33 +92,33 @@ TEST_F(OneLookEveryPaper, EnglishClosureA4RunsLeftToRight) {
     EXPECT_LT(accountant.right(), manager.left());
 }
 
-TEST_F(OneLookEveryPaper, EnglishVoucherRollRunsRightToLeft) {
+TEST_F(OneLookEveryPaper, EnglishVoucherRollRunsLeftToRight) {
     const QByteArray pdf = VoucherPrintHelper::buildVoucherDocument(payment(), VoucherPrintHelper::thermalPaper()).toPdf();
     SCOPED_TRACE(PdfText::text(pdf).toStdString());
     // Each detail line is written as one run in the order the page draws it,
-    // so the line read from the left gives the value, a blank, then its label.
+    // so the line read from the left gives the label, a blank, then its value.
     const QString text = PdfText::text(pdf);
     for (const auto& [label, value] : {std::pair{"Employee:", "Khaled"}, std::pair{"No:", "PV-000042"},
                                        std::pair{"Method:", "Cash"}, std::pair{"Desc:", "Advance"}}) {
         const QString line = PdfText::lineWith(text, QString::fromLatin1(label));
         ASSERT_FALSE(line.isEmpty()) << label;
-        EXPECT_TRUE(line.contains(QString::fromLatin1(value) + QLatin1Char(' ')))
-            << value << " then a blank: " << line.toStdString();
-        EXPECT_LT(line.indexOf(QString::fromLatin1(value)), line.indexOf(QString::fromLatin1(label)))
-            << label << " stands right of " << value << ": " << line.toStdString();
+        EXPECT_TRUE(line.contains(QString::fromLatin1(label) + QLatin1Char(' ')))
+            << label << " then a blank: " << line.toStdString();
+        EXPECT_LT(line.indexOf(QString::fromLatin1(label)), line.indexOf(QString::fromLatin1(value)))
+            << label << " stands left of " << value << ": " << line.toStdString();
     }
-    // The roll's lines stand at its right edge, where a right-to-left page starts.
+    // The roll's lines stand at its left edge, where a left-to-right page starts.
     const QRectF number = PdfText::runBoxOf(pdf, QStringLiteral("No:"));
     ASSERT_FALSE(number.isNull());
-    EXPECT_GT(number.center().x(), PdfText::pageSizePoints(pdf).width() / 2);
+    EXPECT_LT(number.center().x(), PdfText::pageSizePoints(pdf).width() / 2);
     const QRectF signature = PdfText::boxOf(pdf, QStringLiteral("Signature"));
     const QRectF accountant = PdfText::boxOf(pdf, QStringLiteral("Accountant"));
     ASSERT_FALSE(signature.isNull());
     ASSERT_FALSE(accountant.isNull());
-    EXPECT_GT(signature.left(), accountant.right()) << "Signature at the right, Accountant at the left";
+    EXPECT_LT(signature.right(), accountant.left()) << "Signature at the left, Accountant at the right";
 }
 
-TEST_F(OneLookEveryPaper, EnglishVatReportTablesRunRightToLeft) {
+TEST_F(OneLookEveryPaper, EnglishVatReportTablesRunLeftToRight) {
     const QByteArray pdf = TaxReportPrinter::document(vat(), northwind()).toPdf();
     SCOPED_TRACE(PdfText::text(pdf).toStdString());
     const QRectF number = PdfText::boxOf(pdf, QStringLiteral("#"));
@@ -128,13 +127,13 @@ TEST_F(OneLookEveryPaper, EnglishVatReportTablesRunRightToLeft) {
     ASSERT_FALSE(number.isNull());
     ASSERT_FALSE(total.isNull());
     ASSERT_FALSE(date.isNull());
-    EXPECT_GT(number.left(), date.right()) << "\"#\" is the rightmost heading";
-    EXPECT_GT(date.left(), total.right()) << "\"Total\" is the leftmost heading";
-    EXPECT_GT(PdfText::boxOf(pdf, QStringLiteral("VAT")).left(), PdfText::pageSizePoints(pdf).width() / 2)
-        << "the title at the start side (the right)";
+    EXPECT_LT(number.right(), date.left()) << "\"#\" is the leftmost heading";
+    EXPECT_LT(date.right(), total.left()) << "\"Total\" is the rightmost heading";
+    EXPECT_LT(PdfText::boxOf(pdf, QStringLiteral("VAT")).right(), PdfText::pageSizePoints(pdf).width() / 2)
+        << "the title at the start side (the left)";
 }
 // A negative amount reads with its minus before the figures in both
-// languages, on the right-to-left VAT report and voucher roll as drawn.
+// languages, on the VAT report and voucher roll as drawn.
 TEST_F(OneLookEveryPaper, NegativeAmountsReadMinusFirst) {
     TaxReportPrintData d = vat();
     d.netTax = -107.85;

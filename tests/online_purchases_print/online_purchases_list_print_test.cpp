@@ -28,10 +28,10 @@ protected:
     }
 };
 
-// A4: the columns from the left Date, Supplier, Amount, Payment, Number,
-// "Not Specified" for a missing supplier, the plain amount, the sum under
-// Payment beside "Subtotal", and the key's name with ".pdf" once more.
-TEST_F(OnlinePurchasesListPrintTest, A4TableStandsFromTheLeftWithItsSumUnderPayment) {
+// The English A4: the columns from the left Number, Payment, Amount,
+// Supplier, Date, "Not Specified" for a missing supplier, the plain amount,
+// the sum right of "Subtotal", and the key's name with ".pdf" once more.
+TEST_F(OnlinePurchasesListPrintTest, A4TableStandsFromTheLeftWithItsSumRightOfItsLabel) {
     setLanguage("en");
     const QList<PurchaseInvoiceModel> list{listed(12, QString("ABC Trading"), 115, "cash"),
                                            listed(11, std::nullopt, 20.5, "deferred")};
@@ -48,7 +48,7 @@ TEST_F(OnlinePurchasesListPrintTest, A4TableStandsFromTheLeftWithItsSumUnderPaym
     EXPECT_TRUE(hasNumber(text, "115.00")) << text.toStdString();
     EXPECT_TRUE(hasNumber(text, "135.50")) << text.toStdString();
     EXPECT_FALSE(text.contains("From")) << text.toStdString();
-    const QStringList titles{"Date", "Supplier", "Amount", "Payment", "Number"};
+    const QStringList titles{"Number", "Payment", "Amount", "Supplier", "Date"};
     double lastX = -1;
     for (const QString& t : titles) {
         const QRectF box = PdfText::boxOf(pdf, t);
@@ -61,7 +61,7 @@ TEST_F(OnlinePurchasesListPrintTest, A4TableStandsFromTheLeftWithItsSumUnderPaym
     EXPECT_NEAR(subtotal.center().x(), amount.center().x(), 40);
     const QRectF sum = PdfText::boxOf(pdf, "135.50");
     ASSERT_FALSE(sum.isNull());
-    EXPECT_NEAR(sum.center().x(), PdfText::boxOf(pdf, "Payment").center().x(), 50);
+    EXPECT_NEAR(sum.center().x(), PdfText::boxOf(pdf, "Supplier").center().x(), 50);
 
     setLanguage("ar");
     ASSERT_TRUE(printList(list));

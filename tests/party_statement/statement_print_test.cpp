@@ -74,8 +74,8 @@ TEST_F(StatementPrintTest, ReferencesDescriptionsTypesAndNoPeriodWithoutDates) {
                    row("mystery", "PI-7", 0, 0, 70)};
     const QByteArray pdf = printed(d);
     const QString text = PdfText::text(pdf);
-    // The description column (left edge 243.7 pt, right edge 397.8 pt) sets its text at the right.
-    EXPECT_GT(PdfText::boxOf(pdf, "889").right(), 380);
+    // The description column of the English page (left edge 197.5 pt, right edge 351.6 pt) sets its text at the left.
+    EXPECT_LT(PdfText::boxOf(pdf, "Cheque").left(), 215);
     EXPECT_TRUE(text.contains("Sales Invoice"));
     EXPECT_FALSE(text.contains("SI-15"));
     EXPECT_TRUE(PdfText::lineWith(text, "Sales Invoice").contains(" 15 ")) << PdfText::lineWith(text, "Sales Invoice").toStdString();

@@ -49,6 +49,7 @@
 #include "print_shots.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
+#include "support/test_clock.h"
 
 #include "core/localization/my_translation.h"
 
@@ -1147,5 +1148,141 @@ TEST_F(PaperReadsBack, EveryAmountGivenWithFewerDecimalsPrintsTwo) {
             const QRegularExpressionMatch short_ = oneDecimal.match(page);
             EXPECT_FALSE(short_.hasMatch()) << qPrintable(short_.captured()) << " in\n" << qPrintable(page);
         }
+    }
+}
+
+namespace {
+
+// One line of each kind of document: a label and the document's own figure
+// it names, and the line the Arabic page shows them on. A kind without a
+// label is an Arabic paper in both languages: its English copy shows the
+// same line.
+struct LabelledFigure {
+    const char* kind;
+    bool roll;
+    const char* label;
+    const char* value;
+    const char* arabicLine;
+};
+
+const QList<LabelledFigure>& labelledFigures() {
+    static const QList<LabelledFigure> all = {
+        {"quotation", false, "Total", "300.00", "الإجمالي شامل الضريبة 300.00"},
+        {"expenses report", false, "Total Expenses :", "300.00", "300.00 إجمالي المصروفات :"},
+        {"employees report", false, "Total Payroll :", "0.00", "إجمالي كشف الرواتب : 0.00"},
+        {"purchase invoice", false, "Net", "57.50", "الصافي 57.50"},
+        {"purchase invoice", true, "Net :", "57.50", "الصافي : 57.50"},
+        {"return details", false, "Net", "57.50", "الصافي 57.50"},
+        {"return details", true, "Net :", "57.50", "الصافي : 57.50"},
+        {"return invoice", false, "Net", "50.00", "الصافي 50.00"},
+        {"return invoice", true, "Net :", "50.00", "الصافي : 50.00"},
+        {"voucher", false, "Amount:", "300.00", "المبلغ: 300.00"},
+        {"voucher", true, "Amount:", "300.00", "المبلغ: 300.00"},
+        {"closure report", false, "Shift Starting Balance", "100.00", "100.00 رصيد بداية الوردية"},
+        {"closure report", true, "Shift Starting Balance :", "100.00", "رصيد بداية الوردية : 100.00"},
+        {"treasury statement", false, "Total", "300.00", "الإجمالي 300.00 0.00"},
+        {"treasury statement", true, "Total Deposits:", "300.00", "إجمالي الإيداعات: 300.00"},
+        {"sales invoice", false, "Net", "57.50", "الصافي 57.50"},
+        {"sales invoice", true, "Net :", "57.50", "الصافي : 57.50"},
+        {"sales invoice 80 mm", true, "Net :", "57.50", "الصافي : 57.50"},
+        {"sales list", false, "Subtotal", "57.50", "المجموع 57.50"},
+        {"sales list", true, "Total Amount", "57.50", "المجموع الكلي 57.50"},
+        {"purchases list", false, "Subtotal", "57.50", "المجموع 57.50"},
+        {"purchases list", true, "Total Amount", "57.50", "المجموع الكلي 57.50"},
+        {"store voucher", false, "A-1", "2", "2 المعاملات A-1 1"},
+        {"salaries report", false, "Total Salaries :", "3000.00", "إجمالي الرواتب : 3000.00"},
+        {"party statement", false, "sale", "300.00", "300.00 - 300.00 المعاملات sale 2025-03-07"},
+        {"journal entries", false, "Total Debit", "300.00", "إجمالي الدائن 300.00 إجمالي المدين 300.00 المرحّلة 0 عدد القيود 1"},
+        {"cost center report", false, "Net Profit", "300.00", "صافي الربح 300.00"},
+        {"expenses analysis", false, "Total Invoice Value :", "300.50", "إجمالي قيمة الفواتير : 300.50 مصروفات مرتبطة بفواتير : 0"},
+        {"trial balance", false, nullptr, "300.00", "Total 300.00 300.00"},
+        {"purchase order", false, "Total", "300.00", "الإجمالي شامل الضريبة 300.00"},
+        {"returns list", false, "Grand Total :", "57.50", "عدد الفواتير: 1 الإجمالي الكلي : 57.50"},
+        {"returns list", true, "Subtotal :", "57.50", "المجموع : 57.50"},
+        {"purchase returns list", false, "Grand Total :", "57.50", "عدد الفواتير: 1 الإجمالي الكلي : 57.50"},
+        {"purchase returns list", true, "Subtotal :", "57.50", "المجموع : 57.50"},
+        {"tax report", false, "2025-03-07", "57.50", "57.50 7.50 15% 50.00 الإغلاق 2025-03-07 21"},
+        {"stock report", false, "pcs", "750.00", "750.00 25.00 30.0 pcs المعاملات الإغلاق 1"},
+        {"customers list", false, "0507654321", "300000000000003", "300000000000003 0507654321 الإغلاق 4"},
+        {"customers list", true, "Total Balances", "300.00", "إجمالي الأرصدة 300.00"},
+        {"income statement", false, nullptr, "200.00", "صافي الدخل 200.00"},
+        {"balance sheet", false, nullptr, "300.00", "إجمالي الأصول 300.00"},
+        {"general ledger", false, nullptr, "300.00", "الرصيد الختامي: 300.00 الرصيد الافتتاحي: 0.00"},
+        {"customer aging", false, "Overdue Percentage:", "100.00%", "مستوى المخاطر: مرتفع نسبة المتأخرات: 100.00%"},
+        {"cash flow", false, "Net Operating", "300.00", "صافي التشغيل 300.00"},
+        {"depreciation", false, "Total", "150.00", "الإجمالي 150.00"},
+        {"fixed assets", false, "Book Value", "1350.00", "عدد الأصول 1 القيمة الدفترية 1350.00 مجمع الإهلاك 150.00 إجمالي التكلفة 1500.00"},
+        {"period closing", false, "Closed", "1", "إجمالي الفترات 1 مقفلة نهائياً 0 مقفلة 1 مفتوحة 0"},
+        {"chart of accounts", false, "Debit", "300.00", "1100 المعاملات assets مدين 300.00 نعم"},
+        {"cost centers performance", false, "Net Profit", "200.00", "صافي الربح 200.00 إجمالي المصروفات 100.00 إجمالي الإيرادات 300.00"},
+        {"budget", false, "Total", "300.00", "16.7% 50.00 250.00 300.00 الإجمالي"},
+        {"inventory count", false, "A-1", "30", "30 الإغلاق المعاملات A-1 1"},
+        {"barcode labels", true, "Item Number :", "#4", "رقم الصنف : #4"},
+        {"cleared e-invoice", false, nullptr, "57.50", "الإجمالي النهائي: 57.50 ريال"},
+        {"closures history", false, "Cashier :", "للاسترداد", "الكاشير : للاسترداد"},
+        {"closures history", true, "Cash", "0.00", "النقدي 0.00"},
+        {"cashier copy", true, "Net :", "57.50", "الصافي : 57.50"},
+        {"kitchen copy", true, "Item Count :", "1", "عدد الأصناف 1"},
+        {"sales invoice detailed", false, "Net", "57.50", "الصافي 57.50"},
+        {"sales invoice detailed", true, "Net :", "57.50", "الصافي : 57.50"},
+        {"financial report sales", false, "Subtotal", "0.00", "0.00 المجموع الفرعي"},
+        {"financial report purchases", false, "Subtotal", "0.00", "0.00 المجموع الفرعي"},
+        {"financial report profit_loss", false, "Net Profit", "300.00", "300.00 صافي الربح"},
+        {"financial report returns", false, "Sales", "0.00", "0.00 0 مبيعات المعاملات"},
+        {"financial report employee_performance", false, "المعاملات", "1.00", "0.00 0.00 0.00 0.00 0.00 1.00 المعاملات"},
+        {"financial report tax", false, "المعاملات", "0.00%", "0.00% 0.00 0.00 0.00 0 المعاملات"},
+        {"financial report suppliers", false, "Total Purchases", "0.00", "0.00 إجمالي المشتريات"},
+        {"financial report customers", false, "Total Revenue", "0.00", "0.00 إجمالي الإيرادات"},
+        {"financial report top_selling", false, "Average Unit Price", "0.00", "متوسط سعر الوحدة 0.00"},
+        {"financial report inventory", false, "المعاملات", "300.00", "300.00 0.00 0 المعاملات"},
+        {"financial report cash_flow", false, "المعاملات", "300.00", "300.00 المعاملات"},
+        {"financial report salaries", false, "المعاملات", "3000.00", "المعاملات 3000.00"},
+    };
+    return all;
+}
+
+// The page's lines as a reader copies them (pdftotext -layout), each
+// without its outer blanks and with runs of blanks as one.
+QStringList linesOf(const QByteArray& pdf) {
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    QStringList out;
+    for (QString line : PdfText::text(pdf).split(QLatin1Char('\n'))) out << line.replace(blanks, QStringLiteral(" ")).trimmed();
+    return out;
+}
+
+// A line on which value stands after label, read from the left.
+bool labelBeforeValue(const QStringList& lines, const QString& label, const QString& value) {
+    const QRegularExpression pair(QStringLiteral("(?<!\\S)%1(?!\\S).*(?<!\\S)%2(?!\\S)")
+                                      .arg(QRegularExpression::escape(label), QRegularExpression::escape(value)));
+    return std::any_of(lines.begin(), lines.end(), [&pair](const QString& l) { return pair.match(l).hasMatch(); });
+}
+
+class EnglishPapersReadLeftToRight : public PaperReadsBack {};
+
+}  // namespace
+
+// Every kind of document, in both languages: the English page runs left to
+// right, each label before its figure; the Arabic page reads as it always has.
+TEST_F(EnglishPapersReadLeftToRight, EachLabelStandsBeforeItsFigure) {
+    const TestClock::At printed(QDateTime(QDate(2025, 3, 7), QTime(9, 5)));
+    for (const DocumentKind& kind : documentKinds()) {
+        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(kind.name), kind.roll ? "roll" : "A4");
+        SCOPED_TRACE(name.toStdString());
+        const auto line = std::find_if(labelledFigures().begin(), labelledFigures().end(), [&kind](const LabelledFigure& f) {
+            return QString::fromLatin1(f.kind) == QLatin1String(kind.name) && f.roll == kind.roll;
+        });
+        ASSERT_NE(line, labelledFigures().end()) << "every kind of document names a labelled figure";
+        const QString arabicLine = QString::fromUtf8(line->arabicLine);
+        setLanguage(QStringLiteral("ar"));
+        const QStringList arabic = linesOf(kind.make(font).document.toPdf());
+        EXPECT_TRUE(arabic.contains(arabicLine)) << qPrintable(arabic.join(QLatin1Char('\n')));
+        setLanguage(QStringLiteral("en"));
+        const QStringList english = linesOf(kind.make(font).document.toPdf());
+        if (!line->label) {
+            EXPECT_TRUE(english.contains(arabicLine)) << qPrintable(english.join(QLatin1Char('\n')));
+            continue;
+        }
+        EXPECT_TRUE(labelBeforeValue(english, QString::fromUtf8(line->label), QString::fromUtf8(line->value)))
+            << line->label << " before " << line->value << " in\n" << qPrintable(english.join(QLatin1Char('\n')));
     }
 }

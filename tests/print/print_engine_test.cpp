@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -81,7 +82,9 @@ TEST_F(PrintEngineTest, LongTableBreaksBetweenRowsAndRepeatsItsHeaderOnlyWhenAsk
     }
 }
 
-TEST_F(PrintEngineTest, RowsStartAtTheRightAndTableColumnsRunFromTheLeftInBothLanguages) {
+// The Arabic page: rows from the right, a table's columns from the left in
+// the order listed; the English page is its mirror.
+TEST_F(PrintEngineTest, TheEnglishPageIsTheMirrorOfTheArabicOne) {
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
@@ -94,9 +97,11 @@ TEST_F(PrintEngineTest, RowsStartAtTheRightAndTableColumnsRunFromTheLeftInBothLa
                     table({.columnShares = {1, 1}, .rows = {{{cell(QStringLiteral("Left"), {}), cell(QStringLiteral("Right"), {})}}}})};
         const QByteArray pdf = doc.toPdf();
         const QString page = PdfText::text(pdf);
-        EXPECT_GT(PdfText::boxOf(pdf, QStringLiteral("First")).left(), PdfText::boxOf(pdf, QStringLiteral("Second")).left());
+        const bool arabic = lang == QLatin1String("ar");
+        EXPECT_EQ(PdfText::boxOf(pdf, QStringLiteral("First")).left() > PdfText::boxOf(pdf, QStringLiteral("Second")).left(), arabic);
         const QString tableLine = PdfText::lineWith(page, QStringLiteral("Left"));
-        EXPECT_LT(tableLine.indexOf(QStringLiteral("Left")), tableLine.indexOf(QStringLiteral("Right"))) << qPrintable(tableLine);
+        EXPECT_EQ(tableLine.indexOf(QStringLiteral("Left")) < tableLine.indexOf(QStringLiteral("Right")), arabic)
+            << qPrintable(tableLine);
     }
 }
 
@@ -209,7 +214,7 @@ TEST_F(PrintEngineTest, AFramedLongTableGoesOnOverPagesWithoutLosingRows) {
 
 // Figures and their separators, signed amounts and labels side by side in a
 // row of cells: each cell reads whole and in its column's place, on a page
-// of either direction.
+// of either direction (the English page mirrors the columns).
 TEST_F(PrintEngineTest, ARowOfFiguresReadsCellByCellInBothLanguages) {
     const QStringList cells{QStringLiteral("1,230.50"), QStringLiteral("2026-03-01"), QStringLiteral("12:30"),
                             QStringLiteral("-75.50"), QStringLiteral("15%"), QStringLiteral("#7"), QStringLiteral("0.00")};
@@ -224,15 +229,18 @@ TEST_F(PrintEngineTest, ARowOfFiguresReadsCellByCellInBothLanguages) {
         doc.font = font;
         doc.body = {Print::table({.columnShares = QList<double>(row.size(), 1.0), .rows = {{row}}})};
         const QString line = PdfText::lineWith(PdfText::text(doc.toPdf()), cells.first());
+        QStringList expected = cells + QStringList{QStringLiteral("4,500.25")};
+        if (lang == QLatin1String("en")) std::reverse(expected.begin(), expected.end());
         QString why;
-        EXPECT_TRUE(PdfText::inOrder(line, cells + QStringList{QStringLiteral("4,500.25")}, &why))
+        EXPECT_TRUE(PdfText::inOrder(line, expected, &why))
             << qPrintable(why) << "\n" << qPrintable(line);
     }
 }
 
 // Words and figures side by side, in a table's cells and in a long list's
 // plain cells, a row's last cell a word so that every page ends on one:
-// each text reads back whole, in its cell's place, on every page.
+// each text reads back whole, in its cell's place (mirrored on the English
+// page), on every page.
 TEST_F(PrintEngineTest, WordsAndFiguresSideBySideReadCellByCellOnEveryPage) {
     using MakeCell = Print::BlockPtr (*)(const QString&);
     const std::pair<const char*, MakeCell> kinds[] = {
@@ -242,14 +250,19 @@ TEST_F(PrintEngineTest, WordsAndFiguresSideBySideReadCellByCellOnEveryPage) {
         for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
             SCOPED_TRACE(std::string(kind) + " " + lang.toStdString());
             setLanguage(lang);
-            auto cellsOf = [](int i) {
+            auto listed = [](int i) {
                 return QStringList{QStringLiteral("بند %1").arg(i), QStringLiteral("كرتون"), QStringLiteral("%1.50").arg(i),
                                    QString::number(i * 3), QStringLiteral("رف أ"), QStringLiteral("Box (%1)").arg(i)};
+            };
+            auto cellsOf = [&listed, &lang](int i) {
+                QStringList out = listed(i);
+                if (lang == QLatin1String("en")) std::reverse(out.begin(), out.end());
+                return out;
             };
             QList<Print::TableRow> rows;
             for (int i = 1; i <= 90; ++i) {
                 Print::Blocks row;
-                for (const QString& c : cellsOf(i)) row.append(make(c));
+                for (const QString& c : listed(i)) row.append(make(c));
                 rows.append({row});
             }
             Print::PrintDocument doc;

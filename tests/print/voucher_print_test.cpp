@@ -142,9 +142,9 @@ TEST_F(VoucherPrintTest, ThermalVoucherHasNoCashBoxLineAndShortLabelsInEnglish) 
     EXPECT_FALSE(english.contains(QStringLiteral("فقط")));
 }
 
-// The roll runs right to left in English too, like every voucher page: each
-// label stands right of its value with a blank between ("Khaled Employee:"
-// read from the left), never glued to it ("KhaledEmployee:").
+// The English roll runs left to right: each label stands left of its value
+// with a blank between ("Employee: Khaled"), never glued to it
+// ("Employee:Khaled").
 TEST_F(VoucherPrintTest, ThermalVoucherLabelsAndValuesStandApartInReadingOrder) {
     VoucherPrintData d = cashReceipt();
     d.partyType = QStringLiteral("employee");
@@ -159,10 +159,10 @@ TEST_F(VoucherPrintTest, ThermalVoucherLabelsAndValuesStandApartInReadingOrder) 
                                        std::pair{"Method:", "Cash"}, std::pair{"Desc:", "Advance"}}) {
         const QString line = PdfText::lineWith(text, QString::fromLatin1(label));
         ASSERT_FALSE(line.isEmpty()) << label;
-        EXPECT_TRUE(line.contains(QString::fromLatin1(value) + QLatin1Char(' ') + QString::fromLatin1(label)))
-            << label << " stands right of " << value << " with a blank between: " << line.toStdString();
+        EXPECT_TRUE(line.contains(QString::fromLatin1(label) + QLatin1Char(' ') + QString::fromLatin1(value)))
+            << label << " stands left of " << value << " with a blank between: " << line.toStdString();
     }
-    EXPECT_FALSE(text.contains(QStringLiteral("KhaledEmployee")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Employee:Khaled")));
 }
 
 TEST_F(VoucherPrintTest, AmountInWordsOnlyInArabic) {

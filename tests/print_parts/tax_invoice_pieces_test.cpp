@@ -1,12 +1,15 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "documents/print/print_document.h"
+#include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/print/tax_invoice_print_helper.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,11 @@ protected:
         QString why;
         EXPECT_TRUE(PdfText::inOrder(line, parts, &why)) << why.toStdString();
     }
+    // The parts as the Arabic page lists them from the left; the English page is its mirror.
+    static void expectFromTheLeft(const QString& line, QStringList parts) {
+        if (!Print::isArabic()) std::reverse(parts.begin(), parts.end());
+        expectInOrder(line, parts);
+    }
 
     // The lines as a document of the rate hands them to the paper: each with
     // its share of the document's tax (the tax of its net sum).
@@ -58,17 +66,17 @@ protected:
                              .price = 45, .total = 90, .addons = {{QStringLiteral("حليب"), 3, 2}}};
 };
 
-TEST_F(TaxInvoicePiecesTest, DetailedRowsReadLeftToRightInBothLanguages) {
+TEST_F(TaxInvoicePiecesTest, DetailedRowsReadAsTheLanguagesPageRuns) {
     for (const char* lang : {"ar", "en"}) {
         SCOPED_TRACE(lang);
         setLanguage(QString::fromLatin1(lang));
         const QString text = pdfTextOf(TaxInvoicePrintHelper::buildDetailedProductTableA4(at({tea}, 15), font, 15));
-        expectInOrder(PdfText::lineWith(text, txt("59")), {txt("7055"), txt("59"), txt("197"), txt("188"), "#"});
-        expectInOrder(PdfText::lineWith(text, "103.50"),
-                      {"103.50", "13.50", "45.00", "2", "كرتون", "شاي أحمر", "1"});
+        expectFromTheLeft(PdfText::lineWith(text, txt("59")), {txt("7055"), txt("59"), txt("197"), txt("188"), "#"});
+        expectFromTheLeft(PdfText::lineWith(text, "103.50"),
+                          {"103.50", "13.50", "45.00", "2", "كرتون", "شاي أحمر", "1"});
         // The add-on row under it: 2 × 3 = 6 before tax.
         const QString addonRow = PdfText::lineWith(text, "6.90");
-        expectInOrder(addonRow, {"6.90", "0.90", "2.00", "3", "حليب"});
+        expectFromTheLeft(addonRow, {"6.90", "0.90", "2.00", "3", "حليب"});
         EXPECT_TRUE(addonRow.contains("+"));
         EXPECT_TRUE(PdfText::inOrder(text, {"103.50", "6.90", txt("228")}));
         EXPECT_EQ(PdfText::lineWith(text, txt("228")).simplified(), (txt("228") + " 1").simplified())

@@ -40,9 +40,9 @@ TEST_F(PurchasesListPrintTest, A4ListsTheWorkingListWithTwoDecimalAmountsAndTota
     EXPECT_NEAR(PdfText::pageSizePoints(pdf).width(), 595.28, 0.5);
     const QString text = PdfText::text(pdf);
     EXPECT_TRUE(text.contains(txt("283"))) << text.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2024-05-03"), {"2024-05-03", "Nile", "12.50", "deferred", "12"}))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2024-05-03"), {"12", "deferred", "12.50", "Nile", "2024-05-03"}))
         << text.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2024-05-02"), {"2024-05-02", "Nile", "115.00", "cash", "11"}))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2024-05-02"), {"11", "cash", "115.00", "Nile", "2024-05-02"}))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QRegularExpression("(^|\\s)(115\\.0|12\\.5)(\\s|$)"))) << "an invoice's amount has two decimals";
     EXPECT_TRUE(PdfText::lineWith(text, txt("198")).contains("127.50")) << text.toStdString();

@@ -53,9 +53,8 @@ TEST_F(FixedAssetsDocumentTest, LocalEnglishRowsTitleAndTotals) {
     EXPECT_TRUE(matches(PdfText::lineWith(text, "FA-2"), "spaceship\\s+0\\.00\\s+0\\.00\\s+20\\.00\\s+Disposed"));
     EXPECT_TRUE(matches(PdfText::lineWith(text, "FA-3"), "FA-3\\s+5\\.00\\s+0\\.00\\s+0\\.00\\s+Disposed"))
         << PdfText::lineWith(text, "FA-3").toStdString();
-    EXPECT_TRUE(matches(PdfText::lineStartingWith(text, "Total"), "Total\\s+1005\\.00\\s+250\\.50\\s+769\\.50"))
-        << text.toStdString();
-    EXPECT_TRUE(matches(text, QStringLiteral("\\b3\\s+Asset Count")));
+    EXPECT_TRUE(matches(text, "(?m)^\\s*Total\\s+1005\\.00\\s+250\\.50\\s+769\\.50")) << text.toStdString();
+    EXPECT_TRUE(matches(text, QStringLiteral("Asset Count\\s+3\\b")));
     EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("Disposed"), QColor(0xF4, 0x43, 0x36)), 0);
     EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("Active"), QColor(0x4C, 0xAF, 0x50)), 0);
 }

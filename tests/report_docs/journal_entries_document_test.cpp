@@ -34,10 +34,10 @@ TEST_F(JournalEntriesDocumentTest, EmptyListPrintsNoughtsAndTheTotalsRowUnderThe
     EXPECT_EQ(doc.fileName, QStringLiteral("journal_") + today() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(doc.pdf);
     // Each box: its label at the right, its value at the left.
-    EXPECT_TRUE(matches(text, "\\b0\\s+Entry Count")) << text.toStdString();
-    EXPECT_TRUE(matches(text, "\\b0\\s+Posted"));
-    EXPECT_TRUE(matches(text, "0\\.00\\s+Total Debit"));
-    EXPECT_TRUE(matches(text, "0\\.00\\s+Total Credit"));
+    EXPECT_TRUE(matches(text, "Entry Count\\s+0\\b")) << text.toStdString();
+    EXPECT_TRUE(matches(text, "Posted\\s+0\\b"));
+    EXPECT_TRUE(matches(text, "Total Debit\\s+0\\.00"));
+    EXPECT_TRUE(matches(text, "Total Credit\\s+0\\.00"));
     QString why;
     EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "Entry No"), {"Entry No", "Date", "Description", "Type", "Debit", "Credit", "Posted"}, &why))
         << why.toStdString() << text.toStdString();
@@ -56,10 +56,10 @@ TEST_F(JournalEntriesDocumentTest, OnlyTheNumberOneIsPostedAndTypesPrintAsStored
                                                       std::nullopt, done);
     });
     const QString text = PdfText::text(doc.pdf);
-    EXPECT_TRUE(matches(text, "\\b4\\s+Entry Count")) << text.toStdString();
-    EXPECT_TRUE(matches(text, "\\b1\\s+Posted")) << "a flag of 0, 2 or none is not posted";
-    EXPECT_TRUE(matches(text, "8\\.50\\s+Total Debit"));
-    EXPECT_TRUE(matches(text, "20\\.50\\s+Total Credit"));
+    EXPECT_TRUE(matches(text, "Entry Count\\s+4\\b")) << text.toStdString();
+    EXPECT_TRUE(matches(text, "Posted\\s+1\\b")) << "a flag of 0, 2 or none is not posted";
+    EXPECT_TRUE(matches(text, "Total Debit\\s+8\\.50"));
+    EXPECT_TRUE(matches(text, "Total Credit\\s+20\\.50"));
     EXPECT_TRUE(matches(PdfText::lineWith(text, "E-001"), "E-001\\s+2025-03-01\\s+d\\s+Manual\\s+-5\\.00\\s+0\\.00\\s+✓"))
         << PdfText::lineWith(text, "E-001").toStdString();
     EXPECT_TRUE(matches(PdfText::lineWith(text, "E-002"), "sales_return\\s+12\\.50\\s+12\\.50\\s+–"));

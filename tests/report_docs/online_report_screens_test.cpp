@@ -120,12 +120,12 @@ TEST_F(OnlineReportScreensTest, JournalRegisterPrintsPostedFlagsSentAsText) {
     EXPECT_EQ(doc.fileName, QStringLiteral("journal_") + today() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("القيود اليومية"))) << text.toStdString();
-    EXPECT_TRUE(matches(text, QStringLiteral("\\b3\\s+Entry Count"))) << text.toStdString();
-    EXPECT_TRUE(matches(text, QStringLiteral("\\b2\\s+Posted")));
+    EXPECT_TRUE(matches(text, QStringLiteral("Entry Count\\s+3\\b"))) << text.toStdString();
+    EXPECT_TRUE(matches(text, QStringLiteral("Posted\\s+2\\b")));
     EXPECT_TRUE(matches(PdfText::lineWith(text, "JE-31"), "250\\.50\\s+250\\.50\\s+✓")) << PdfText::lineWith(text, "JE-31").toStdString();
     EXPECT_TRUE(PdfText::lineWith(text, "JE-29").contains(QStringLiteral("✓")));
     EXPECT_FALSE(PdfText::lineWith(text, "JE-30").contains(QStringLiteral("✓")));
-    EXPECT_TRUE(matches(text, QStringLiteral("335\\.50\\s+Total Debit")));
+    EXPECT_TRUE(matches(text, QStringLiteral("Total Debit\\s+335\\.50")));
 }
 
 }  // namespace

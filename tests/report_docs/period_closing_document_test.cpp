@@ -32,8 +32,7 @@ TEST_F(PeriodClosingDocumentTest, TwelveOpenPeriodsCountAndShowNoClosingDate) {
     EXPECT_EQ(doc.fileName, QStringLiteral("periods_2025.pdf"));
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Accounting Period Closings - Year 2025"))) << text.toStdString();
-    EXPECT_TRUE(matches(text, "\\b12\\s+Open\\s+0\\s+Closed\\s+0\\s+Locked\\s+12\\s+Total Periods|"
-                              "12\\s+Total Periods\\s+0\\s+Locked\\s+0\\s+Closed\\s+12\\s+Open"))
+    EXPECT_TRUE(matches(text, "Open\\s+12\\s+Closed\\s+0\\s+Locked\\s+0\\s+Total Periods\\s+12\\b"))
         << text.toStdString();
     EXPECT_TRUE(matches(PdfText::lineWith(text, "P12"), "12\\s+P12\\s+2025-12-01\\s+2025-12-28\\s+Open\\s+–"))
         << PdfText::lineWith(text, "P12").toStdString();
@@ -51,8 +50,7 @@ TEST_F(PeriodClosingDocumentTest, AnUnexpectedStatusPrintsLockedInRedAndCountsOn
     EXPECT_TRUE(matches(PdfText::lineWith(text, "A1"), "A1\\s+Locked\\s+–")) << PdfText::lineWith(text, "A1").toStdString();
     EXPECT_TRUE(matches(PdfText::lineWith(text, "A2"), "A2\\s+Closed\\s+2025-02-03"));
     EXPECT_TRUE(matches(PdfText::lineWith(text, "A3"), "A3\\s+Open\\s+2025-03-09")) << "the date does not follow the status";
-    EXPECT_TRUE(matches(text, "\\b1\\s+Open\\s+1\\s+Closed\\s+1\\s+Locked\\s+4\\s+Total Periods|"
-                              "4\\s+Total Periods\\s+1\\s+Locked\\s+1\\s+Closed\\s+1\\s+Open"))
+    EXPECT_TRUE(matches(text, "Open\\s+1\\s+Closed\\s+1\\s+Locked\\s+1\\s+Total Periods\\s+4\\b"))
         << text.toStdString();
     const QColor red(0xF4, 0x43, 0x36);
     EXPECT_GT(pixelsInLineOf(doc.pdf, QStringLiteral("A1"), red), 10);
@@ -75,8 +73,7 @@ TEST_F(PeriodClosingDocumentTest, TitlesOfBothSystems) {
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("الإقفالات المحاسبية"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Year")));
-    EXPECT_TRUE(matches(text, "\\b0\\s+Open\\s+0\\s+Closed\\s+0\\s+Locked\\s+0\\s+Total Periods|"
-                              "0\\s+Total Periods\\s+0\\s+Locked\\s+0\\s+Closed\\s+0\\s+Open"))
+    EXPECT_TRUE(matches(text, "Open\\s+0\\s+Closed\\s+0\\s+Locked\\s+0\\s+Total Periods\\s+0\\b"))
         << text.toStdString();
 }
 

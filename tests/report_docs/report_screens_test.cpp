@@ -124,9 +124,9 @@ TEST_F(ReportScreensTest, JournalRegisterPrintsTheEntriesOfThePickedPeriod) {
     EXPECT_TRUE(text.contains(QStringLiteral("2025-04-20")));
     EXPECT_FALSE(text.contains(QStringLiteral("2025-03-05"))) << "outside the period";
     EXPECT_TRUE(text.contains(QStringLiteral("2025-04-01")) && text.contains(QStringLiteral("2025-04-30"))) << "the header's period";
-    EXPECT_TRUE(matches(text, QStringLiteral("\\b2\\s+Entry Count")));
-    EXPECT_TRUE(matches(text, QStringLiteral("\\b1\\s+Posted")));
-    EXPECT_TRUE(matches(text, QStringLiteral("80\\.00\\s+Total Debit")));
+    EXPECT_TRUE(matches(text, QStringLiteral("Entry Count\\s+2\\b")));
+    EXPECT_TRUE(matches(text, QStringLiteral("Posted\\s+1\\b")));
+    EXPECT_TRUE(matches(text, QStringLiteral("Total Debit\\s+80\\.00")));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(ReturnsReportPrintTest, ListReportShowsRowsTotalsAndFiltersOnA4AndRoll) {
     EXPECT_TRUE(t.contains("• All Invoices (No Filters)"));
     QString why;
     EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Return Number"),
-                                 {"Refund Method", "Amount", "Date", "Returned Invoice", "Return Number", "#"}, &why))
+                                 {"#", "Return Number", "Returned Invoice", "Date", "Amount", "Refund Method"}, &why))
         << why.toStdString();
 
     const QList<ReturnRegisterRow> rows{listRow(9, 4, "2025-03-07T10:20:30.500000", 57.5, QString()),
@@ -45,7 +45,7 @@ TEST_F(ReturnsReportPrintTest, ListReportShowsRowsTotalsAndFiltersOnA4AndRoll) {
     t = lastText();
     EXPECT_TRUE(PdfText::inOrder(t, {"• Date Filter: week", "• Refund Method: Cash", "• Invoice Number : 12"}, &why))
         << why.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "07/03/2025"), {"57.50", "07/03/2025", "#4", "#9", "1"}, &why))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "07/03/2025"), {"1", "#9", "#4", "07/03/2025", "57.50"}, &why))
         << why.toStdString() << t.toStdString();
     EXPECT_TRUE(PdfText::lineWith(t, "#9").contains(QStringLiteral("غير محدد")));
     EXPECT_TRUE(PdfText::lineWith(t, "#8").contains("0.00")) << "a row the register read as 0 prints 0.00";

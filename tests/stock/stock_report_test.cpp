@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 class StockReportTest : public StockTest {
 protected:
     void SetUp() override {
@@ -49,14 +51,14 @@ TEST_F(StockReportTest, ReportListsTheShownRowsWithTheirStatistics) {
     EXPECT_TRUE(text.contains(QStringLiteral("Noor Co")));
     EXPECT_TRUE(text.contains(txt("1018")));
     for (const char* k : {"1345", "1347", "1348", "1346", "1452"}) EXPECT_TRUE(text.contains(txt(k))) << k;
-    // Statistics of the six shown rows, read left to right: entries 6, out of stock 1, low 5, items 5.
+    // Statistics of the six shown rows, read left to right: items 5, low 5, out of stock 1, entries 6.
     const QStringList lines = text.split(QLatin1Char('\n'));
     const qsizetype labels = lines.indexOf(PdfText::lineWith(text, txt("1348")));
     ASSERT_GE(labels, 0);
     QString values;
     for (qsizetype i = labels + 1; i < lines.size() && values.isEmpty(); ++i) values = lines.at(i).simplified();
-    EXPECT_EQ(values, QStringLiteral("6 1 5 5"));
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, txt("1348")), {txt("1346"), txt("1348"), txt("1347"), txt("1345")}));
+    EXPECT_EQ(values, QStringLiteral("5 5 1 6"));
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, txt("1348")), {txt("1345"), txt("1347"), txt("1348"), txt("1346")}));
     QString why;
     EXPECT_TRUE(PdfText::inOrder(text, {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4"),
                                         QStringLiteral("P5")},
@@ -65,15 +67,15 @@ TEST_F(StockReportTest, ReportListsTheShownRowsWithTheirStatistics) {
     EXPECT_FALSE(text.contains(QStringLiteral("P6")));
     EXPECT_TRUE(PdfText::lineWith(text, QStringLiteral("U1b")).contains(QStringLiteral("6")));
     const QString row = PdfText::lineWith(text, QStringLiteral("P3"));
-    EXPECT_TRUE(PdfText::inOrder(row, {QStringLiteral("5/3/2024 07:05"), QStringLiteral("7.50"), QStringLiteral("2.50"),
-                                       QStringLiteral("3.0"), QStringLiteral("U3"), QStringLiteral("P3"), QStringLiteral("3")},
+    EXPECT_TRUE(PdfText::inOrder(row, {QStringLiteral("3"), QStringLiteral("P3"), QStringLiteral("U3"), QStringLiteral("3.0"),
+                                       QStringLiteral("2.50"), QStringLiteral("7.50"), QStringLiteral("5/3/2024 07:05")},
                                  &why))
         << row.toStdString();
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Success);
     EXPECT_EQ(dialogs->lastRequest().message, txt("1011"));
 }
 
-TEST_F(StockReportTest, ColumnsRunLeftToRightInBothLanguagesAndRepeatTheirHeader) {
+TEST_F(StockReportTest, ColumnsFollowTheLanguagesPageAndRepeatTheirHeader) {
     seed(70);
     for (const char* lang : {"en", "ar"}) {
         SCOPED_TRACE(lang);
@@ -93,15 +95,16 @@ TEST_F(StockReportTest, ColumnsRunLeftToRightInBothLanguagesAndRepeatTheirHeader
         if (QString::fromLatin1(lang) == QLatin1String("en")) {
             const QString header = PdfText::lineWith(pages.last(), QStringLiteral("Last Update"));
             QString why;
-            EXPECT_TRUE(PdfText::inOrder(header, {QStringLiteral("Last Update"), QStringLiteral("Total"), QStringLiteral("Price"),
-                                                  QStringLiteral("Quantity"), QStringLiteral("Unit"),
-                                                  QStringLiteral("Product Name"), QStringLiteral("Branch"), QStringLiteral("#")},
+            EXPECT_TRUE(PdfText::inOrder(header, {QStringLiteral("#"), QStringLiteral("Branch"), QStringLiteral("Product Name"),
+                                                  QStringLiteral("Unit"), QStringLiteral("Quantity"), QStringLiteral("Price"),
+                                                  QStringLiteral("Total"), QStringLiteral("Last Update")},
                                          &why))
                 << header.toStdString();
         }
-        // The data of the first row, read by position: date, total, quantity, unit.
-        const QList<QString> cells = {QStringLiteral("07:07"), QStringLiteral("2.50"), QStringLiteral("1.0"),
-                                      QStringLiteral("U1")};
+        // The data of the first row, read by position from the left: on the
+        // Arabic page date, total, quantity, unit; on the English one the mirror.
+        QList<QString> cells = {QStringLiteral("07:07"), QStringLiteral("2.50"), QStringLiteral("1.0"), QStringLiteral("U1")};
+        if (QString::fromLatin1(lang) == QLatin1String("en")) std::reverse(cells.begin(), cells.end());
         double x = 0;
         for (const QString& w : cells) {
             const QRectF b = PdfText::boxOf(pdf, w, 0);

@@ -44,7 +44,7 @@ protected:
     VoucherPrintStandIn* out = nullptr;
 };
 
-TEST_F(WarehouseVoucherDocumentTest, HeadingsQuantitiesAndRowNumberAtTheRightInBothLanguages) {
+TEST_F(WarehouseVoucherDocumentTest, HeadingsQuantitiesAndRowNumberAtTheStartInBothLanguages) {
     const auto v = voucherOf("in", {voucherLine("ABC-0001", "Rice", 2.5), voucherLine("ABC-0002", "Sugar", 5)});
     for (const bool arabic : {true, false}) {
         const QByteArray pdf = pdfOf(v, arabic);
@@ -55,16 +55,21 @@ TEST_F(WarehouseVoucherDocumentTest, HeadingsQuantitiesAndRowNumberAtTheRightInB
         const QString riceLine = PdfText::lineWith(text, "ABC-0001");
         EXPECT_TRUE(riceLine.contains("2.5")) << riceLine.toStdString();
         EXPECT_FALSE(PdfText::lineWith(text, "ABC-0002").contains("5.0"));
-        // The row number stands at the right edge whatever the language.
+        // The row number stands at the page's start edge: the right in Arabic, the left in English.
         const QRectF hash = PdfText::boxOf(pdf, "#");
         const QRectF code = PdfText::boxOf(pdf, "ABC-0001");
         ASSERT_FALSE(hash.isNull());
-        EXPECT_GT(hash.left(), code.right()) << arabic;
-        EXPECT_GT(hash.left(), 480) << arabic;
+        if (arabic) {
+            EXPECT_GT(hash.left(), code.right());
+            EXPECT_GT(hash.left(), 480);
+        } else {
+            EXPECT_LT(hash.right(), code.left());
+            EXPECT_LT(hash.right(), 115);
+        }
         EXPECT_FALSE(text.contains(arabic ? "ملاحظات" : "Notes"));
     }
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(PdfText::text(pdfOf(v, false)), {"Qty", "Name", "Code", "#"}, &why)) << why.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::text(pdfOf(v, false)), {"#", "Code", "Name", "Qty"}, &why)) << why.toStdString();
     const QByteArray arabicPdf = pdfOf(v, true);
     EXPECT_GT(PdfText::boxOf(arabicPdf, "ABC-0001").left(), PdfText::boxOf(arabicPdf, "2.5").right());
 }

@@ -49,15 +49,13 @@ Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<Bud
                     {.padding = Edges::all(10), .background = KitPalette::Tailwind::gray100, .radius = 6}));
     body.append(gap(16));
 
-    // The first column stands at the reading start: on the right in Arabic.
-    const bool rtl = isArabic();
-    const auto ordered = [rtl](Blocks cells) {
-        if (rtl) std::reverse(cells.begin(), cells.end());
+    // The columns in reading order, the first at the right of the Arabic page.
+    const auto ordered = [](Blocks cells) {
+        std::reverse(cells.begin(), cells.end());
         return cells;
     };
     TableSpec spec;
-    spec.columnShares = {1.5, 3, 1, 1.5, 1.5, 1.5, 1.2};
-    if (rtl) std::reverse(spec.columnShares.begin(), spec.columnShares.end());
+    spec.columnShares = {1.2, 1.5, 1.5, 1.5, 1, 3, 1.5};
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();
     spec.repeatHeader = true;

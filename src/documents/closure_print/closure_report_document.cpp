@@ -164,9 +164,9 @@ PrintDocument a4(const ClosureReportInput& in, const PrintFont& font) {
     doc.format = PageFormat::a4(15);
     doc.font = font;
     doc.title = txt("662");
-    // The A4 report keeps the page's own left-to-right order in both
-    // languages: company at the left, logo at the right, each figure left of
-    // its label; only the receipt runs right to left.
+    // The Arabic A4 report runs left to right: company at the left, logo at
+    // the right, each figure left of its label; only the receipt runs right
+    // to left. The English copy puts each label left of its figure.
     doc.direction = Qt::LeftToRight;
     const ClosureReportInput header = in;
     doc.header = [header](const PageContext&) { return a4Header(header); };

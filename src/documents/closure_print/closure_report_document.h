@@ -24,10 +24,10 @@ struct ClosureReportInput {
     bool historyCopy = false;
 };
 
-// The closure report's two layouts: A4, left to right (15-point margins,
-// the company header on every page, the information, sales and cash boxes
-// and the signatures in a row), and the 58 mm receipt, right to left (one
-// endless page, signatures one under another). Every figure comes from
+// The closure report's two layouts: A4, left to right in both languages
+// (15-point margins, the company header on every page, the information,
+// sales and cash boxes and the signatures in a row), and the 58 mm receipt,
+// right to left in Arabic (one endless page, signatures one under another). Every figure comes from
 // ClosureFigures, as on the screens.
 namespace ClosureReportDocument {
 

@@ -214,6 +214,7 @@ Print::Blocks cashFlow(const CashFlowReport& m, const Print::PrintFont& font, co
 
     // Summary: the label on the left, the amount on the right.
     Table s({txt("688"), txt("945")}, headerGrey, 11, 8);
+    s.fromTheLeft();
     s.add({textCell(txt("953"), {.size = 10}, 8), amountCell(Money::text(opening), {.size = 10}, cur, 12, 8)});
     s.add({textCell(txt("1068"), {.size = 10}, 8), amountCell(Money::text(inflows), {.size = 10, .color = green}, cur, 12, 8)});
     s.add({textCell(txt("1070"), {.size = 10}, 8), amountCell(Money::text(outflows), {.size = 10, .color = red}, cur, 12, 8)});

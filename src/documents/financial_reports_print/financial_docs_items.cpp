@@ -164,6 +164,7 @@ Print::Blocks topSelling(const TopSellingReport& m, const Print::PrintFont& font
 
     const Print::TextStyle ten{.size = 10};
     Table t({txt("1194"), txt("1186")}, headerGrey, 11);
+    t.fromTheLeft();
     t.add({textCell(txt("1195"), ten), textCell(QString::number(m.uniqueProducts), ten)});
     t.add({textCell(txt("1196"), ten), textCell(fixed(m.totalQuantity, 0), ten)});
     t.add({textCell(txt("1197"), ten), amountCell(fixed(m.averageUnitPrice, 2), ten, cur)});
@@ -180,7 +181,7 @@ Print::Blocks topSelling(const TopSellingReport& m, const Print::PrintFont& font
     }
     const Print::TextStyle nine{.size = 9};
     Table items15({txt("961"), txt("962"), txt("963"), txt("964"), txt("965")}, lightBlue, 10);
-    items15.shares({2, 1, 1, 1, 1.5}).border(headerGrey);
+    items15.shares({2, 1, 1, 1, 1.5}).border(headerGrey).fromTheLeft();
     for (const TopSellingRow& r : m.items)
         items15.add({textCell(r.productName, nine), textCell(quantityText(r.quantitySold, r.quantityWritten), nine),
                      amountCell(Money::text(r.totalRevenue), nine, cur), amountCell(Money::text(r.averagePrice), nine, cur),

@@ -238,6 +238,7 @@ Print::Blocks salaries(const SalariesFinancialReport& m, const Print::PrintFont&
         Table t({arEn(QStringLiteral("القسم"), QStringLiteral("Department")), arEn(QStringLiteral("عدد"), QStringLiteral("Count")),
                  arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total"))},
                 headerGrey, 8);
+        t.fromTheLeft();
         for (const SalaryDepartmentRow& r : m.departments)
             t.add({textCell(r.departmentName), textCell(QString::number(r.count)), textCell(Money::text(r.total))});
         out << Print::gap(14) << heading(arEn(QStringLiteral("الرواتب حسب القسم"), QStringLiteral("By Department")), 12)
@@ -247,6 +248,7 @@ Print::Blocks salaries(const SalariesFinancialReport& m, const Print::PrintFont&
         Table t({arEn(QStringLiteral("الموظف"), QStringLiteral("Employee")), arEn(QStringLiteral("القسم"), QStringLiteral("Dept")),
                  arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"))},
                 headerGrey, 8);
+        t.fromTheLeft();
         for (const TopSalaryRow& r : m.top)
             t.add({textCell(r.employeeName), textCell(r.departmentName), textCell(Money::text(r.netSalary))});
         out << Print::gap(14) << heading(arEn(QStringLiteral("أعلى الرواتب"), QStringLiteral("Top Salaries")), 12) << Print::gap(6)

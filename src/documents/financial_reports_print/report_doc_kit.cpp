@@ -242,9 +242,7 @@ Print::BlockPtr labelled(const QString& label, const QString& value, Print::Text
                          double symbol) {
     const Print::BlockPtr name = Print::text(label + QStringLiteral(" :"), style);
     const Print::BlockPtr figure = numeric(value) ? amount(value, style, {}, 0) : Print::text(isolateIfNeutral(value), style);
-    // Items run from the right: the label first in Arabic, the value first in English.
-    Print::Blocks parts = Print::isArabic() ? Print::Blocks{name, Print::hgap(3), figure}
-                                            : Print::Blocks{figure, Print::hgap(3), name};
+    Print::Blocks parts{name, Print::hgap(3), figure};
     if (!currency.isNull()) parts << Print::hgap(2) << Print::image(currency, symbol, symbol);
     return Print::row(parts);
 }
@@ -301,8 +299,14 @@ Table& Table::add(const Print::Blocks& cells, const QColor& ground) {
     return *this;
 }
 
+Table& Table::fromTheLeft() {
+    m_fromTheLeft = true;
+    return *this;
+}
+
 Print::BlockPtr Table::build() const {
     Print::TableSpec spec;
+    spec.readsFromTheLeft = m_fromTheLeft;
     spec.columnShares = m_shares;
     spec.borderColor = m_border;
     spec.headerRows = {m_header};

@@ -133,6 +133,8 @@ public:
     Table& shares(const QList<double>& columnShares);
     Table& border(const QColor& colour);
     Table& add(const Print::Blocks& cells, const QColor& ground = {});
+    // Columns listed in reading order from the left in both languages.
+    Table& fromTheLeft();
     bool isEmpty() const { return m_rows.isEmpty(); }
     Print::BlockPtr build() const;
 
@@ -141,6 +143,7 @@ private:
     QColor m_border = KitPalette::Material::grey500;
     Print::TableRow m_header;
     QList<Print::TableRow> m_rows;
+    bool m_fromTheLeft = false;
 };
 
 }  // namespace FinDoc

@@ -116,6 +116,7 @@ Print::PrintDocument InventoryCountDocument::build(const Content& content) {
     doc.font = PrintHelper::loadArabicFont();
     doc.title = countPair(ar, "تقرير جرد المستودع", "Warehouse Inventory Report");
     doc.direction = Qt::RightToLeft;
+    doc.languageDirection = ar ? Qt::RightToLeft : Qt::LeftToRight;
 
     doc.header = [title = doc.title, date = content.dateText, size = content.titleSize](const PageContext&) {
         return box(row(Blocks{text(title, {.size = size, .bold = true, .color = Qt::white}),
@@ -143,7 +144,7 @@ Print::PrintDocument InventoryCountDocument::build(const Content& content) {
     doc.body.append(box(row(stats), {.padding = Edges::all(10), .background = kCountPanel, .radius = 6}));
     doc.body.append(gap(14));
 
-    // Table columns run from the left, so the row number is listed last to stand at the right edge.
+    // Table columns run from the left, so the row number is listed last to stand at the Arabic page's right edge.
     TableRow heading{.background = kCountNavy};
     for (const QString& h : {countPair(ar, "الكمية", "Qty"), countPair(ar, "الفئة", "Category"),
                              countPair(ar, "الاسم", "Name"), countPair(ar, "الكود", "Code"), QStringLiteral("#")})

@@ -11,7 +11,7 @@
 #include <QString>
 
 // The printed inventory count: a navy band on every page (title and a date),
-// the four figures, the table of counted items (row number at the right
+// the four figures, the table of counted items (row number at the start
 // edge), the notes when there are any, and "page n of m" under every page.
 // A fresh count and a stored one print through the same layout; they differ
 // only in where the figures and the date come from.

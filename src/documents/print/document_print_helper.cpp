@@ -149,7 +149,6 @@ Print::PrintDocument DocumentPrintHelper::buildDocument(const DocumentPrintData&
     doc.format = Print::PageFormat::a4(28);
     doc.font = PrintHelper::loadArabicFont();
     doc.title = data.title;
-    doc.followsLanguage = true;
     const Print::PrintFont font = doc.font;
     const QImage logo = documentLogo(data);
     const QImage currency = QImage::fromData(loadDynamicCurrencyImage());

@@ -417,11 +417,15 @@ public:
             one.replace(QChar::LineSeparator, QLatin1Char(' '));
             if (!one.isEmpty()) placed.append({xs[size_t(i)], one});
         }
-        layer->paintRow(painter, placed, [&] {
-            ctx.setTextLayer(nullptr);
-            paintItems();
-            ctx.setTextLayer(layer);
-        });
+        // An English page's rows read from the left, whatever letters its page holds most.
+        layer->paintRow(
+            painter, placed,
+            [&] {
+                ctx.setTextLayer(nullptr);
+                paintItems();
+                ctx.setTextLayer(layer);
+            },
+            ctx.mirrorsTables());
     }
 
     // A row shows text alone where it holds one text (an amount beside its

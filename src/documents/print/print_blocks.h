@@ -19,13 +19,13 @@
 //                      .rows = rows})};
 //   QByteArray pdf = doc.toPdf();
 //
-// Geometry is in points (1/72 inch). Pages are right to left: the first item
-// of a row stands at the right, Qt::AlignLeading means the right edge
-// (Qt::AlignAbsolute makes Left/Right literal). A table's columns are the
-// exception: they run from its left edge in the order listed. A paper that
-// follows its language (PrintDocument::followsLanguage) is written once as
-// the Arabic page shows it; its English page runs left to right, the first
-// item of a row at the left and its tables' columns mirrored. A text's own
+// Geometry is in points (1/72 inch). A paper is written once, as its Arabic
+// page shows it. Pages are right to left: the first item of a row stands at
+// the right, Qt::AlignLeading means the right edge (Qt::AlignAbsolute makes
+// Left/Right literal). A table's columns are the exception: they run from
+// its left edge in the order listed. The English page runs left to right,
+// the first item of a row at the left and its tables' columns mirrored
+// (PrintDocument::direction). A text's own
 // reading direction comes from its first strong letter (Arabic right to
 // left, English and bare numbers left to right); isolate a value set inside
 // an Arabic line (ltrIsolate, core/localization/bidi_text.h) to keep it whole.
@@ -197,6 +197,10 @@ BlockPtr cell(const QString& text, TextStyle style, Edges padding = Edges::all(5
 struct TableRow {
     Blocks cells{};       // left to right on the Arabic page, one per column
     QColor background{};  // invalid: none
+    // Cells that stand in the order listed from the left on every page (a
+    // label in one column and its figure in the next); on a mirrored page
+    // they take the mirrored columns from the left.
+    bool readsFromTheLeft = false;
 };
 struct TableSpec {
     QList<double> columnShares{};  // left to right; each column takes its share of the width
@@ -206,6 +210,9 @@ struct TableSpec {
     // A table broken across pages shows its header rows again on every page.
     bool repeatHeader = false;
     QList<TableRow> rows{};
+    // Columns listed in reading order from the left on every page: the
+    // English page does not mirror them.
+    bool readsFromTheLeft = false;
 };
 BlockPtr table(TableSpec spec);
 

@@ -50,8 +50,8 @@ bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
 }
 
 bool PrintDocument::renderWith(QPagedPaintDevice* device, QString* error, TextLayer* layer) const {
-    const bool mirrored = followsLanguage && languageDirection == Qt::LeftToRight;
-    LayoutContext ctx(device, font, followsLanguage ? languageDirection : direction, mirrored);
+    const bool english = languageDirection == Qt::LeftToRight;
+    LayoutContext ctx(device, font, english ? Qt::LeftToRight : direction, english);
     ctx.setTextLayer(layer);
     const double width = std::max(1.0, format.size.width() - format.margins.left() - format.margins.right());
 

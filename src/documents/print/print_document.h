@@ -51,12 +51,12 @@ public:
     PageFormat format = PageFormat::a4(15);
     PrintFont font;
     QString title;  // the PDF's title
+    // The Arabic page's direction. Every paper is in the interface language
+    // it was made in: the Arabic page runs this way; the English one runs
+    // left to right, its rows starting at the left and its tables' columns
+    // the mirror of the Arabic page, so every reader meets a label before
+    // its value.
     Qt::LayoutDirection direction = Qt::RightToLeft;
-    // A paper in the interface language it was made in (a sale, return,
-    // purchase or quotation): right to left in Arabic; in English left to
-    // right, its rows and tables the mirror of the Arabic page, so every
-    // reader meets a label before its value. direction is then not read.
-    bool followsLanguage = false;
     Qt::LayoutDirection languageDirection = languageDirectionNow();
     PagePart header;        // optional, at the top of every page
     double headerGap = 0;   // between the header and the body

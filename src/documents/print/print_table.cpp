@@ -62,22 +62,23 @@ public:
         const std::vector<double> widths = columnWidths(rect.width());
         const std::vector<double> xs = columnEdges(rect.left(), widths);
         // Each column's left edge: the listed order from the left, or its mirror.
+        const bool mirrored = mirrors(ctx);
         std::vector<double> lefts(widths.size());
         for (size_t c = 0; c < widths.size(); ++c)
-            lefts[c] = ctx.mirrorsTables() ? rect.left() + (xs.back() - xs[c + 1]) : xs[c];
+            lefts[c] = mirrored ? rect.left() + (xs.back() - xs[c + 1]) : xs[c];
         paintBackgrounds(painter, xs, rect.top());
         double y = rect.top();
         if (m_withHeader)
             for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) {
-                paintCells(ctx, painter, m_spec.headerRows.at(i), widths, lefts, y, m_heights->header[size_t(i)]);
+                paintCells(ctx, painter, m_spec.headerRows.at(i), widths, {lefts, mirrored}, y, m_heights->header[size_t(i)]);
                 y += m_heights->header[size_t(i)];
             }
         for (qsizetype i = 0; i < m_count; ++i) {
-            paintCells(ctx, painter, row(i), widths, lefts, y, bodyHeight(i));
+            paintCells(ctx, painter, row(i), widths, {lefts, mirrored}, y, bodyHeight(i));
             y += bodyHeight(i);
         }
         std::vector<double> lines = xs;
-        if (ctx.mirrorsTables())
+        if (mirrored)
             for (double& x : lines) x = rect.left() + (xs.back() - x);
         std::sort(lines.begin(), lines.end());
         paintGrid(painter, lines, rect.top(), y);
@@ -188,8 +189,18 @@ private:
         painter.restore();
     }
 
+    // Whether the columns stand as the mirror of their listed order.
+    bool mirrors(const LayoutContext& ctx) const { return ctx.mirrorsTables() && !m_spec.readsFromTheLeft; }
+
+    // Where the columns stand: each one's left edge on this page, and
+    // whether the page mirrors their listed order.
+    struct Places {
+        const std::vector<double>& lefts;
+        bool mirrored;
+    };
+
     static void paintCells(LayoutContext& ctx, QPainter& painter, const TableRow& r, const std::vector<double>& widths,
-                           const std::vector<double>& lefts, double y, double h) {
+                           const Places& places, double y, double h) {
         // A row's cells go into the page in the order a reader meets them:
         // from the right on a right to left page (a reader that takes text
         // in the order it is drawn, MuPDF, reads a row as the page shows it).
@@ -197,12 +208,17 @@ private:
         const bool fromTheRight = ctx.direction() == Qt::RightToLeft;
         // Listed from the left unless mirrored: the first met is the last listed on
         // a right-to-left page, the first listed on an English one that is not mirrored.
-        const bool lastFirst = fromTheRight != ctx.mirrorsTables();
+        // A row that reads from the left keeps its cells' order in the
+        // mirrored columns: the first cell in the leftmost one, and so on.
+        const bool kept = places.mirrored && r.readsFromTheLeft;
+        const bool lastFirst = fromTheRight != (places.mirrored && !kept);
+        const qsizetype columns = qsizetype(widths.size());
         for (qsizetype k = 0; k < n; ++k) {
             const qsizetype c = lastFirst ? n - 1 - k : k;
             const BlockPtr& b = r.cells.at(c);
             if (!b) continue;
-            b->paint(ctx, painter, QRectF(lefts[size_t(c)], y, widths[size_t(c)], h));
+            const size_t slot = size_t(kept ? columns - 1 - c : c);
+            b->paint(ctx, painter, QRectF(places.lefts[slot], y, widths[slot], h));
         }
     }
 

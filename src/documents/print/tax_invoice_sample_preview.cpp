@@ -65,6 +65,8 @@ QByteArray TaxInvoicePrintHelper::buildSamplePreviewPdf(bool detailed) {
     doc.font = font;
     doc.title = QStringLiteral("فاتورة ضريبية — نموذج عينة");
     doc.direction = Qt::RightToLeft;
+    // The sample is an Arabic paper whatever the interface's language.
+    doc.languageDirection = Qt::RightToLeft;
     doc.body = {
         Print::box(Print::column({Print::text(QStringLiteral("فاتورة ضريبية — نموذج عينة"), {16, true, white},
                                               {Qt::AlignHCenter}),

@@ -34,7 +34,7 @@ void TextLayer::paintRun(QPainter& painter, const QString& text, DrawCall draw, 
     paintRow(painter, {{0.0, text}}, draw);
 }
 
-void TextLayer::paintRow(QPainter& painter, const Placed& texts, DrawCall draw) {
+void TextLayer::paintRow(QPainter& painter, const Placed& texts, DrawCall draw, bool fromTheLeft) {
     // Text drawn while a run draws is part of that run.
     if (m_drawing) {
         draw();
@@ -53,7 +53,7 @@ void TextLayer::paintRow(QPainter& painter, const Placed& texts, DrawCall draw) 
         return;
     }
     const int run = int(m_runs.size());
-    m_runs.append({shown, 0});
+    m_runs.append({shown, 0, fromTheLeft});
     // The run's start ends the run before it: its end is marked only where
     // text of no run follows it, or the page ends.
     mark(painter, run, false);

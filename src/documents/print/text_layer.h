@@ -85,15 +85,17 @@ public:
     // Paints draw() (texts side by side: a label and its value) as one run
     // whose texts read in the order the page's reader meets them, by where
     // each stands (x, its left edge): from the right on a page read right
-    // to left, from the left otherwise.
+    // to left, from the left otherwise, and always from the left where the
+    // row runs from the left of an English page.
     using Placed = QList<QPair<double, QString>>;
     // A run's texts, and how many text objects of no run were drawn after
     // it before the next mark.
     struct Run {
         Placed texts;
         int after = 0;
+        bool fromTheLeft = false;
     };
-    void paintRow(QPainter& painter, const Placed& texts, DrawCall draw);
+    void paintRow(QPainter& painter, const Placed& texts, DrawCall draw, bool fromTheLeft = false);
     // Ends the run painted last: call it before the page ends (a new page,
     // the painter's end).
     void endRun(QPainter& painter);

@@ -176,10 +176,12 @@ QList<Mark> marksIn(const QByteArray& content, qsizetype runs) {
 }
 
 // The texts of a run joined in the order the page's reader meets them.
-QString joinedText(TextLayer::Placed parts, bool rightToLeftPage) {
+QString joinedText(const TextLayer::Run& run, bool rightToLeftPage) {
+    TextLayer::Placed parts = run.texts;
     if (parts.size() == 1) return parts.first().second;
-    std::stable_sort(parts.begin(), parts.end(), [rightToLeftPage](const auto& a, const auto& b) {
-        return rightToLeftPage ? a.first > b.first : a.first < b.first;
+    const bool fromTheRight = rightToLeftPage && !run.fromTheLeft;
+    std::stable_sort(parts.begin(), parts.end(), [fromTheRight](const auto& a, const auto& b) {
+        return fromTheRight ? a.first > b.first : a.first < b.first;
     });
     QStringList texts;
     for (const auto& p : parts) texts.append(p.second.trimmed());
@@ -244,7 +246,7 @@ std::optional<Rewritten> rewritePage(const PdfObject& o, const QList<PdfObject>&
         Reading& r = readings[size_t(p)][rightToLeft ? 1 : 0];
         if (!r.made) {
             const int run = marks.at(paired.at(p)).run;
-            r.text = TextLayer::readerOrder(joinedText(runs.at(run).texts, rightToLeft), rightToLeft);
+            r.text = TextLayer::readerOrder(joinedText(runs.at(run), rightToLeft), rightToLeft);
             r.weight = TextLayer::directionWeight(r.text);
             r.made = true;
         }

@@ -70,7 +70,7 @@ bool VoucherPrintHelper::_showRegarding(const VoucherPrintData& data) {
 Print::TableRow VoucherPrintHelper::_detailRow(const Print::PrintFont&, const QString& label, const QString& value) {
     using namespace Print;
     const TextOptions start{.align = Qt::AlignLeading};
-    // Columns from the left: the value, then the label at the right edge.
+    // Columns from the left on the Arabic page: the value, then the label at the right edge.
     return TableRow{{box(text(isolateIfNeutral(value), {.size = 10}, start), {.padding = Edges::all(7), .align = Qt::AlignVCenter}),
                      box(text(label, {.size = 10, .bold = true, .color = _navyDark}, start),
                          {.padding = Edges::all(7), .background = _bgLight, .align = Qt::AlignVCenter})}};
@@ -156,9 +156,8 @@ Print::BlockPtr VoucherPrintHelper::_buildThermal(const VoucherPrintData& data, 
     lines.append(gap(4));
     lines.append(rule(0.7, _navy));
     auto detail = [&lines](const QString& label, const QString& value) {
-        // The label, a blank's width, then the value taking the rest; the
-        // roll runs right to left like every voucher page, so the label
-        // stands at the right of its value.
+        // The label, a blank's width, then the value taking the rest: on the
+        // Arabic roll the label stands at the right of its value.
         lines.append(box(row(QList<RowItem>{{text(label + QStringLiteral(":"), {.size = 8, .bold = true})},
                                             {hgap(4)},
                                             {text(isolateIfNeutral(value), {.size = 8}), 1}},

@@ -132,7 +132,6 @@ Print::PrintDocument build(const PurchasePrintData& d, const Print::PrintFont& f
     doc.format.margins = QMarginsF(8, 5, 8, 5);
     doc.font = font;
     doc.title = d.fileName();
-    doc.followsLanguage = true;
     if (d.online) doc.body << aligned(Code39Block::make(d.invoiceNumber, 120, 38, 8), Qt::AlignHCenter) << gap(5);
     doc.body << rollHeader(d) << gap(8);
     doc.body << Blocks{rollSupplier(d), gap(8), rollItems(d, font), gap(8), rollTotals(d), gap(10)};

@@ -27,7 +27,6 @@ Print::PrintDocument a4Sheet(const PurchasePrintData& data, const Print::PrintFo
     doc.format = Print::PageFormat::a4(15);
     doc.font = font;
     doc.title = data.fileName();
-    doc.followsLanguage = true;
     doc.header = [data, header](const Print::PageContext&) { return header(data); };
     return doc;
 }

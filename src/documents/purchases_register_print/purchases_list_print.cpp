@@ -90,9 +90,11 @@ BlockPtr plTable(const PurchasesListPrintData& d) {
                                      i % 2 ? look.alternate : QColor(Qt::white)};
         ++i;
     }
-    spec.rows << Print::TableRow{{plCell(QString()), plCell(QString()), plCell(txt("198"), 10, true),
-                                  WL::amountCell(Print::money(WL::total(d.invoices)), d.currency, 10, 10), plCell(QString())},
-                                 look.totalRow};
+    spec.rows << Print::TableRow{.cells = {plCell(QString()), plCell(QString()), plCell(txt("198"), 10, true),
+                                           WL::amountCell(Print::money(WL::total(d.invoices)), d.currency, 10, 10),
+                                           plCell(QString())},
+                                 .background = look.totalRow,
+                                 .readsFromTheLeft = true};
     return Print::table(spec);
 }
 

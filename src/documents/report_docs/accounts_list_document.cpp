@@ -76,6 +76,7 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<AccountMode
         body.append(gap(10));
     }
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {1.5, 3, 2, 1.5, 1.5, 1};
     spec.borderWidth = 1;
     spec.borderColor = ReportDocParts::lineGrey();

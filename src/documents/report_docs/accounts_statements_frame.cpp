@@ -56,6 +56,8 @@ Print::PrintDocument build(const Header& header, const BodyBuilder& body, const 
     doc.font = font;
     doc.title = header.title;
     doc.direction = Qt::RightToLeft;
+    // Its headings and footers are Arabic whatever the interface's language.
+    doc.languageDirection = Qt::RightToLeft;
     const Print::BlockPtr top = buildPageHeader(header);
     doc.header = [top](const Print::PageContext&) { return top; };
     doc.headerGap = 10;

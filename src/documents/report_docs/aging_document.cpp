@@ -74,6 +74,7 @@ Print::BlockPtr AgingDocument::_agingTotalsTable(const std::array<double, 6>& to
                              QStringLiteral("+120 ") + days,
                              arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total"))};
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {1, 1, 1, 1, 1, 1};
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();
@@ -131,6 +132,7 @@ Print::BlockPtr AgingDocument::_agingRiskBox(const AgingRisk& risk, const Print:
 Print::Blocks AgingDocument::_agingSummaryTable(const QList<AgingParty>& summary, const Print::PrintFont&, bool isCustomer) {
     using namespace Print;
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {3, 1.5, 1.5, 1.5, 1.5, 1.5};
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();
@@ -167,6 +169,7 @@ Print::Blocks AgingDocument::_agingDetailsTables(const QList<AgingBand>& bands, 
         out.append(text(CashFlowDocument::_formatKey(band.key), {.size = 10, .bold = true, .color = kAgingRed}));
         out.append(gap(4));
         TableSpec spec;
+        spec.readsFromTheLeft = true;
         spec.columnShares = {2, 2, 1.5, 1.5, 1};
         spec.borderWidth = 0.5;
         spec.borderColor = ReportDocParts::lineGrey();

@@ -61,6 +61,7 @@ Print::BlockPtr CashFlowDocument::_cashFlowSection(const QString& title, const s
                     {.align = Qt::AlignHCenter});
     };
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {4, 2};
     spec.borderWidth = 1;
     spec.borderColor = KitPalette::Material::grey300;

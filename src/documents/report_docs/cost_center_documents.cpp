@@ -56,6 +56,7 @@ namespace CostCenterDocuments {
 Print::BlockPtr _buildAccountsTable(const Print::PrintFont& font, const QList<CostCenterAccountLine>& rows, const QColor& header) {
     using namespace Print;
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {1.5, 3, 2, 2};
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();
@@ -76,6 +77,7 @@ Print::BlockPtr _buildAccountsTable(const Print::PrintFont& font, const QList<Co
 Print::BlockPtr _buildTransactionsTable(const Print::PrintFont& font, const QList<CostCenterJournalLine>& rows) {
     using namespace Print;
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {1.5, 3, 1.5, 1.5};
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();
@@ -128,6 +130,7 @@ Print::Blocks buildCostCentersPerformancePdf(const Print::PrintFont& font, const
     body.append(ccTotalsRow(font, f.totalRevenue, f.totalExpenses, ccNetBox(font, f.netIncome)));
     body.append(gap(16));
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {0.5, 1.5, 3, 2, 2, 2};
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();

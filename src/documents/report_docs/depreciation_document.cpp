@@ -27,6 +27,7 @@ Print::Blocks DepreciationDocument::buildDepreciationPdf(const QList<Depreciatio
     body.append(gap(16));
 
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {0.5, 3, 1.5, 2, 2};
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();

@@ -93,6 +93,7 @@ Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<FixedAssetMod
     body.append(gap(12));
 
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {1.2, 2.5, 1.5, 1.5, 1.5, 1.5, 1};
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();

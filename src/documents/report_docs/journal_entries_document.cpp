@@ -78,6 +78,7 @@ Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<Journal
     body.append(gap(12));
 
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     // The last column is wide enough for its heading on one line ("Posted").
     spec.columnShares = {1.4, 1.5, 2.8, 1.9, 1.5, 1.5, 1.4};
     spec.borderWidth = 1;

@@ -59,6 +59,7 @@ Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<Accountin
     body.append(gap(12));
 
     TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {0.5, 2.5, 2, 2, 1.5, 2};
     spec.borderWidth = 1;
     spec.borderColor = ReportDocParts::lineGrey();

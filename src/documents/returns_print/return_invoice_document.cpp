@@ -297,7 +297,6 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const SavedReturn& r, const R
 
 Print::PrintDocument ReturnInvoiceDocument::build(const SavedReturn& r, const ReturnPrintSetup& setup) {
     Print::PrintDocument doc = setup.document(invTitle(r) + QStringLiteral(" ") + r.number());
-    doc.followsLanguage = true;
     if (setup.thermal) {
         doc.body = _buildThermalInvoice(r, setup);
         return doc;

@@ -159,7 +159,7 @@ Print::BlockPtr buildReportHeader(const SalariesReportInput& in, const QString& 
         band.append(text(txt("862") + QStringLiteral(" : ") + EmployeeTexts::paymentStatusText(in.status),
                          {.size = 12}, centre));
     const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
-    // Rows start at the right edge in both languages: the company stands at the right.
+    // Rows start at the page's start edge: the company stands at the right of the Arabic page.
     return StaffReportParts::heading(company, logo, band, StaffReportParts::kReportLightBlue);
 }
 

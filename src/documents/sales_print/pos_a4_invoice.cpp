@@ -131,7 +131,6 @@ Print::PrintDocument PosA4Invoice::build(const PosSalePrintData& sale, const Pos
     doc.format = Print::PageFormat::a4(50);
     doc.font = font;
     doc.title = QStringLiteral("Document");
-    doc.followsLanguage = true;
     const bool barcode = settings.barcode;
     doc.header = [sale, barcode](const PageContext&) { return _buildInvoiceHeader(sale, barcode); };
     const int copies = std::max(1, settings.a4Copies);

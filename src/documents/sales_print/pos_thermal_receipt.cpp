@@ -46,7 +46,6 @@ Print::PrintDocument rollDocument(const PosPrintSettings& settings, const Print:
     doc.format = PosThermalReceipt::rollFormat(settings);
     doc.font = font;
     doc.title = job;
-    doc.followsLanguage = true;
     return doc;
 }
 

@@ -64,10 +64,11 @@ BlockPtr listTable(const RegisterListPrintData& d) {
         ++i;
     }
     // Five cells: the totals cell spans the amount and additional-number columns.
-    spec.rows << Print::TableRow{{listCell(QString()), listCell(QString()), listCell(txt("198"), 10, true),
-                                  WL::amountCell(Print::money(WL::total(d.invoices)), d.currency, 10, 10), listCell(QString()),
-                                  listCell(QString())},
-                                 kListLine};
+    spec.rows << Print::TableRow{.cells = {listCell(QString()), listCell(QString()), listCell(txt("198"), 10, true),
+                                           WL::amountCell(Print::money(WL::total(d.invoices)), d.currency, 10, 10),
+                                           listCell(QString()), listCell(QString())},
+                                 .background = kListLine,
+                                 .readsFromTheLeft = true};
     return Print::box(Print::table(spec), {.border = kListLine, .borderWidth = 0.5, .radius = 4});
 }
 

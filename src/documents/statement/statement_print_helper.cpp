@@ -87,6 +87,8 @@ Print::BlockPtr movementsTable(const StatementPrintData& d, bool ar) {
     const TextStyle plain{.size = 9, .color = StatementPrintHelper::_navyDark};
     const BlockPtr dash = plainCell(QStringLiteral("-"), plain);
     QHash<QString, BlockPtr> labels;  // one block per type label
+    // A description starts at the page's start edge.
+    const Qt::Alignment start = ar ? Qt::AlignRight : Qt::AlignLeft;
     spec.rows.reserve(d.movements.size());
     for (int i = 0; i < d.movements.size(); ++i) {
         const QVariantMap m = d.movements.at(i).toMap();
@@ -104,7 +106,7 @@ Print::BlockPtr movementsTable(const StatementPrintData& d, bool ar) {
                        credit == 0 ? dash : plainCell(StatementPrintHelper::_money(credit), {.size = 9, .color = StatementPrintHelper::_green}),
                        debit == 0 ? dash : plainCell(StatementPrintHelper::_money(debit), {.size = 9, .color = StatementPrintHelper::_red}),
                        plainCell(description.isEmpty() ? StatementPrintHelper::_cleanRef(m.value(QStringLiteral("reference"))) : description,
-                                 plain, 5, {}, 0, Qt::AlignRight),
+                                 plain, 5, {}, 0, start),
                        label, plainCell(m.value(QStringLiteral("date")).toString(), plain)},
              .background = i % 2 == 1 ? StatementPrintHelper::_bgLight : QColor(Qt::white)});
     }

@@ -95,6 +95,7 @@ Print::BlockPtr a4Table(const CashStatementData& d) {
     const Print::TextStyle head{.size = 9, .bold = true, .color = Qt::white};
     const auto headCell = [&head](const QString& t) { return Print::cell(t, head, Print::Edges::all(6)); };
     Print::TableSpec spec;
+    spec.readsFromTheLeft = true;
     spec.columnShares = {1, 2, 1.5, 1.5, 1.5, 1.5, 1.5, 2};
     spec.borderWidth = 0.3;
     spec.borderColor = kStatementGreyLine;

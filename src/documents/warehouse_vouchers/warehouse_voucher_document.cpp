@@ -31,6 +31,7 @@ Print::PrintDocument WarehouseVoucherDocument::build(const WarehouseTransactionM
     doc.font = PrintHelper::loadArabicFont();
     doc.title = voucher.invoiceNumber;
     doc.direction = Qt::RightToLeft;
+    doc.languageDirection = options.arabic ? Qt::RightToLeft : Qt::LeftToRight;
 
     Blocks header{text(txt(in ? "1576" : "1577"), {.size = 22, .bold = true}, {Qt::AlignHCenter}), gap(10),
                   row(Blocks{text(txt("230") + QStringLiteral(": ") + ltrIsolate(voucher.invoiceNumber),

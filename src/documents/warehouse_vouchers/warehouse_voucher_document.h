@@ -8,8 +8,7 @@
 #include <optional>
 
 // The printed store voucher: a coloured header box, the lines table (row
-// number at the right edge in both languages) and, when there are notes, a
-// notes box. The table runs onto further pages rather than dropping lines.
+// number at the start edge) and, when there are notes, a notes box. The table runs onto further pages rather than dropping lines.
 class WarehouseVoucherDocument {
 public:
     struct Options {

@@ -142,6 +142,8 @@ Print::PrintDocument buildDocument(const ZatcaClearedInvoiceData& d, const QStri
     doc.format = PageFormat::a4(20);
     doc.font = PrintHelper::loadArabicFont();
     doc.title = jobName(invoiceId);
+    // The cleared invoice is an Arabic paper whatever the interface's language.
+    doc.languageDirection = Qt::RightToLeft;
     const QColor grey = KitPalette::Material::grey500, light(0xF5, 0xF5, 0xF5);
     auto info = [](const QString& label, const QString& value) {
         return row(QList<RowItem>{{box(text(label, {.size = 9, .bold = true}), {.padding = Edges::symmetric(0, 3), .width = 100}), 0},
