@@ -2,6 +2,7 @@
 
 #include "core/class/crud_outcome.h"
 #include "core/services/my_services.h"
+#include "data/data_source/local/items/pos_item_catalogue.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
 #include <QJsonArray>
@@ -48,4 +49,17 @@ StatusRequest OnlineItemLists::readCategories(const CrudResult& r, QList<QVarian
         for (const QJsonValue& v : data.toArray())
             if (v.isObject()) out.append(v.toObject().toVariantMap());
     return StatusRequest::success;
+}
+
+void OnlineItemLists::hold(QList<ItemsModel> items) {
+    PosItemCatalogue::buildKeys(items, m_keys, m_keyStarts);
+    m_held = std::move(items);
+}
+
+std::optional<ItemsModel> OnlineItemLists::heldWithBarcode(const QString& code) {
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty()) return std::nullopt;
+    const ItemsModel* found = m_barcodes.find(m_held, wanted);
+    if (!found) return std::nullopt;
+    return *found;
 }

@@ -4,6 +4,8 @@
 #include "core/class/crud_outcome.h"
 #include "core/class/status_request.h"
 #include "controller/branches/branches_mixin.h"
+#include "controller/sales/paused_search.h"
+#include "controller/sales/pos_barcode_index.h"
 #include "data/model/items_model.h"
 
 #include <QList>
@@ -66,8 +68,24 @@ public:
         });
     }
 
+    // The last "All" reply's items, held as the server sent them (it sends
+    // them whole): their folded names and barcodes made once per reply, a
+    // typed search over them on a worker, a scan one hash look-up.
+    void hold(QList<ItemsModel> items);
+    const QList<ItemsModel>& held() const { return m_held; }
+    void searchHeld(QObject* receiver, const PausedSearch::Gate& gate, const QString& text,
+                    std::function<void(QList<ItemsModel> found)> done) const {
+        PausedSearch::heldItems(receiver, m_held, m_keys, m_keyStarts, gate, text, std::move(done));
+    }
+    std::optional<ItemsModel> heldWithBarcode(const QString& code);
+
 private:
     BranchesMixin m_branches;
+    QList<ItemsModel> m_held;
+    // PosItemCatalogue::buildKeys of m_held.
+    QString m_keys;
+    QList<qsizetype> m_keyStarts;
+    PosBarcodeIndex m_barcodes;
     quint64 m_allLoad = 0;
     quint64 m_categoryLoad = 0;
 };

@@ -4,7 +4,6 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "core/localization/my_translation.h"
-#include "data/data_source/local/items/pos_item_catalogue.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 
@@ -42,8 +41,7 @@ void OnlinePurchasesInvoiceAddControllerImp::takeAllItemsReply(const CrudResult&
     OnlineItemLists::Read read = OnlineItemLists::readAllItems(r, StatusRequest::serverFailure);
     setStatus(read.status);
     if (read.items) {
-        m_allItems = std::move(*read.items);
-        PosItemCatalogue::buildKeys(m_allItems, m_keys, m_keyStarts);
+        m_lists.hold(std::move(*read.items));
         showHeldItems();
     }
     Q_EMIT changed();
@@ -56,17 +54,17 @@ void OnlinePurchasesInvoiceAddControllerImp::showHeldItems() {
     }
     dropSearch();
     m_shownSearch.clear();
-    m_rows.setRows(m_allItems);
+    m_rows.setRows(m_lists.held());
 }
 
 void OnlinePurchasesInvoiceAddControllerImp::runSearch(const QString& text, quint64 token) {
     if (text.isEmpty()) {
         m_shownSearch.clear();
-        m_rows.setRows(m_allItems);
+        m_rows.setRows(m_lists.held());
         Q_EMIT changed();
         return;
     }
-    PausedSearch::heldItems(this, m_allItems, m_keys, m_keyStarts, searchGate(), text,
+    m_lists.searchHeld(this, searchGate(), text,
                             [this, token, text](QList<ItemsModel> found) {
                                 if (!isNewestSearch(token)) return;
                                 m_shownSearch = text;
@@ -76,11 +74,7 @@ void OnlinePurchasesInvoiceAddControllerImp::runSearch(const QString& text, quin
 }
 
 std::optional<ItemsModel> OnlinePurchasesInvoiceAddControllerImp::itemWithBarcode(const QString& code) {
-    const QString wanted = code.trimmed();
-    if (wanted.isEmpty()) return std::nullopt;
-    const ItemsModel* found = m_barcodes.find(m_allItems, wanted);
-    if (!found) return std::nullopt;
-    return *found;
+    return m_lists.heldWithBarcode(code);
 }
 
 void OnlinePurchasesInvoiceAddControllerImp::getCategories() {

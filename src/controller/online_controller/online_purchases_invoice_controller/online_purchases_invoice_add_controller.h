@@ -5,7 +5,6 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "controller/purchases/purchase_entry_of.h"
-#include "controller/sales/pos_barcode_index.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
 // The item side of the online purchase entry page: the shared entry rules
@@ -32,7 +31,7 @@ public:
     void getItems(const QString& categoryId) override;
     std::optional<ItemsModel> itemWithBarcode(const QString& code) override;
     // Every item of the last "All" reply.
-    const QList<ItemsModel>& allItems() const { return m_allItems; }
+    const QList<ItemsModel>& allItems() const { return m_lists.held(); }
     // An "All" reply (bytes in CrudResult::body) read into the grid.
     void takeAllItemsReply(const CrudResult& reply);
 
@@ -58,11 +57,6 @@ private:
     void showHeldItems();
 
     OnlinePurchasesInvoiceData m_data;
-    QList<ItemsModel> m_allItems;
-    // The folded names and barcode of m_allItems (PosItemCatalogue::buildKeys).
-    QString m_keys;
-    QList<qsizetype> m_keyStarts;
-    PosBarcodeIndex m_barcodes;
     OnlineItemLists m_lists{this};
     bool m_loadingUnits = false;
     std::function<void(bool)> m_loader;

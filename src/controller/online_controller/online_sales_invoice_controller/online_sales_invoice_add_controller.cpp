@@ -1,6 +1,5 @@
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 
-#include "data/data_source/local/items/pos_item_catalogue.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
 
@@ -47,8 +46,7 @@ void OnlineSalesInvoiceAddControllerImp::takeAllItemsReply(const CrudResult& r) 
 }
 
 void OnlineSalesInvoiceAddControllerImp::takeAllItems(QList<ItemsModel> items) {
-    PosItemCatalogue::buildKeys(items, m_keys, m_keyStarts);
-    m_allItems = std::move(items);
+    m_lists.hold(std::move(items));
     // A category chosen meanwhile stays shown, and the scanner and the
     // search find every item all the same.
     if (!m_showingCategory) showHeldItems();
@@ -58,7 +56,7 @@ void OnlineSalesInvoiceAddControllerImp::showHeldItems() {
     if (searchQuery().isEmpty()) {
         dropSearch();
         m_shownSearch.clear();
-        m_rows.setRows(m_allItems);
+        m_rows.setRows(m_lists.held());
     } else {
         searchNow();
     }
@@ -68,12 +66,12 @@ void OnlineSalesInvoiceAddControllerImp::runSearch(const QString& text, quint64 
     if (text.isEmpty()) {
         m_showingCategory = false;
         m_shownSearch.clear();
-        m_rows.setRows(m_allItems);
+        m_rows.setRows(m_lists.held());
         Q_EMIT changed();
         return;
     }
     // A reply taken meanwhile replaces the lists here and leaves the worker's as they were.
-    PausedSearch::heldItems(this, m_allItems, m_keys, m_keyStarts, searchGate(), text,
+    m_lists.searchHeld(this, searchGate(), text,
                             [this, token, text](QList<ItemsModel> found) {
                                 if (!isNewestSearch(token)) return;
                                 m_showingCategory = false;
@@ -84,11 +82,7 @@ void OnlineSalesInvoiceAddControllerImp::runSearch(const QString& text, quint64 
 }
 
 std::optional<ItemsModel> OnlineSalesInvoiceAddControllerImp::itemWithBarcode(const QString& code) {
-    const QString wanted = code.trimmed();
-    if (wanted.isEmpty()) return std::nullopt;
-    const ItemsModel* found = m_barcodes.find(m_allItems, wanted);
-    if (!found) return std::nullopt;
-    return *found;
+    return m_lists.heldWithBarcode(code);
 }
 
 void OnlineSalesInvoiceAddControllerImp::getCategories() {

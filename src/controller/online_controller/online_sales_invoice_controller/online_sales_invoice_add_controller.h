@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
-#include "controller/sales/pos_barcode_index.h"
 #include "controller/sales/pos_item_browser.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
@@ -39,7 +38,7 @@ public:
     Crud::FormFields requestFields() const;
     std::optional<ItemsModel> itemWithBarcode(const QString& code) override;
     // Every item of the last "All" reply.
-    const QList<ItemsModel>& allItems() const { return m_allItems; }
+    const QList<ItemsModel>& allItems() const { return m_lists.held(); }
 
     BranchesMixin& branches() { return m_lists.branches(); }
     OnlineSalesInvoiceData& data() { return m_data; }
@@ -54,13 +53,7 @@ private:
     void showHeldItems();
 
     OnlineSalesInvoiceData m_data;
-    QList<ItemsModel> m_allItems;
-    // The folded names and barcode of every item of m_allItems in one text
-    // (PosItemCatalogue::buildKeys), made once per reply.
-    QString m_keys;
-    QList<qsizetype> m_keyStarts;
     bool m_showingCategory = false;
-    PosBarcodeIndex m_barcodes;
     OnlineItemLists m_lists{this};
 };
 
