@@ -7,7 +7,10 @@
 #     database file check, printing), in ./build-tsan.
 # Any report fails its test; what system libraries keep for the process's
 # life (or do among their own threads) is listed, with a reason, in
-# tests/sanitize/lsan.supp (tsan.supp). The sanitizers make the suite several
+# tests/sanitize/lsan.supp (tsan.supp). Under ThreadSanitizer a program a
+# test starts is forked with memory of its own, not in Qt's vfork way, which
+# would blind the sanitizer to the main thread's locks
+# (tests/sanitize/sanitizer_defaults.cpp). The sanitizers make the suite several
 # times slower, hence the longer per-test limit. To keep the folders small,
 # objects carry line tables only (-O1 -g1: reports still name file and line),
 # the libraries are linked shared (a test program linking them whole would be

@@ -86,6 +86,27 @@ TEST_F(ReturnsEntryTest, SearchTellsBlanksAndMissesAndLoadsAHitWithScanModeOff) 
     EXPECT_EQ(salesPage.invoice()->id, invoice);
 }
 
+// What the scan field was given stays out of the error log until it finds
+// an invoice: it is then that invoice's number, and an entry written later
+// that names the invoice (or holds its digits) keeps it as it stands.
+TEST_F(ReturnsEntryTest, TheLogKeepsOutAMissTypedIntoTheScanFieldButNotAFoundInvoicesNumber) {
+    const qint64 invoice = saleInvoice({{tea, "شاي", 3, 10, "علبة"}});
+    dialogs->setAutoAnswer(true);
+    struct Case {
+        QString typed;
+        bool found;
+    };
+    for (const Case& c : {Case{"Admin123!", false}, Case{QString::number(invoice), true}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        salesPage.searchInvoiceByBarcode(c.typed);
+        ASSERT_EQ(salesPage.invoice().has_value(), c.found);
+        const QString later = "invoice " + c.typed + ": no entry; account 11" + c.typed;
+        ErrorLogService::logError("Dialog", later);
+        const QString entry = ErrorLogService::getEntries().value(0);
+        EXPECT_EQ(entry.contains(later), c.found) << entry.toStdString();
+    }
+}
+
 TEST_F(ReturnsEntryTest, QuantitiesStepWithinTheInvoicedQuantityFractionsIncluded) {
     const qint64 invoice = saleInvoice({{tea, "شاي", 3, 10, "علبة"}, {cup, "كوب", 0.5, 8, "حبة"}, {tea, "شاي", 2.5, 4, "كرتون"}});
     dialogs->setAutoAnswer(true);

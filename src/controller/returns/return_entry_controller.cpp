@@ -60,14 +60,14 @@ void ReturnEntryController::searchInvoiceByBarcode(const QString& text) {
         return;
     }
     // The refusal names what was typed; the log keeps it out (a password
-    // typed into the scan field by mistake).
+    // typed into the scan field by mistake) until it finds an invoice.
     ErrorLogService::keepOutTyped(number);
     if (m_loading) return;
     m_loading = true;
     Q_EMIT changed();
     QPointer<ReturnEntryController> self(this);
-    m_store->searchInvoice(number, this, [self](const QVariant& reply) {
-        if (self) self->takeSearchReply(reply);
+    m_store->searchInvoice(number, this, [self, number](const QVariant& reply) {
+        if (self) self->takeSearchReply(reply, number);
     });
 }
 
@@ -82,7 +82,7 @@ void ReturnEntryController::searchFailed(bool malformed) {
     CustomDefaultDialogs::success(txt("480"), txt("481"));
 }
 
-void ReturnEntryController::takeSearchReply(const QVariant& reply) {
+void ReturnEntryController::takeSearchReply(const QVariant& reply, const QString& number) {
     m_loading = false;
     if (reply.typeId() != QMetaType::QVariantMap) {
         searchFailed(false);
@@ -93,7 +93,7 @@ void ReturnEntryController::takeSearchReply(const QVariant& reply) {
     if (!CrudOutcome::meansSuccess(status)) {
         Q_EMIT changed();
         if (status == QLatin1String("error"))
-            _handleSearchError(answer);
+            _handleSearchError(answer, number);
         else
             searchFailed(false);
         return;
@@ -115,6 +115,9 @@ void ReturnEntryController::takeSearchReply(const QVariant& reply) {
             return;
         }
     }
+    // An invoice's number, no secret: the log names it again (a later
+    // failure of this invoice, an account or an amount holding its digits).
+    ErrorLogService::letInTyped(number);
     m_invoice = ReturnInvoiceView::fromRow(invoiceRow.toMap());
     m_lines.clear();
     for (const QVariant& row : itemRows.toList())
@@ -125,9 +128,10 @@ void ReturnEntryController::takeSearchReply(const QVariant& reply) {
     CustomDefaultDialogs::success(txt("24"), txt("478"));
 }
 
-void ReturnEntryController::_handleSearchError(const QVariantMap& answer) {
+void ReturnEntryController::_handleSearchError(const QVariantMap& answer, const QString& number) {
     const QString message = answer.value(QStringLiteral("message")).toString();
     if (answer.value(QStringLiteral("has_previous_return")) == QVariant(true)) {
+        ErrorLogService::letInTyped(number);  // an invoice's number, returned already
         DialogPresenter* presenter = DialogPresenter::get();
         if (!presenter) return;
         DialogPresenter::Request r;

@@ -111,8 +111,8 @@ protected:
 
 private:
     void _submitReturn();
-    void _handleSearchError(const QVariantMap& answer);
-    void takeSearchReply(const QVariant& reply);
+    void _handleSearchError(const QVariantMap& answer, const QString& number);
+    void takeSearchReply(const QVariant& reply, const QString& number);
     void takeSubmitReply(const QVariant& reply);
     void searchFailed(bool malformed);
     void _showPrintDialog(const QString& returnId);

@@ -53,6 +53,11 @@ void ErrorLogService::keepOutTyped(const QString& typed) {
     while (texts.size() > kMaxTyped) texts.removeFirst();
 }
 
+void ErrorLogService::letInTyped(const QString& typed) {
+    const QMutexLocker locked(&typedLock());
+    typedTexts().removeAll(typed.trimmed());
+}
+
 QString ErrorLogService::filePath() {
     if (g_path.isEmpty()) {
         const QString dir = AppPaths::navoDbDir();

@@ -30,6 +30,9 @@ public:
     // written afterwards carries kTypedPlaceholder where the text stood.
     // Kept in memory only, the last kMaxTyped of them.
     static void keepOutTyped(const QString& typed);
+    // A typed text that proved to be no secret (the number of an invoice a
+    // search found): entries written afterwards keep it as it stands.
+    static void letInTyped(const QString& typed);
     static constexpr int kMaxTyped = 20;
     static inline const QString kTypedPlaceholder = QStringLiteral("<typed>");
 };
