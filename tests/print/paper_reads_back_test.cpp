@@ -1286,3 +1286,57 @@ TEST_F(EnglishPapersReadLeftToRight, EachLabelStandsBeforeItsFigure) {
             << line->label << " before " << line->value << " in\n" << qPrintable(english.join(QLatin1Char('\n')));
     }
 }
+
+namespace {
+
+// The Arabic words an English page keeps by design: its name in the data the
+// fixtures give, and the few labels a paper prints in Arabic in both
+// languages (the depreciation paper's boxes and headings, the cash-flow
+// paper's section titles and totals, the aging tables' headings).
+const QHash<QString, QStringList>& arabicInBothLanguages() {
+    static const QHash<QString, QStringList> all = {
+        {QStringLiteral("depreciation"),
+         {QStringLiteral("عدد الأصول"), QStringLiteral("إجمالي الإهلاك"), QStringLiteral("الأصل"), QStringLiteral("رقم الأصل"),
+          QStringLiteral("قيمة الإهلاك"), QStringLiteral("القيمة الدفترية")}},
+        {QStringLiteral("cash flow"),
+         {QStringLiteral("صافي الدخل"), QStringLiteral("الأنشطة التشغيلية"), QStringLiteral("الإجمالي"),
+          QStringLiteral("ملخص التدفقات النقدية")}},
+        {QStringLiteral("customer aging"),
+         {QStringLiteral("العميل"), QStringLiteral("عدد الفواتير"), QStringLiteral("إجمالي الفواتير"), QStringLiteral("المدفوع"),
+          QStringLiteral("أقصى أيام"), QStringLiteral("الرصيد"), QStringLiteral("الرقم"), QStringLiteral("العميل/المورد"),
+          QStringLiteral("التاريخ"), QStringLiteral("المبلغ"), QStringLiteral("الأيام")}},
+    };
+    return all;
+}
+
+class EnglishPapersSpeakEnglish : public PaperReadsBack {};
+
+}  // namespace
+
+// Every kind of document in English: no Arabic word but the data it was
+// given and the labels it keeps in Arabic in both languages, and no arrow
+// pointing the Arabic way. The Arabic papers (a kind whose labelled figure
+// names no label) are left out.
+TEST_F(EnglishPapersSpeakEnglish, NoFixedArabicWordOnAnEnglishPaper) {
+    const TestClock::At printed(QDateTime(QDate(2025, 3, 7), QTime(9, 5)));
+    setLanguage(QStringLiteral("en"));
+    const QRegularExpression word(QStringLiteral("\\S+"));
+    const QRegularExpression arabic(QStringLiteral("\\p{Arabic}"));
+    for (const DocumentKind& kind : documentKinds()) {
+        const auto line = std::find_if(labelledFigures().begin(), labelledFigures().end(), [&kind](const LabelledFigure& f) {
+            return QString::fromLatin1(f.kind) == QLatin1String(kind.name) && f.roll == kind.roll;
+        });
+        if (line != labelledFigures().end() && !line->label) continue;
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(kind.name), kind.roll ? "roll" : "A4").toStdString());
+        QSet<QString> kept;
+        for (const QString& t : QStringList{kInquiry, kNotes, kClosing, kDealings, kRefund} +
+                                    arabicInBothLanguages().value(QString::fromLatin1(kind.name)))
+            for (const QString& w : t.split(QLatin1Char(' '))) kept.insert(w);
+        const QString page = PdfText::text(kind.make(font).document.toPdf());
+        QStringList fixed;
+        for (const QRegularExpressionMatch& m : word.globalMatch(page))
+            if (m.captured().contains(arabic) && !kept.contains(m.captured())) fixed << m.captured();
+        EXPECT_TRUE(fixed.isEmpty()) << qPrintable(fixed.join(QLatin1Char(' '))) << " in\n" << qPrintable(page);
+        EXPECT_FALSE(page.contains(QChar(0x2190))) << qPrintable(page);
+    }
+}

@@ -107,7 +107,9 @@ Print::BlockPtr AgingDocument::_agingRiskBox(const AgingRisk& risk, const Print:
         else shown = money(figure.amount);
         chips.append(agingChip(agingRiskLabel(key) + QStringLiteral(": ") + shown));
     }
-    Blocks content{text(QStringLiteral("تحليل المخاطر"), {.size = 10, .bold = true, .color = kAgingOrange}), gap(6)};
+    Blocks content{text(arEn(QStringLiteral("تحليل المخاطر"), QStringLiteral("Risk Analysis")),
+                        {.size = 10, .bold = true, .color = kAgingOrange}),
+                   gap(6)};
     // Three chips a row keeps the widest labels on an A4 line.
     for (qsizetype i = 0; i < chips.size(); i += 3) {
         Blocks line;
@@ -201,13 +203,15 @@ Print::Blocks AgingDocument::buildAgingPdf(const AgingReport& report, bool isCus
     Blocks body{_agingTotalsTable(report.totals, font, isCustomer), gap(12)};
     if (report.risk) body << _agingRiskBox(*report.risk, font) << gap(12);
     if (!summary.isEmpty()) {
-        body << text(QStringLiteral("ملخص ") + (isCustomer ? QStringLiteral("العملاء") : QStringLiteral("الموردين")),
-                     {.size = 12, .bold = true})
+        const QString heading = isCustomer ? arEn(QStringLiteral("ملخص العملاء"), QStringLiteral("Customers Summary"))
+                                           : arEn(QStringLiteral("ملخص الموردين"), QStringLiteral("Suppliers Summary"));
+        body << text(heading, {.size = 12, .bold = true})
              << gap(6) << _agingSummaryTable(summary, font, isCustomer) << gap(12);
     }
     if (!report.bands.isEmpty()) {
-        body << text(QStringLiteral("تفاصيل الفواتير المتأخرة"), {.size = 12, .bold = true}) << gap(6)
-             << _agingDetailsTables(report.bands, font);
+        body << text(arEn(QStringLiteral("تفاصيل الفواتير المتأخرة"), QStringLiteral("Overdue Invoice Details")),
+                     {.size = 12, .bold = true})
+             << gap(6) << _agingDetailsTables(report.bands, font);
     }
     return body;
 }

@@ -61,8 +61,12 @@ Print::BlockPtr entityCard(const StatementPrintData& d, bool ar) {
     const bool hasFrom = d.fromDate && !d.fromDate->isEmpty();
     const bool hasTo = d.toDate && !d.toDate->isEmpty();
     if (hasFrom || hasTo) {
-        const QString period = spPick(ar, "الفترة", "Period") + QStringLiteral(": ") + (hasFrom ? *d.fromDate : QStringLiteral("—")) +
-                               QStringLiteral(" ← ") + (hasTo ? *d.toDate : QStringLiteral("—"));
+        const QString from = hasFrom ? *d.fromDate : QStringLiteral("—");
+        const QString to = hasTo ? *d.toDate : QStringLiteral("—");
+        // The Arabic line points from the start to the end; the English one
+        // says it in words.
+        const QString period = spPick(ar, "الفترة", "Period") + QStringLiteral(": ") +
+                               (ar ? from + QStringLiteral(" ← ") + to : QStringLiteral("From ") + from + QStringLiteral(" To ") + to);
         right << gap(4) << text(period, info, {Qt::AlignTrailing});
     }
     // Pages run right to left: the party's lines take the free width at the
