@@ -270,6 +270,12 @@ AgingRead readExactly(bool customers) {
     ShopSql::run(QStringLiteral("RELEASE exact_aging"));
     return r;
 }
+// The summary as the screen lists it, every row read.
+QVariantList summaryOf(const AgingRead& read) {
+    AgingSummaryRows rows;
+    rows.take(SqliteService::db(), read.pages.summary);
+    return rows.all();
+}
 void expectSameAging(const char* step, bool expectKept) {
     for (const bool customers : {true, false}) {
         SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(step), customers ? u"customers" : u"suppliers").toStdString());
@@ -283,8 +289,8 @@ void expectSameAging(const char* step, bool expectKept) {
         for (auto it = et.cbegin(); it != et.cend(); ++it)
             EXPECT_NEAR(kt.value(it.key()).toDouble(), it.value().toDouble(), 1e-6) << it.key().toStdString();
         EXPECT_EQ(kept.figures.value(QStringLiteral("band_counts")), exact.figures.value(QStringLiteral("band_counts")));
-        EXPECT_EQ(kept.figures.value(QStringLiteral("summary_by_customer")),
-                  exact.figures.value(QStringLiteral("summary_by_customer")));
+        EXPECT_EQ(kept.pages.summary.paged, expectKept && customers);
+        EXPECT_EQ(summaryOf(kept), summaryOf(exact));
         EXPECT_EQ(kept.figures.value(QStringLiteral("risk_analysis")), exact.figures.value(QStringLiteral("risk_analysis")));
         for (int band = 0; band < LocalAgingReportsHelper::kBands; ++band) {
             const QList<AgingInvoice>& k = kept.pages.rows[size_t(band)];
@@ -382,6 +388,92 @@ TEST_F(AgingPages, KeptDocumentsGiveTheExactAgingThroughEveryChangeAndAreRebuilt
     run(QStringLiteral("DROP TABLE ext_aging_parties"));
     EXPECT_EQ(SchemaAdditions::ensure(SqliteService::db()), 0);
     expectSameAging("rebuilt at open", true);
+}
+
+// More parties with open invoices than a page, many of them owing the same,
+// and the summary's steps both on those parties and on parties with no open
+// invoice (an opening balance, a write-off of a settled sale, a payment on
+// account, a return on account of a cash sale): the summary the screen reads
+// a page at a time from the kept parties lists the rows of the exact read,
+// in its order, ties by the party's number; the page's table shows them all.
+TEST_F(AgingPages, TheSummaryReadAPageAtATimeListsTheExactRowsInTheirOrder) {
+    const QDate today = AppClock::today();
+    const auto ago = [&](int days) { return today.addDays(-days).toString(Qt::ISODate); };
+    constexpr int kParties = SqlRowPages::kPageSize + 40;
+    QList<qint64> parties;
+    run(QStringLiteral("BEGIN"));
+    for (int p = 0; p < kParties; ++p) {
+        // Seven balances among them all, so most parties tie with others.
+        parties.append(customer(QStringLiteral("Party %1").arg(kParties - p, 3, 10, QLatin1Char('0')), p % 40 == 3 ? 75 : 0));
+        const qint64 id = sale(parties.last(), 100 + (p % 7) * 10, ago(p % 150));
+        if (p % 5 == 0) {
+            sale(parties.last(), 40, ago(p % 90));
+            customerPayment(parties.last(), id, 40, ago(1));
+        }
+    }
+    const QString onAccount = ReturnSettlement::refundForms()[int(ReturnSettlement::Refund::PartyCredit)].arabic;
+    writeOff(parties[8], 0, 12.5, ago(2));
+    customerPayment(parties[9], 0, 30, ago(2));
+    run(QStringLiteral("UPDATE returns_sales_invoices SET refund_method = ? WHERE id = ?"),
+        {onAccount, salesReturn(sale(parties[10], 60, ago(3), false), 20, ago(1))});
+    customer(QStringLiteral("Opening only"), 300);
+    const qint64 settled = customer(QStringLiteral("Settled"));
+    customerPayment(settled, sale(settled, 50, ago(10)), 50, ago(5));
+    writeOff(settled, 0, 7, ago(1));
+    const qint64 paysAhead = customer(QStringLiteral("Pays ahead"));
+    customerPayment(paysAhead, 0, 45, ago(1));
+    const qint64 returned = customer(QStringLiteral("Returned"));
+    run(QStringLiteral("UPDATE returns_sales_invoices SET refund_method = ? WHERE id = ?"),
+        {onAccount, salesReturn(sale(returned, 80, ago(4), false), 25, ago(2))});
+    run(QStringLiteral("COMMIT"));
+
+    const AgingRead kept = readAging(true);
+    const AgingRead exact = readExactly(true);
+    ASSERT_TRUE(kept.pages.summary.paged);
+    EXPECT_EQ(kept.pages.summary.parties.count, kParties);
+    EXPECT_LE(kept.pages.summary.parties.rows.size(), SqlRowPages::kPageSize);
+    const QVariantList rows = summaryOf(exact);
+    ASSERT_EQ(rows.size(), kParties + 4);
+    EXPECT_EQ(summaryOf(kept), rows);
+    // The checks' read (every row at once) lists the same.
+    QSqlDatabase db = SqliteService::db();
+    EXPECT_EQ(LocalAgingReportsHelper::figures(db, true, std::nullopt).value(QStringLiteral("summary_by_customer")).toList(), rows);
+    // The exact order: by balance, ties by number; then the rows the steps add.
+    const QVariantList byBalance = LocalAgingReportsHelper::customerSummary(db, today.toString(Qt::ISODate));
+    ASSERT_EQ(byBalance.size(), kParties);
+    for (qsizetype i = 1; i < kParties; ++i) {
+        const QVariantMap a = byBalance[i - 1].toMap(), b = byBalance[i].toMap();
+        const double ab = a.value(QStringLiteral("balance")).toDouble(), bb = b.value(QStringLiteral("balance")).toDouble();
+        ASSERT_TRUE(ab > bb || (ab == bb && a.value(QStringLiteral("id")).toLongLong() < b.value(QStringLiteral("id")).toLongLong()))
+            << "row " << i;
+        EXPECT_EQ(a.value(QStringLiteral("id")), rows[i - 1].toMap().value(QStringLiteral("id"))) << "row " << i;
+    }
+    QStringList added;
+    for (qsizetype i = kParties; i < rows.size(); ++i) added << rows[i].toMap().value(QStringLiteral("customer_name")).toString();
+    EXPECT_EQ(added, (QStringList{QStringLiteral("Opening only"), QStringLiteral("Settled"), QStringLiteral("Pays ahead"),
+                                  QStringLiteral("Returned")}));
+
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        LocalCustomersAgingControllerImp* ctl = openAging(lang);
+        ASSERT_TRUE(ctl);
+        EXPECT_FALSE(ctl->agingData().contains(QStringLiteral("summary_by_customer")));
+        auto* table = find<CustomDataTable>(QStringLiteral("agingSummaryTable"));
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->rowCount(), rows.size());
+        EXPECT_EQ(table->cellText(0, 0), rows.first().toMap().value(QStringLiteral("customer_name")).toString());
+        EXPECT_LE(ctl->summaryRows().keptCount(), SqlRowPages::kPageSize);
+        WindowInput::click(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
+        WindowInput::key(table, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([&] { return table->currentIndex().row() == int(rows.size() - 1); }));
+        RealScreens::settle();
+        for (const qsizetype i : {qsizetype(kParties - 1), rows.size() - 1}) {
+            const QVariantMap row = rows[i].toMap();
+            EXPECT_EQ(table->cellText(int(i), 0), row.value(QStringLiteral("customer_name")).toString()) << i;
+            EXPECT_EQ(table->cellText(int(i), 4), Money::text(row.value(QStringLiteral("balance")).toDouble())) << i;
+        }
+        EXPECT_LE(ctl->summaryRows().keptCount(), SqlRowPages::kPageSize);
+    }
 }
 
 }  // namespace

@@ -25,11 +25,13 @@ QString AgingReportController::consoleTag() const {
 void AgingReportController::clearBands() {
     for (SqlPagedRows<AgingInvoice>& rows : m_bands) rows.setRows({});
     m_sums.fill(0);
+    m_summary.setRows({});
 }
 
 void AgingReportController::holdBands(const QVariantMap& data) {
     clearBands();
     const AgingReport report = AgingReport::fromJson(data, m_customers);
+    m_summary.setRows(data.value(QStringLiteral("summary_by_customer")).toList());
     for (const AgingBand& band : report.bands) {
         const int i = int(LocalAgingReportsHelper::bandKeys().indexOf(band.key));
         if (i < 0) continue;
@@ -70,12 +72,16 @@ void LocalAgingController::getData() {
                 rows.takeFirstPage({std::move((*pages)[size_t(band)]), counts.value(band).toLongLong()});
                 setBand(band, JsonRead::safeDouble(totals.value(LocalAgingReportsHelper::bandKeys().at(band))));
             }
+            summaryToSet().take(SqliteService::db(), std::move(pages->summary));
             finishLoad(load, StatusRequest::success, figures);
         });
 }
 
 AgingReport LocalAgingController::paperReport() const {
-    AgingReport report = AgingReport::fromJson(agingData(), isCustomers());
+    // The summary's first rows, as many as the paper prints.
+    QVariantMap data = agingData();
+    if (isCustomers()) data.insert(QStringLiteral("summary_by_customer"), summaryRows().first(AgingDocument::kSummaryRows));
+    AgingReport report = AgingReport::fromJson(data, isCustomers());
     report.bands.clear();
     for (int band = 0; band < kBands; ++band) {
         const SqlPagedRows<AgingInvoice>& rows = bandRows(band);

@@ -2,6 +2,7 @@
 
 #include "controller/advanced_reports/analysis_report_controller.h"
 #include "core/table/sql_paged_rows.h"
+#include "data/domain/local_aging_reports_helper/aging_summary_rows.h"
 #include "data/model/aging_report.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ public:
     qsizetype bandCount(int band) const { return bandRows(band).size(); }
     // What the band's invoices still owe.
     double bandSum(int band) const { return m_sums.at(size_t(band)); }
+    // The customers' summary of the last load, a row a party: read a page at
+    // a time as it is shown (local), or as the server answered it (online).
+    const AgingSummaryRows& summaryRows() const { return m_summary; }
 
 protected:
     QString consoleTag() const;
@@ -43,12 +47,14 @@ protected:
     void holdBands(const QVariantMap& data);
     void setBand(int band, double sum) { m_sums.at(size_t(band)) = sum; }
     SqlPagedRows<AgingInvoice>& bandRowsToSet(int band) { return m_bands.at(size_t(band)); }
+    AgingSummaryRows& summaryToSet() { return m_summary; }
 
 private:
     bool m_customers;
     std::optional<QString> m_asOfDate;
     std::array<SqlPagedRows<AgingInvoice>, kBands> m_bands;
     std::array<double, kBands> m_sums{};
+    AgingSummaryRows m_summary;
 };
 
 // Computes the aging's figures and each band's first page on a worker
