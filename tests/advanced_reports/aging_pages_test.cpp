@@ -311,7 +311,7 @@ void expectSameAging(const char* step, bool expectKept) {
 
 // Sales and purchases on credit and for cash, their payments (through a
 // voucher re-dated too), write-offs, returns by every refund method, edits,
-// deletes and a rename: after each the kept documents give what the exact
+// deletes, a rename and fixed assets bought on credit: after each the kept documents give what the exact
 // read gives; a payment dated after today sends the aging to the exact
 // read; a file without the kept tables gets them rebuilt at its open.
 TEST_F(AgingPages, KeptDocumentsGiveTheExactAgingThroughEveryChangeAndAreRebuiltAtOpen) {
@@ -369,6 +369,31 @@ TEST_F(AgingPages, KeptDocumentsGiveTheExactAgingThroughEveryChangeAndAreRebuilt
     run(QStringLiteral("DELETE FROM returns_purchases_invoices WHERE original_invoice_id = ?"), {purchases[5]});
     run(QStringLiteral("UPDATE customers SET name = 'Zaki' WHERE id = ?"), {c2});
     expectSameAging("edits and deletes", true);
+    // Fixed assets bought on a supplier's credit: kept as his documents,
+    // through a re-dated entry, one given back, one whose entry goes.
+    for (int a = 1; a <= 3; ++a) {
+        const qint64 asset =
+            run(QStringLiteral("INSERT INTO fixed_assets (asset_number, name_ar, name_en, asset_category, acquisition_date, "
+                               "purchase_cost, useful_life_years, useful_life_months, depreciation_method, asset_account_id, "
+                               "depreciation_expense_account_id, accumulated_depreciation_account_id) "
+                               "VALUES (?, 'سيارة', 'Car', 'vehicle', ?, ?, 5, 60, 'straight_line', ?, ?, ?)"),
+                {QStringLiteral("FA-%1").arg(a), ago(a * 40), 1000 + a, accountId(QStringLiteral("1230")),
+                 accountId(QStringLiteral("5700")), accountId(QStringLiteral("1231"))})
+                .lastInsertId()
+                .toLongLong();
+        run(QStringLiteral("INSERT INTO journal_entries (id, entry_number, entry_date, reference_type, is_posted) "
+                           "VALUES (?, ?, ?, 'asset_purchase', 1)"),
+            {900000 + a, QStringLiteral("JE-9%1").arg(a), ago(a * 40)});
+        run(QStringLiteral("INSERT INTO ext_asset_purchase_payments (journal_entry_id, asset_id, payment_method, payer_kind, "
+                           "payer_id, amount) VALUES (?, ?, 'credit', 'supplier', ?, ?)"),
+            {900000 + a, asset, a == 2 ? s2 : s1, 1000 + a + 0.5});
+    }
+    expectSameAging("fixed assets on credit", true);
+    run(QStringLiteral("UPDATE journal_entries SET entry_date = ? WHERE id = 900001"), {ago(130)});
+    run(QStringLiteral("UPDATE ext_asset_purchase_payments SET refunded_by = 900001 WHERE journal_entry_id = 900002"));
+    run(QStringLiteral("DELETE FROM journal_entries WHERE id = 900003"));
+    run(QStringLiteral("UPDATE supplier SET name = 'Supplier Z' WHERE id = ?"), {s1});
+    expectSameAging("fixed assets re-dated, given back and gone", true);
     // Settled after today: the kept remaining is not the one as of today.
     customerPayment(c1, sales[1], 5, today.addDays(2).toString(Qt::ISODate));
     supplierPayment(s1, purchases[3], 5, today.addDays(2).toString(Qt::ISODate));

@@ -379,9 +379,7 @@ QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")
 // Whether the kept documents hold the side's aging as of the date: it reads,
 // no credit document is dated after it and nothing was paid, returned or
 // written off after it, so that each
-// document's kept remaining is what the exact read works out (a fixed
-// asset on a supplier's credit, which the kept documents leave out, sends
-// the suppliers' aging to the exact read).
+// document's kept remaining is what the exact read works out.
 bool keptHolds(QSqlDatabase& db, bool customers, const QString& asOf) {
     const QDate day = QDate::fromString(asOf, QStringLiteral("yyyy-MM-dd"));
     if (!day.isValid())
@@ -390,14 +388,11 @@ bool keptHolds(QSqlDatabase& db, bool customers, const QString& asOf) {
                               SchemaAdditions::kAgingPartiesTable})
         if (!SqlRunner::tableExists(db, QLatin1String(table))) return false;
     const int side = customers ? 0 : 1;
-    QString sql = QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_paid >= ?) "
         "OR EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_written_off > ?) "
         "OR EXISTS (SELECT 1 FROM ext_aging_days WHERE side = ? AND day > ? AND doc_count > 0)");
     QVariantList values{side, LocalAgingReportsHelper::dayAfter(asOf), side, asOf, side, asOf};
-    if (!customers) {
-        sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM (") + PartyDocumentsSql::assetsOnCredit() + QStringLiteral("))");
-    }
     return SqlRunner::scalar(db, sql, values).toInt() == 0;
 }
 
@@ -411,9 +406,12 @@ SqlRowsQuery keptBandRows(bool customers, const QString& asOf, int band, qsizety
     const QString newest = dayText(b == 0 ? day : day.addDays(-kBandBounds[b - 1].lastDay - 1));
     const QString oldest = kBandBounds[b].lastDay < 0 ? QStringLiteral("0") : dayText(day.addDays(-kBandBounds[b].lastDay));
     SqlRowsQuery q;
-    q.columns = QStringLiteral("oi.doc_id, '%1' || oi.doc_id, oi.day, oi.party_name, oi.remaining, "
-                               "CAST(%2 - JULIANDAY(oi.day) AS INTEGER), oi.amount, oi.paid")
-                    .arg(customers ? QStringLiteral("SI-") : QStringLiteral("PI-"), julianDayOf(day));
+    // A fixed asset (keyed below zero) is numbered as the asset is.
+    q.columns = QStringLiteral("oi.doc_id, CASE WHEN oi.doc_id < 0 THEN (SELECT a.asset_number FROM (%3) a "
+                               "WHERE a.row_key = -oi.doc_id) ELSE '%1' || oi.doc_id END, oi.day, oi.party_name, "
+                               "oi.remaining, CAST(%2 - JULIANDAY(oi.day) AS INTEGER), oi.amount, oi.paid")
+                    .arg(customers ? QStringLiteral("SI-") : QStringLiteral("PI-"), julianDayOf(day),
+                         PartyDocumentsSql::assetsOnCredit());
     q.from = QStringLiteral("FROM ext_aging_documents oi");
     q.key = QStringLiteral("oi.doc_id");
     q.filtersIndexed = count <= SqlRowPages::kSortedAtMost;
