@@ -501,4 +501,51 @@ TEST_F(AgingPages, TheSummaryReadAPageAtATimeListsTheExactRowsInTheirOrder) {
     }
 }
 
+// The oldest band (more than two pages, many invoices of one party on one
+// day) and the summary (more than a page, many equal balances), each read
+// as a scroll reads them: a jump to the middle, then on down and back up
+// from there a row at a time; the kept and the exact reads list every row
+// where the full list has it, across every page's edge and tie.
+TEST_F(AgingPages, WalkingOnFromADeepPageListsEveryRowInItsPlace) {
+    fillShop();
+    run(QStringLiteral("BEGIN"));
+    for (int p = 0; p < SqlRowPages::kPageSize + 30; ++p)
+        sale(customer(QStringLiteral("Owes %1").arg(p)), 50 + p % 3, AppClock::today().addDays(-(p % 40)).toString(Qt::ISODate));
+    run(QStringLiteral("COMMIT"));
+    const QList<Written>& oldest = bands[4];
+    const auto walk = [](const auto& rows, qsizetype count, const auto& keyAt, const auto& expected) {
+        ASSERT_EQ(count, expected.size());
+        const qsizetype middle = count / 2;
+        EXPECT_EQ(keyAt(rows, middle), expected[middle]) << "the jump";
+        for (qsizetype i = middle; i < count; ++i) ASSERT_EQ(keyAt(rows, i), expected[i]) << "down, row " << i;
+        EXPECT_EQ(keyAt(rows, middle), expected[middle]) << "the jump again";
+        for (qsizetype i = middle; i >= 0; --i) ASSERT_EQ(keyAt(rows, i), expected[i]) << "up, row " << i;
+    };
+    QStringList numbers;
+    for (const Written& w : oldest) numbers << w.number;
+    const QVariantList summaryRows = summaryOf(readExactly(true));
+    for (const bool exact : {false, true}) {
+        SCOPED_TRACE(exact ? "exact" : "kept");
+        if (exact) ShopSql::run(QStringLiteral("SAVEPOINT exact_aging"));
+        if (exact) ShopSql::run(QStringLiteral("DROP TABLE ext_aging_parties"));
+        const AgingRead read = readAging(true);
+        EXPECT_EQ(read.pages.kept, !exact);
+        const qsizetype count = read.figures.value(QStringLiteral("band_counts")).toList().value(4).toLongLong();
+        SqlPagedRows<AgingInvoice> band;
+        band.setQuery(SqliteService::db(),
+                      LocalAgingReportsHelper::bandRows(true, AppClock::today().toString(Qt::ISODate), 4, read.pages.kept, count),
+                      &LocalAgingReportsHelper::readBandRow, &LocalAgingReportsHelper::bandRowKey);
+        walk(band, band.size(), [](const auto& rows, qsizetype i) { return rows.at(i).invoiceNumber; }, numbers);
+        EXPECT_LE(band.keptCount(), SqlRowPages::kPageSize);
+        if (!exact) {
+            AgingSummaryRows summary;
+            summary.take(SqliteService::db(), read.pages.summary);
+            walk(summary, summary.size(), [](const auto& rows, qsizetype i) { return rows.at(i); }, summaryRows);
+            EXPECT_LE(summary.keptCount(), SqlRowPages::kPageSize);
+        }
+        if (exact) ShopSql::run(QStringLiteral("ROLLBACK TO exact_aging"));
+        if (exact) ShopSql::run(QStringLiteral("RELEASE exact_aging"));
+    }
+}
+
 }  // namespace
