@@ -548,4 +548,40 @@ TEST_F(AgingPages, WalkingOnFromADeepPageListsEveryRowInItsPlace) {
     }
 }
 
+// Paid since the day (a payment dated after it) the aging is read from the
+// invoices themselves, a whole statement a page: a page the oldest band's
+// table asks for further down is read on a worker, the row empty until it
+// comes, then shown where it belongs.
+TEST_F(AgingPages, TheExactReadsFurtherPagesComeFromAWorker) {
+    fillShop();
+    QSqlQuery first = run(QStringLiteral("SELECT id, customer_id FROM sales_invoices WHERE selected_payment_method = 'deferred' "
+                                         "ORDER BY id LIMIT 1"));
+    ASSERT_TRUE(first.next());
+    customerPayment(first.value(1).toLongLong(), first.value(0).toLongLong(), 5,
+                    AppClock::today().addDays(2).toString(Qt::ISODate));
+    const QList<Written>& rows = bands[4];
+    const int last = int(rows.size() - 1);
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        LocalCustomersAgingControllerImp* ctl = openAging(lang);
+        ASSERT_TRUE(ctl);
+        auto* oldest = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
+        ASSERT_TRUE(oldest);
+        WindowInput::click(oldest->header());
+        RealScreens::settle();
+        CustomDataTable* table = oldest->table();
+        ASSERT_EQ(table->rowCount(), rows.size());
+        EXPECT_EQ(table->cellText(0, 0), rows.first().number);
+        // Asked for, the last page is not read here: the row waits for it.
+        EXPECT_TRUE(ctl->bandRowAt(4, last).invoiceNumber.isEmpty());
+        EXPECT_FALSE(ctl->bandRows(4).holds(last));
+        WindowInput::click(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
+        WindowInput::key(table, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([&] { return table->cellText(last, 0) == rows.last().number; }));
+        EXPECT_EQ(table->cellText(last, 3), Money::text(rows.last().owed));
+        EXPECT_EQ(table->cellText(last - 1, 0), rows.at(last - 1).number);
+        EXPECT_LE(ctl->bandRows(4).keptCount(), SqlRowPages::kPageSize);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/functions/console_print.h"
 #include "core/functions/json_read.h"
 #include "core/services/report_read/report_read.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "data/model/aging_report.h"
@@ -48,6 +49,9 @@ void LocalAgingController::getData() {
     const std::optional<QString> asOf = asOfDate();
     const bool customers = isCustomers();
     auto pages = std::make_shared<LocalAgingReportsHelper::FirstRows>();
+    m_pagesLoad = load;
+    m_pagesOnWorker.fill(false);
+    m_reading.fill(false);
     ReportRead::run(
         this,
         [asOf, customers, pages](QSqlDatabase& db) {
@@ -64,6 +68,8 @@ void LocalAgingController::getData() {
             const QString day = figures.value(QStringLiteral("as_of_date")).toString();
             const QVariantMap totals = figures.value(QStringLiteral("totals")).toMap();
             const QVariantList counts = figures.value(QStringLiteral("band_counts")).toList();
+            // The exact read costs the whole statement a page: on the worker.
+            m_pagesOnWorker.fill(!pages->kept);
             for (int band = 0; band < kBands; ++band) {
                 SqlPagedRows<AgingInvoice>& rows = bandRowsToSet(band);
                 rows.setQuery(SqliteService::db(), LocalAgingReportsHelper::bandRows(customers, day, band, pages->kept,
@@ -74,6 +80,47 @@ void LocalAgingController::getData() {
             }
             summaryToSet().take(SqliteService::db(), std::move(pages->summary));
             finishLoad(load, StatusRequest::success, figures);
+        });
+}
+
+AgingInvoice LocalAgingController::bandRowAt(int band, qsizetype row) {
+    const SqlPagedRows<AgingInvoice>& rows = bandRows(band);
+    if (!m_pagesOnWorker.at(size_t(band)) || rows.holds(row) || row < 0 || row >= rows.size()) return rows.at(row);
+    readPage(band, row);
+    return {};
+}
+
+void LocalAgingController::readPage(int band, qsizetype row) {
+    const auto b = size_t(band);
+    m_wanted.at(b) = row;
+    if (m_reading.at(b)) return;
+    m_reading.at(b) = true;
+    const SqlRowsQuery query = bandRows(band).query();
+    const qsizetype count = bandRows(band).size();
+    const quint64 load = m_pagesLoad;
+    auto page = std::make_shared<SqlPagedRows<AgingInvoice>::Page>();
+    ReportRead::run(
+        this,
+        [query, count, row, page](QSqlDatabase& db) {
+            SqlPagedRows<AgingInvoice> rows;
+            rows.setQuery(db, query, &LocalAgingReportsHelper::readBandRow, &LocalAgingReportsHelper::bandRowKey);
+            rows.setKnownCount(count);
+            rows.at(row);
+            if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
+            *page = rows.keptPage();
+            return QVariant();
+        },
+        [this, band, b, load, page](const ReportRead::Result& r) {
+            if (load != m_pagesLoad) return;  // a newer load holds other bands
+            m_reading.at(b) = false;
+            if (!r.ok()) {
+                Console::print(consoleTag() + r.error);
+                return;
+            }
+            bandRowsToSet(band).takePage(std::move(*page));
+            Q_EMIT bandPageRead(band);
+            // Asked for further on meanwhile: that page next.
+            if (!bandRows(band).holds(m_wanted.at(b))) readPage(band, m_wanted.at(b));
         });
 }
 

@@ -163,6 +163,21 @@ public:
         m_ends = {};
     }
 
+    // Whether row i is in hand: at(i) reads nothing.
+    bool holds(qsizetype i) const { return i >= m_start && i < m_start + m_kept.size(); }
+    // The page in hand and its first position, read over one connection (a
+    // worker's, at() there) and taken by the list that shows it.
+    struct Page {
+        qsizetype start = 0;
+        QList<Row> rows;
+    };
+    Page keptPage() const { return {m_start, m_kept}; }
+    void takePage(Page page) {
+        m_kept = std::move(page.rows);
+        m_start = page.start;
+        m_ends = {};
+    }
+
     qsizetype size() const {
         if (m_held) return m_kept.size();
         if (!m_read) return 0;

@@ -86,8 +86,11 @@ void AgingReportPage::refresh() {
     QList<AgingBandShown> bands;
     for (int band = 0; band < AgingReportController::kBands; ++band)
         bands.append({LocalAgingReportsHelper::bandKeys().at(band), c->bandCount(band), c->bandSum(band),
-                      [guard, band](qsizetype row) { return guard ? guard->bandRows(band).at(row) : AgingInvoice{}; }});
-    col->addWidget(new AgingDetailsWidget(bands, customers));
+                      [guard, band](qsizetype row) { return guard ? guard->bandRowAt(band, row) : AgingInvoice{}; }});
+    auto* details = new AgingDetailsWidget(bands, customers);
+    connect(c, &AgingReportController::bandPageRead, details,
+            [details](int band) { details->rowsRead(LocalAgingReportsHelper::bandKeys().at(band)); });
+    col->addWidget(details);
     col->addStretch(1);
     m_scroll->setWidget(body);  // deletes the previous body
     m_body = body;
