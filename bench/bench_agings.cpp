@@ -9,7 +9,8 @@
 // each band's first page), "ratio cash_flow" and "ratio vat" (ours / bare).
 //
 // Then the customers aging opened as its screen opens it (the controller's
-// load: figures and first pages on a worker, taken on the list) on two more
+// load: the figures on a worker, the bands' pages read as they are shown)
+// on two more
 // files, 10,000 invoices with 2,500 open on credit and 1,000,000 with
 // 250,000, each filled by bulk statements in one transaction: prints
 // "ratio aging_open_1m" (the median open on the large file over the small

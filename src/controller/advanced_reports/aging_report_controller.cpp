@@ -49,6 +49,7 @@ void LocalAgingController::getData() {
     const std::optional<QString> asOf = asOfDate();
     const bool customers = isCustomers();
     auto pages = std::make_shared<LocalAgingReportsHelper::FirstRows>();
+    pages->keptWhenShown = true;
     m_pagesLoad = load;
     m_pagesOnWorker.fill(false);
     m_reading.fill(false);
@@ -75,7 +76,8 @@ void LocalAgingController::getData() {
                 rows.setQuery(SqliteService::db(), LocalAgingReportsHelper::bandRows(customers, day, band, pages->kept,
                                                                             counts.value(band).toLongLong()),
                               &LocalAgingReportsHelper::readBandRow, &LocalAgingReportsHelper::bandRowKey);
-                rows.takeFirstPage({std::move((*pages)[size_t(band)]), counts.value(band).toLongLong()});
+                if (pages->read) rows.takeFirstPage({std::move((*pages)[size_t(band)]), counts.value(band).toLongLong()});
+                else rows.setKnownCount(counts.value(band).toLongLong());
                 setBand(band, JsonRead::safeDouble(totals.value(LocalAgingReportsHelper::bandKeys().at(band))));
             }
             summaryToSet().take(SqliteService::db(), std::move(pages->summary));

@@ -64,8 +64,10 @@ private:
     AgingSummaryRows m_summary;
 };
 
-// Computes the aging's figures and each band's first page on a worker
-// connection; the bands' further pages are read as they are shown.
+// Computes the aging's figures on a worker connection, with each band's
+// first page when they are read from the invoices themselves; the bands'
+// pages are read as they are shown (from the kept documents here, else on
+// a worker).
 class LocalAgingController : public AgingReportController {
     Q_OBJECT
 public:

@@ -625,11 +625,13 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
     const bool kept = keptHolds(db, customers, asOf);
-    const int pageRows = firstRows ? SqlRowPages::kPageSize : 0;
+    const bool pages = firstRows && !(kept && firstRows->keptWhenShown);
+    const int pageRows = pages ? SqlRowPages::kPageSize : 0;
     BandFigures bands = kept ? keptBandFigures(db, customers, asOf, pageRows) : bandFigures(db, customers, asOf, pageRows);
     if (firstRows) {
         firstRows->rows = std::move(bands.firstRows);
         firstRows->kept = kept;
+        firstRows->read = pages;
     }
     QVariantMap totals;
     QVariantList counts;

@@ -36,6 +36,11 @@ public:
     struct FirstRows {
         std::array<QList<AgingInvoice>, kBands> rows;
         bool kept = false;
+        // Asked: a kept read leaves the bands' pages to be read as they are
+        // shown (a page of the kept documents costs an index's step), so
+        // that the read is the figures. Told: whether `rows` were read.
+        bool keptWhenShown = false;
+        bool read = false;
         // The customers' summary: its first page, or the whole list.
         AgingSummaryRows::Found summary;
         QList<AgingInvoice>& operator[](size_t band) { return rows[band]; }
