@@ -108,7 +108,8 @@ private:
 // kept), so a screen of a million invoices reads what it shows. Positions
 // run in the query's order (newest first by default). Walking on from the
 // kept page continues from its last key (keyset; with an order, its last
-// order value and key), a jump reads from the nearer end. A failed read leaves an empty row and says why in lastError().
+// order value and key), a jump reads from the nearer end. A failed read
+// leaves an empty row and says why in lastError().
 //
 //   SqlPagedRows<SalesRegisterRow> rows;
 //   rows.setQuery(db, SalesRegisterRows::filtered(f), &SalesRegisterRows::read);
