@@ -9,14 +9,16 @@
 // each band's first page), "ratio cash_flow" and "ratio vat" (ours / bare).
 //
 // Then the customers aging opened as its screen opens it (the controller's
-// load: figures and first pages on a worker, taken on the list) on two more
+// load: the figures on a worker, the bands' pages read as they are shown)
+// on two more
 // files, 10,000 invoices with 2,500 open on credit and 1,000,000 with
 // 250,000, each filled by bulk statements in one transaction: prints
 // "ratio aging_open_1m" (the median open on the large file over the small
 // one; ceiling 2) and "aging_page_mb" (resident memory with the large
 // file's aging open) beside its growth over the open, and the time of a
-// page read further down the oldest band. --no-scale leaves this part out;
-// --dir DIR keeps the two files there, reused by a later run.
+// page read further down the oldest band and of the page after it.
+// --no-scale leaves this part out; --dir DIR keeps the two files there,
+// reused by a later run.
 
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "core/services/report_read/report_read.h"
@@ -439,6 +441,7 @@ bool runAgingScale(QString dir) {
     long before = 0;
     long open = 0;
     double pageMs = 0;
+    double walkedMs = 0;
     std::unique_ptr<LocalCustomersAgingControllerImp> held;
     for (int i = 0; i < 2; ++i) {
         if (!openAgingScale(dir, sizes[i])) return false;
@@ -454,6 +457,10 @@ bool runAgingScale(QString dir) {
             t.start();
             benchmark::DoNotOptimize(oldest.at(oldest.size() / 2).key);
             pageMs = double(t.nsecsElapsed()) / 1e6;
+            // Then the next page down, as a scroll on from there reads it.
+            t.restart();
+            benchmark::DoNotOptimize(oldest.at(oldest.size() / 2 + SqlRowPages::kPageSize / 2).key);
+            walkedMs = double(t.nsecsElapsed()) / 1e6;
         }
     }
     held.reset();
@@ -461,7 +468,7 @@ bool runAgingScale(QString dir) {
     std::printf("aging open: 10000: %.2f ms  1000000: %.2f ms\n", ms[0], ms[1]);
     std::printf("ratio aging_open_1m: %.3f\n", ms[1] / std::max(ms[0], 0.001));
     std::printf("aging_page_mb: %.1f\naging_page_growth_mb: %.1f\n", double(open) / 1024, double(open - before) / 1024);
-    std::printf("aging_scrolled_page_1m_ms: %.2f\n", pageMs);
+    std::printf("aging_scrolled_page_1m_ms: %.2f\naging_walked_page_1m_ms: %.2f\n", pageMs, walkedMs);
     return true;
 }
 

@@ -270,6 +270,12 @@ AgingRead readExactly(bool customers) {
     ShopSql::run(QStringLiteral("RELEASE exact_aging"));
     return r;
 }
+// The summary as the screen lists it, every row read.
+QVariantList summaryOf(const AgingRead& read) {
+    AgingSummaryRows rows;
+    rows.take(SqliteService::db(), read.pages.summary);
+    return rows.all();
+}
 void expectSameAging(const char* step, bool expectKept) {
     for (const bool customers : {true, false}) {
         SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(step), customers ? u"customers" : u"suppliers").toStdString());
@@ -283,8 +289,8 @@ void expectSameAging(const char* step, bool expectKept) {
         for (auto it = et.cbegin(); it != et.cend(); ++it)
             EXPECT_NEAR(kt.value(it.key()).toDouble(), it.value().toDouble(), 1e-6) << it.key().toStdString();
         EXPECT_EQ(kept.figures.value(QStringLiteral("band_counts")), exact.figures.value(QStringLiteral("band_counts")));
-        EXPECT_EQ(kept.figures.value(QStringLiteral("summary_by_customer")),
-                  exact.figures.value(QStringLiteral("summary_by_customer")));
+        EXPECT_EQ(kept.pages.summary.paged, expectKept && customers);
+        EXPECT_EQ(summaryOf(kept), summaryOf(exact));
         EXPECT_EQ(kept.figures.value(QStringLiteral("risk_analysis")), exact.figures.value(QStringLiteral("risk_analysis")));
         for (int band = 0; band < LocalAgingReportsHelper::kBands; ++band) {
             const QList<AgingInvoice>& k = kept.pages.rows[size_t(band)];
@@ -305,7 +311,7 @@ void expectSameAging(const char* step, bool expectKept) {
 
 // Sales and purchases on credit and for cash, their payments (through a
 // voucher re-dated too), write-offs, returns by every refund method, edits,
-// deletes and a rename: after each the kept documents give what the exact
+// deletes, a rename and fixed assets bought on credit: after each the kept documents give what the exact
 // read gives; a payment dated after today sends the aging to the exact
 // read; a file without the kept tables gets them rebuilt at its open.
 TEST_F(AgingPages, KeptDocumentsGiveTheExactAgingThroughEveryChangeAndAreRebuiltAtOpen) {
@@ -363,6 +369,31 @@ TEST_F(AgingPages, KeptDocumentsGiveTheExactAgingThroughEveryChangeAndAreRebuilt
     run(QStringLiteral("DELETE FROM returns_purchases_invoices WHERE original_invoice_id = ?"), {purchases[5]});
     run(QStringLiteral("UPDATE customers SET name = 'Zaki' WHERE id = ?"), {c2});
     expectSameAging("edits and deletes", true);
+    // Fixed assets bought on a supplier's credit: kept as his documents,
+    // through a re-dated entry, one given back, one whose entry goes.
+    for (int a = 1; a <= 3; ++a) {
+        const qint64 asset =
+            run(QStringLiteral("INSERT INTO fixed_assets (asset_number, name_ar, name_en, asset_category, acquisition_date, "
+                               "purchase_cost, useful_life_years, useful_life_months, depreciation_method, asset_account_id, "
+                               "depreciation_expense_account_id, accumulated_depreciation_account_id) "
+                               "VALUES (?, 'سيارة', 'Car', 'vehicle', ?, ?, 5, 60, 'straight_line', ?, ?, ?)"),
+                {QStringLiteral("FA-%1").arg(a), ago(a * 40), 1000 + a, accountId(QStringLiteral("1230")),
+                 accountId(QStringLiteral("5700")), accountId(QStringLiteral("1231"))})
+                .lastInsertId()
+                .toLongLong();
+        run(QStringLiteral("INSERT INTO journal_entries (id, entry_number, entry_date, reference_type, is_posted) "
+                           "VALUES (?, ?, ?, 'asset_purchase', 1)"),
+            {900000 + a, QStringLiteral("JE-9%1").arg(a), ago(a * 40)});
+        run(QStringLiteral("INSERT INTO ext_asset_purchase_payments (journal_entry_id, asset_id, payment_method, payer_kind, "
+                           "payer_id, amount) VALUES (?, ?, 'credit', 'supplier', ?, ?)"),
+            {900000 + a, asset, a == 2 ? s2 : s1, 1000 + a + 0.5});
+    }
+    expectSameAging("fixed assets on credit", true);
+    run(QStringLiteral("UPDATE journal_entries SET entry_date = ? WHERE id = 900001"), {ago(130)});
+    run(QStringLiteral("UPDATE ext_asset_purchase_payments SET refunded_by = 900001 WHERE journal_entry_id = 900002"));
+    run(QStringLiteral("DELETE FROM journal_entries WHERE id = 900003"));
+    run(QStringLiteral("UPDATE supplier SET name = 'Supplier Z' WHERE id = ?"), {s1});
+    expectSameAging("fixed assets re-dated, given back and gone", true);
     // Settled after today: the kept remaining is not the one as of today.
     customerPayment(c1, sales[1], 5, today.addDays(2).toString(Qt::ISODate));
     supplierPayment(s1, purchases[3], 5, today.addDays(2).toString(Qt::ISODate));
@@ -382,6 +413,175 @@ TEST_F(AgingPages, KeptDocumentsGiveTheExactAgingThroughEveryChangeAndAreRebuilt
     run(QStringLiteral("DROP TABLE ext_aging_parties"));
     EXPECT_EQ(SchemaAdditions::ensure(SqliteService::db()), 0);
     expectSameAging("rebuilt at open", true);
+}
+
+// More parties with open invoices than a page, many of them owing the same,
+// and the summary's steps both on those parties and on parties with no open
+// invoice (an opening balance, a write-off of a settled sale, a payment on
+// account, a return on account of a cash sale): the summary the screen reads
+// a page at a time from the kept parties lists the rows of the exact read,
+// in its order, ties by the party's number; the page's table shows them all.
+TEST_F(AgingPages, TheSummaryReadAPageAtATimeListsTheExactRowsInTheirOrder) {
+    const QDate today = AppClock::today();
+    const auto ago = [&](int days) { return today.addDays(-days).toString(Qt::ISODate); };
+    constexpr int kParties = SqlRowPages::kPageSize + 40;
+    QList<qint64> parties;
+    run(QStringLiteral("BEGIN"));
+    for (int p = 0; p < kParties; ++p) {
+        // Seven balances among them all, so most parties tie with others.
+        parties.append(customer(QStringLiteral("Party %1").arg(kParties - p, 3, 10, QLatin1Char('0')), p % 40 == 3 ? 75 : 0));
+        const qint64 id = sale(parties.last(), 100 + (p % 7) * 10, ago(p % 150));
+        if (p % 5 == 0) {
+            sale(parties.last(), 40, ago(p % 90));
+            customerPayment(parties.last(), id, 40, ago(1));
+        }
+    }
+    const QString onAccount = ReturnSettlement::refundForms()[int(ReturnSettlement::Refund::PartyCredit)].arabic;
+    writeOff(parties[8], 0, 12.5, ago(2));
+    customerPayment(parties[9], 0, 30, ago(2));
+    run(QStringLiteral("UPDATE returns_sales_invoices SET refund_method = ? WHERE id = ?"),
+        {onAccount, salesReturn(sale(parties[10], 60, ago(3), false), 20, ago(1))});
+    customer(QStringLiteral("Opening only"), 300);
+    const qint64 settled = customer(QStringLiteral("Settled"));
+    customerPayment(settled, sale(settled, 50, ago(10)), 50, ago(5));
+    writeOff(settled, 0, 7, ago(1));
+    const qint64 paysAhead = customer(QStringLiteral("Pays ahead"));
+    customerPayment(paysAhead, 0, 45, ago(1));
+    const qint64 returned = customer(QStringLiteral("Returned"));
+    run(QStringLiteral("UPDATE returns_sales_invoices SET refund_method = ? WHERE id = ?"),
+        {onAccount, salesReturn(sale(returned, 80, ago(4), false), 25, ago(2))});
+    run(QStringLiteral("COMMIT"));
+
+    const AgingRead kept = readAging(true);
+    const AgingRead exact = readExactly(true);
+    ASSERT_TRUE(kept.pages.summary.paged);
+    EXPECT_EQ(kept.pages.summary.parties.count, kParties);
+    EXPECT_LE(kept.pages.summary.parties.rows.size(), SqlRowPages::kPageSize);
+    const QVariantList rows = summaryOf(exact);
+    ASSERT_EQ(rows.size(), kParties + 4);
+    EXPECT_EQ(summaryOf(kept), rows);
+    // The checks' read (every row at once) lists the same.
+    QSqlDatabase db = SqliteService::db();
+    EXPECT_EQ(LocalAgingReportsHelper::figures(db, true, std::nullopt).value(QStringLiteral("summary_by_customer")).toList(), rows);
+    // The exact order: by balance, ties by number; then the rows the steps add.
+    const QVariantList byBalance = LocalAgingReportsHelper::customerSummary(db, today.toString(Qt::ISODate));
+    ASSERT_EQ(byBalance.size(), kParties);
+    for (qsizetype i = 1; i < kParties; ++i) {
+        const QVariantMap a = byBalance[i - 1].toMap(), b = byBalance[i].toMap();
+        const double ab = a.value(QStringLiteral("balance")).toDouble(), bb = b.value(QStringLiteral("balance")).toDouble();
+        ASSERT_TRUE(ab > bb || (ab == bb && a.value(QStringLiteral("id")).toLongLong() < b.value(QStringLiteral("id")).toLongLong()))
+            << "row " << i;
+        EXPECT_EQ(a.value(QStringLiteral("id")), rows[i - 1].toMap().value(QStringLiteral("id"))) << "row " << i;
+    }
+    QStringList added;
+    for (qsizetype i = kParties; i < rows.size(); ++i) added << rows[i].toMap().value(QStringLiteral("customer_name")).toString();
+    EXPECT_EQ(added, (QStringList{QStringLiteral("Opening only"), QStringLiteral("Settled"), QStringLiteral("Pays ahead"),
+                                  QStringLiteral("Returned")}));
+
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        LocalCustomersAgingControllerImp* ctl = openAging(lang);
+        ASSERT_TRUE(ctl);
+        EXPECT_FALSE(ctl->agingData().contains(QStringLiteral("summary_by_customer")));
+        auto* table = find<CustomDataTable>(QStringLiteral("agingSummaryTable"));
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->rowCount(), rows.size());
+        EXPECT_EQ(table->cellText(0, 0), rows.first().toMap().value(QStringLiteral("customer_name")).toString());
+        EXPECT_LE(ctl->summaryRows().keptCount(), SqlRowPages::kPageSize);
+        WindowInput::click(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
+        WindowInput::key(table, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([&] { return table->currentIndex().row() == int(rows.size() - 1); }));
+        RealScreens::settle();
+        for (const qsizetype i : {qsizetype(kParties - 1), rows.size() - 1}) {
+            const QVariantMap row = rows[i].toMap();
+            EXPECT_EQ(table->cellText(int(i), 0), row.value(QStringLiteral("customer_name")).toString()) << i;
+            EXPECT_EQ(table->cellText(int(i), 4), Money::text(row.value(QStringLiteral("balance")).toDouble())) << i;
+        }
+        EXPECT_LE(ctl->summaryRows().keptCount(), SqlRowPages::kPageSize);
+    }
+}
+
+// The oldest band (more than two pages, many invoices of one party on one
+// day) and the summary (more than a page, many equal balances), each read
+// as a scroll reads them: a jump to the middle, then on down and back up
+// from there a row at a time; the kept and the exact reads list every row
+// where the full list has it, across every page's edge and tie.
+TEST_F(AgingPages, WalkingOnFromADeepPageListsEveryRowInItsPlace) {
+    fillShop();
+    run(QStringLiteral("BEGIN"));
+    for (int p = 0; p < SqlRowPages::kPageSize + 30; ++p)
+        sale(customer(QStringLiteral("Owes %1").arg(p)), 50 + p % 3, AppClock::today().addDays(-(p % 40)).toString(Qt::ISODate));
+    run(QStringLiteral("COMMIT"));
+    const QList<Written>& oldest = bands[4];
+    const auto walk = [](const auto& rows, qsizetype count, const auto& keyAt, const auto& expected) {
+        ASSERT_EQ(count, expected.size());
+        const qsizetype middle = count / 2;
+        EXPECT_EQ(keyAt(rows, middle), expected[middle]) << "the jump";
+        for (qsizetype i = middle; i < count; ++i) ASSERT_EQ(keyAt(rows, i), expected[i]) << "down, row " << i;
+        EXPECT_EQ(keyAt(rows, middle), expected[middle]) << "the jump again";
+        for (qsizetype i = middle; i >= 0; --i) ASSERT_EQ(keyAt(rows, i), expected[i]) << "up, row " << i;
+    };
+    QStringList numbers;
+    for (const Written& w : oldest) numbers << w.number;
+    const QVariantList summaryRows = summaryOf(readExactly(true));
+    for (const bool exact : {false, true}) {
+        SCOPED_TRACE(exact ? "exact" : "kept");
+        if (exact) ShopSql::run(QStringLiteral("SAVEPOINT exact_aging"));
+        if (exact) ShopSql::run(QStringLiteral("DROP TABLE ext_aging_parties"));
+        const AgingRead read = readAging(true);
+        EXPECT_EQ(read.pages.kept, !exact);
+        const qsizetype count = read.figures.value(QStringLiteral("band_counts")).toList().value(4).toLongLong();
+        SqlPagedRows<AgingInvoice> band;
+        band.setQuery(SqliteService::db(),
+                      LocalAgingReportsHelper::bandRows(true, AppClock::today().toString(Qt::ISODate), 4, read.pages.kept, count),
+                      &LocalAgingReportsHelper::readBandRow, &LocalAgingReportsHelper::bandRowKey);
+        walk(band, band.size(), [](const auto& rows, qsizetype i) { return rows.at(i).invoiceNumber; }, numbers);
+        EXPECT_LE(band.keptCount(), SqlRowPages::kPageSize);
+        if (!exact) {
+            AgingSummaryRows summary;
+            summary.take(SqliteService::db(), read.pages.summary);
+            walk(summary, summary.size(), [](const auto& rows, qsizetype i) { return rows.at(i); }, summaryRows);
+            EXPECT_LE(summary.keptCount(), SqlRowPages::kPageSize);
+        }
+        if (exact) ShopSql::run(QStringLiteral("ROLLBACK TO exact_aging"));
+        if (exact) ShopSql::run(QStringLiteral("RELEASE exact_aging"));
+    }
+}
+
+// Paid since the day (a payment dated after it) the aging is read from the
+// invoices themselves, a whole statement a page: a page the oldest band's
+// table asks for further down is read on a worker, the row empty until it
+// comes, then shown where it belongs.
+TEST_F(AgingPages, TheExactReadsFurtherPagesComeFromAWorker) {
+    fillShop();
+    QSqlQuery first = run(QStringLiteral("SELECT id, customer_id FROM sales_invoices WHERE selected_payment_method = 'deferred' "
+                                         "ORDER BY id LIMIT 1"));
+    ASSERT_TRUE(first.next());
+    customerPayment(first.value(1).toLongLong(), first.value(0).toLongLong(), 5,
+                    AppClock::today().addDays(2).toString(Qt::ISODate));
+    const QList<Written>& rows = bands[4];
+    const int last = int(rows.size() - 1);
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        LocalCustomersAgingControllerImp* ctl = openAging(lang);
+        ASSERT_TRUE(ctl);
+        auto* oldest = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
+        ASSERT_TRUE(oldest);
+        WindowInput::click(oldest->header());
+        RealScreens::settle();
+        CustomDataTable* table = oldest->table();
+        ASSERT_EQ(table->rowCount(), rows.size());
+        EXPECT_EQ(table->cellText(0, 0), rows.first().number);
+        // Asked for, the last page is not read here: the row waits for it.
+        EXPECT_TRUE(ctl->bandRowAt(4, last).invoiceNumber.isEmpty());
+        EXPECT_FALSE(ctl->bandRows(4).holds(last));
+        WindowInput::click(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
+        WindowInput::key(table, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([&] { return table->cellText(last, 0) == rows.last().number; }));
+        EXPECT_EQ(table->cellText(last, 3), Money::text(rows.last().owed));
+        EXPECT_EQ(table->cellText(last - 1, 0), rows.at(last - 1).number);
+        EXPECT_LE(ctl->bandRows(4).keptCount(), SqlRowPages::kPageSize);
+    }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(LocalReportControllersTest, AgingPaperPrintsTheFiguresTheStoreAnswered) {
     for (const char* key : {"current", "31_60", "61_90", "91_120", "over_120", "grand_total"})
         row << QRegularExpression::escape(Money::text(totals.value(QLatin1String(key)).toDouble()));
     EXPECT_TRUE(matches(text, row.join(QStringLiteral("\\s+")))) << text.toStdString();
-    const QVariantMap party = ctl.agingData().value(QStringLiteral("summary_by_customer")).toList().value(0).toMap();
+    const QVariantMap party = ctl.summaryRows().at(0);
     EXPECT_TRUE(matches(PdfText::lineWith(text, "Amal"),
                         QStringLiteral("Amal\\s+2\\s+%1").arg(QRegularExpression::escape(
                             Money::text(party.value(QStringLiteral("total_invoiced")).toDouble())))))

@@ -71,7 +71,7 @@ TEST_F(ReportPartsTest, SummaryRowTintsAndAverageColour) {
                                 {QStringLiteral("balance"), QStringLiteral("10.5")},
                                 {QStringLiteral("avg_days_outstanding"), k.avg},
                                 {QStringLiteral("max_days_outstanding"), k.maxDays}});
-    AgingSummaryTableWidget table(rows);
+    AgingSummaryTableWidget table(rows.size(), [rows](qsizetype r) { return rows.value(r).toMap(); });
     ASSERT_TRUE(table.table());
     for (int r = 0; r < cases.size(); ++r) {
         EXPECT_EQ(table.table()->rowAt(r)->background, cases[r].back) << "row " << r;
@@ -79,7 +79,7 @@ TEST_F(ReportPartsTest, SummaryRowTintsAndAverageColour) {
         EXPECT_EQ(table.table()->rowAt(r)->cells.at(5).foreground, cases[r].avgColour) << "row " << r;
         EXPECT_EQ(table.table()->cellText(r, 4), QStringLiteral("10.50"));
     }
-    AgingSummaryTableWidget none({});
+    AgingSummaryTableWidget none(0, {});
     EXPECT_FALSE(none.table());
     EXPECT_EQ(none.maximumSize(), QSize(0, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "controller/advanced_reports/analysis_report_controller.h"
 #include "core/table/sql_paged_rows.h"
+#include "data/domain/local_aging_reports_helper/aging_summary_rows.h"
 #include "data/model/aging_report.h"
 
 #include <QString>
@@ -33,8 +34,18 @@ public:
     // answered them (online).
     const SqlPagedRows<AgingInvoice>& bandRows(int band) const { return m_bands.at(size_t(band)); }
     qsizetype bandCount(int band) const { return bandRows(band).size(); }
+    // The band's invoice at a position as the screen shows it; an empty one
+    // while its page is still being read (bandPageRead follows).
+    virtual AgingInvoice bandRowAt(int band, qsizetype row) { return bandRows(band).at(row); }
     // What the band's invoices still owe.
     double bandSum(int band) const { return m_sums.at(size_t(band)); }
+    // The customers' summary of the last load, a row a party: read a page at
+    // a time as it is shown (local), or as the server answered it (online).
+    const AgingSummaryRows& summaryRows() const { return m_summary; }
+
+Q_SIGNALS:
+    // A page of the band's invoices came in: its rows show it.
+    void bandPageRead(int band);
 
 protected:
     QString consoleTag() const;
@@ -43,16 +54,20 @@ protected:
     void holdBands(const QVariantMap& data);
     void setBand(int band, double sum) { m_sums.at(size_t(band)) = sum; }
     SqlPagedRows<AgingInvoice>& bandRowsToSet(int band) { return m_bands.at(size_t(band)); }
+    AgingSummaryRows& summaryToSet() { return m_summary; }
 
 private:
     bool m_customers;
     std::optional<QString> m_asOfDate;
     std::array<SqlPagedRows<AgingInvoice>, kBands> m_bands;
     std::array<double, kBands> m_sums{};
+    AgingSummaryRows m_summary;
 };
 
-// Computes the aging's figures and each band's first page on a worker
-// connection; the bands' further pages are read as they are shown.
+// Computes the aging's figures on a worker connection, with each band's
+// first page when they are read from the invoices themselves; the bands'
+// pages are read as they are shown (from the kept documents here, else on
+// a worker).
 class LocalAgingController : public AgingReportController {
     Q_OBJECT
 public:
@@ -62,6 +77,17 @@ public:
     void printReport() override;
     // The paper's record: the figures, each band's first invoices and its count.
     AgingReport paperReport() const;
+    // Read from the invoices themselves (an earlier day, settled since), a
+    // band's further pages are read on a worker, never on the interface thread.
+    AgingInvoice bandRowAt(int band, qsizetype row) override;
+
+private:
+    void readPage(int band, qsizetype row);
+
+    quint64 m_pagesLoad = 0;  // the load the bands' pages belong to
+    std::array<bool, kBands> m_pagesOnWorker{};
+    std::array<bool, kBands> m_reading{};
+    std::array<qsizetype, kBands> m_wanted{};  // the row last asked for while a page was read
 };
 
 class LocalCustomersAgingControllerImp : public LocalAgingController {

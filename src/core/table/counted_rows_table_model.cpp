@@ -8,6 +8,11 @@ void CountedRowsTableModel::setRows(int count, Build build) {
     endResetModel();
 }
 
+void CountedRowsTableModel::rebuild() {
+    m_built.clear();
+    if (m_count > 0 && columnCount() > 0) Q_EMIT dataChanged(index(0, 0), index(m_count - 1, columnCount() - 1));
+}
+
 const TableRow* CountedRowsTableModel::rowAt(int row) const {
     if (row < 0 || row >= m_count || !m_build) return nullptr;
     if (const auto it = m_built.find(row); it != m_built.end()) return &it->second;

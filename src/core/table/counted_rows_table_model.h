@@ -23,6 +23,9 @@ public:
 
     // A new count and builder: the view starts over (a model reset).
     void setRows(int count, Build build);
+    // The rows built again as the view asks (what they show was read since):
+    // the view keeps its place.
+    void rebuild();
 
     const TableRow* rowAt(int row) const override;
     int rowCount(const QModelIndex& parent = {}) const override;

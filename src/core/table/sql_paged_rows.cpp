@@ -7,6 +7,7 @@
 
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <sqlite3.h>
 
@@ -136,8 +137,10 @@ qsizetype SqlRowPages::count() const {
     return m_count;
 }
 
-void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey, int limit, const Take& take) const {
-    if (!m_db.isValid() || m_q.from.isEmpty()) return;
+SqlRowPages::Ends SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey, int limit, const Take& take,
+                                    const QVariant& afterOrder) const {
+    Ends ends;
+    if (!m_db.isValid() || m_q.from.isEmpty()) return ends;
     // Descending when the order is newest first, read as asked or against it.
     const bool descending = m_q.newestFirst != reversed;
     // A filter that keeps few rows is best served by its own indexes, the
@@ -150,11 +153,21 @@ void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey
     QStringList conditions;
     QVariantList values = m_q.values;
     if (!m_q.where.isEmpty()) conditions.append(QLatin1Char('(') + m_q.where + QLatin1Char(')'));
+    const QString beyond = descending ? QStringLiteral(" < ") : QStringLiteral(" > ");
     if (afterKey.isValid() && m_q.order.isEmpty()) {
-        conditions.append(key + (descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?")));
+        conditions.append(key + beyond + QLatin1Char('?'));
         values.append(afterKey);
+    } else if (afterKey.isValid() && afterOrder.isValid() && !afterOrder.isNull()) {
+        // Beyond (order, key): the order's bound is what its index seeks.
+        const QString order = QLatin1Char('(') + m_q.order + QLatin1Char(')');
+        conditions.append(order + beyond.trimmed() + QStringLiteral("= ?"));
+        conditions.append(QLatin1Char('(') + order + beyond + QStringLiteral("? OR ") + key + beyond + QStringLiteral("?)"));
+        values << afterOrder << afterOrder << afterKey;
     }
-    QString sql = QStringLiteral("SELECT ") + m_q.columns + QLatin1Char(' ') + m_q.from;
+    // With an order, its value is read after the row's columns: the page's ends.
+    QString sql = QStringLiteral("SELECT ") + m_q.columns +
+                  (m_q.order.isEmpty() ? QString() : QStringLiteral(", (") + m_q.order + QLatin1Char(')')) + QLatin1Char(' ') +
+                  m_q.from;
     if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     const QString direction = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     // A narrow filter keeps the order's index out as it does the key's.
@@ -164,10 +177,19 @@ void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey
     values << qlonglong(limit) << qlonglong(offset);
     try {
         QSqlQuery q = SqlRunner::forwardQuery(m_db, sql, values);
-        while (q.next()) take(q);
+        const int orderAt = m_q.order.isEmpty() ? -1 : q.record().count() - 1;
+        bool first = true;
+        while (q.next()) {
+            take(q);
+            if (orderAt < 0) continue;
+            ends.last = q.value(orderAt);
+            if (first) ends.first = ends.last;
+            first = false;
+        }
     } catch (const SqlRunner::Error& e) {
         m_error = e.message();
     }
+    return ends;
 }
 
 void SqlRowPages::readKey(const QVariant& key, const Take& take) const {

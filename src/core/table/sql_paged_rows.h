@@ -34,7 +34,10 @@ struct SqlRowsQuery {
     bool newestFirst = true;
     // Sorted before the key when the list's order is not the key's (an
     // indexed expression, "COALESCE(e.expense_date, '')"); the key then
-    // only breaks ties, and pages are found by position, not by key.
+    // only breaks ties. A jump finds its page by position; walking on from
+    // the kept page up the order seeks beyond its end's order value and
+    // key, so a deep page costs what the first does (down the order, where
+    // missing values lie beyond, by position).
     QString order{};
     // A statement giving the same count from a tally kept beside the rows
     // (one number, its values bound in order); empty: COUNT(*) of the rows.
@@ -77,9 +80,18 @@ public:
     bool countKnown() const { return m_count >= 0; }
     // The count found otherwise (a first page shorter than a page).
     void setCount(qsizetype count);
+    // The order's values (SqlRowsQuery::order) of the first and the last row
+    // a read took, in the order read; none without an order.
+    struct Ends {
+        QVariant first;
+        QVariant last;
+    };
     // Reads up to `limit` rows in the query's order (or against it), after
-    // position `offset` from that end, or beyond `afterKey` when it is valid.
-    void read(bool reversed, qsizetype offset, const QVariant& afterKey, int limit, const Take& take) const;
+    // position `offset` from that end, or beyond `afterKey` when it is valid
+    // (with an order, beyond the row of `afterKey` and the order's value
+    // `afterOrder`; none: by position).
+    Ends read(bool reversed, qsizetype offset, const QVariant& afterKey, int limit, const Take& take,
+              const QVariant& afterOrder = {}) const;
     // Reads the row of this key when the filters keep it.
     void readKey(const QVariant& key, const Take& take) const;
     const QString& lastError() const { return m_error; }
@@ -95,8 +107,9 @@ private:
 // asked for: a count, and the page around the position asked for (200 rows
 // kept), so a screen of a million invoices reads what it shows. Positions
 // run in the query's order (newest first by default). Walking on from the
-// kept page continues from its last key (keyset), a jump reads from the
-// nearer end. A failed read leaves an empty row and says why in lastError().
+// kept page continues from its last key (keyset; with an order, its last
+// order value and key), a jump reads from the nearer end. A failed read
+// leaves an empty row and says why in lastError().
 //
 //   SqlPagedRows<SalesRegisterRow> rows;
 //   rows.setQuery(db, SalesRegisterRows::filtered(f), &SalesRegisterRows::read);
@@ -114,6 +127,7 @@ public:
         m_kept.clear();
         m_start = 0;
         m_held = false;
+        m_ends = {};
     }
     // Rows already in hand (a company server's answer), held as they are:
     // a register shared by both systems keeps one kind of list. `keyOf`,
@@ -124,6 +138,7 @@ public:
         m_kept = std::move(rows);
         m_start = 0;
         m_held = true;
+        m_ends = {};
     }
     // No rows, no query.
     void clear() { setQuery({}, {}, m_read, m_keyOf); }
@@ -146,6 +161,22 @@ public:
         m_pages.setCount(page.count);
         m_kept = std::move(page.rows);
         m_start = 0;
+        m_ends = {};
+    }
+
+    // Whether row i is in hand: at(i) reads nothing.
+    bool holds(qsizetype i) const { return i >= m_start && i < m_start + m_kept.size(); }
+    // The page in hand and its first position, read over one connection (a
+    // worker's, at() there) and taken by the list that shows it.
+    struct Page {
+        qsizetype start = 0;
+        QList<Row> rows;
+    };
+    Page keptPage() const { return {m_start, m_kept}; }
+    void takePage(Page page) {
+        m_kept = std::move(page.rows);
+        m_start = page.start;
+        m_ends = {};
     }
 
     qsizetype size() const {
@@ -208,11 +239,14 @@ private:
     void readFirst() const {
         constexpr int page = SqlRowPages::kPageSize;
         QList<Row> got;
-        m_pages.read(false, 0, {}, page + 1, [&](const QSqlQuery& q) { got.append(m_read(q)); });
-        if (got.size() <= page && m_pages.lastError().isEmpty())
+        // With one row more than the page, the last row read is not the page's end.
+        m_ends = m_pages.read(false, 0, {}, page + 1, [&](const QSqlQuery& q) { got.append(m_read(q)); });
+        if (got.size() <= page && m_pages.lastError().isEmpty()) {
             m_pages.setCount(got.size());
-        else if (got.size() > page)
+        } else if (got.size() > page) {
             got.removeLast();
+            m_ends = {};
+        }
         m_kept = std::move(got);
         m_start = 0;
     }
@@ -223,11 +257,22 @@ private:
         QList<Row> got;
         const auto take = [&](const QSqlQuery& q) { got.append(m_read(q)); };
         const bool keyset = m_pages.query().order.isEmpty();
-        if (keyset && !m_kept.isEmpty() && i == m_start + m_kept.size()) {
-            m_pages.read(false, 0, m_keyOf(m_kept.last()), page, take);
+        // Walking on from the kept page seeks beyond its end: its key, and
+        // with an order that end's order value (known once a read gave it),
+        // where the walk runs up the order: missing values (NULL) sort
+        // first, so none lies beyond a value that is there.
+        const bool newestFirst = m_pages.query().newestFirst;
+        const auto walks = [keyset](const QVariant& order, bool up) {
+            return keyset || (up && order.isValid() && !order.isNull());
+        };
+        SqlRowPages::Ends ends;
+        bool against = false;  // read against the order: the ends come reversed
+        if (!m_kept.isEmpty() && i == m_start + m_kept.size() && walks(m_ends.last, !newestFirst)) {
+            ends = m_pages.read(false, 0, m_keyOf(m_kept.last()), page, take, m_ends.last);
             m_start += m_kept.size();
-        } else if (keyset && !m_kept.isEmpty() && i == m_start - 1) {
-            m_pages.read(true, 0, m_keyOf(m_kept.first()), page, take);
+        } else if (!m_kept.isEmpty() && i == m_start - 1 && walks(m_ends.first, newestFirst)) {
+            ends = m_pages.read(true, 0, m_keyOf(m_kept.first()), page, take, m_ends.first);
+            against = true;
             std::reverse(got.begin(), got.end());
             m_start -= got.size();
         } else if (!keyset) {
@@ -236,10 +281,11 @@ private:
             const qsizetype start = std::max<qsizetype>(0, std::min<qsizetype>(i - page / 2, n - page));
             const qsizetype end = std::min<qsizetype>(n, start + page);
             if (start <= n - end) {
-                m_pages.read(false, start, {}, int(end - start), take);
+                ends = m_pages.read(false, start, {}, int(end - start), take);
                 m_start = start;
             } else {
-                m_pages.read(true, n - end, {}, int(end - start), take);
+                ends = m_pages.read(true, n - end, {}, int(end - start), take);
+                against = true;
                 std::reverse(got.begin(), got.end());
                 m_start = end - got.size();
             }
@@ -252,7 +298,9 @@ private:
             std::reverse(got.begin(), got.end());
             m_start = i - got.size() + 1;
         }
+        if (against) std::swap(ends.first, ends.last);
         m_kept = std::move(got);
+        m_ends = m_kept.isEmpty() ? SqlRowPages::Ends{} : ends;
     }
 
     mutable SqlRowPages m_pages;
@@ -260,6 +308,8 @@ private:
     KeyOf m_keyOf;
     mutable QList<Row> m_kept;
     mutable qsizetype m_start = 0;
+    // The kept page's order values at its first and last row.
+    mutable SqlRowPages::Ends m_ends;
     bool m_held = false;
     Row m_none{};
 };

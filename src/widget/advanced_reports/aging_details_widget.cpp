@@ -29,6 +29,10 @@ AgingDetailsWidget::AgingDetailsWidget(const QList<AgingBandShown>& bands, bool 
     }
 }
 
+void AgingDetailsWidget::rowsRead(const QString& key) {
+    if (auto* group = findChild<AgingBandGroup*>(QStringLiteral("agingBand_") + key)) group->rows()->rebuild();
+}
+
 AgingBandGroup::AgingBandGroup(const AgingBandShown& band, bool customers, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("agingBand_") + band.key);
     AgingChartWidget::Band look = AgingChartWidget::bands().first();
@@ -80,6 +84,7 @@ AgingBandGroup::AgingBandGroup(const AgingBandShown& band, bool customers, QWidg
     m_table->setColumnWeights({2, 3, 1, 2});
     m_table->setElasticColumn(1);
     auto* rows = new CountedRowsTableModel(m_table);
+    m_rows = rows;
     m_table->showModel(rows);
     // The invoices the table paints, built as it asks for them: a band of a
     // quarter of a million invoices builds a screenful.

@@ -27,6 +27,8 @@ class AgingDetailsWidget : public QFrame {
     Q_OBJECT
 public:
     AgingDetailsWidget(const QList<AgingBandShown>& bands, bool customers, QWidget* parent = nullptr);
+    // The band's rows built again: a page of them was read since.
+    void rowsRead(const QString& key);
 };
 
 // One band's group: a tappable header that shows and hides its table.
@@ -36,6 +38,7 @@ public:
     AgingBandGroup(const AgingBandShown& band, bool customers, QWidget* parent = nullptr);
     QWidget* header() const { return m_header; }
     CustomDataTable* table() const { return m_table; }
+    CountedRowsTableModel* rows() const { return m_rows; }
     bool isExpanded() const;
     void setExpanded(bool on);
 
@@ -46,4 +49,5 @@ private:
     QWidget* m_header;
     QWidget* m_body;
     CustomDataTable* m_table;
+    CountedRowsTableModel* m_rows;
 };

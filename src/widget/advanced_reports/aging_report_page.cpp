@@ -78,14 +78,19 @@ void AgingReportPage::refresh() {
                                         data.value(QStringLiteral("totals")).toMap(), customers ? RL::navy : RL::gold));
     const QVariantMap risk = data.value(QStringLiteral("risk_analysis")).toMap();
     if (!risk.isEmpty()) col->addWidget(new RiskBadgeWidget(risk));
-    const QVariantList summary = data.value(QStringLiteral("summary_by_customer")).toList();
-    if (customers && !summary.isEmpty()) col->addWidget(new AgingSummaryTableWidget(summary));
-    QList<AgingBandShown> bands;
     QPointer<AgingReportController> guard(c);
+    if (customers && !c->summaryRows().isEmpty())
+        col->addWidget(new AgingSummaryTableWidget(c->summaryRows().size(), [guard](qsizetype row) {
+            return guard ? guard->summaryRows().at(row) : QVariantMap{};
+        }));
+    QList<AgingBandShown> bands;
     for (int band = 0; band < AgingReportController::kBands; ++band)
         bands.append({LocalAgingReportsHelper::bandKeys().at(band), c->bandCount(band), c->bandSum(band),
-                      [guard, band](qsizetype row) { return guard ? guard->bandRows(band).at(row) : AgingInvoice{}; }});
-    col->addWidget(new AgingDetailsWidget(bands, customers));
+                      [guard, band](qsizetype row) { return guard ? guard->bandRowAt(band, row) : AgingInvoice{}; }});
+    auto* details = new AgingDetailsWidget(bands, customers);
+    connect(c, &AgingReportController::bandPageRead, details,
+            [details](int band) { details->rowsRead(LocalAgingReportsHelper::bandKeys().at(band)); });
+    col->addWidget(details);
     col->addStretch(1);
     m_scroll->setWidget(body);  // deletes the previous body
     m_body = body;

@@ -16,9 +16,9 @@
 
 namespace RL = ReportLook;
 
-AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidget* parent) : QFrame(parent) {
+AgingSummaryTableWidget::AgingSummaryTableWidget(qsizetype count, RowAt at, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("agingSummary"));
-    if (rows.isEmpty()) {
+    if (count <= 0) {
         setFixedSize(0, 0);
         return;
     }
@@ -35,8 +35,8 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidg
     auto* model = new CountedRowsTableModel(m_table);
     m_table->showModel(model);
     const QColor darkNavy = KitPalette::midnight;
-    model->setRows(int(rows.size()), [rows, darkNavy](int r) {
-        const QVariantMap m = rows.value(r).toMap();
+    model->setRows(int(count), [at = std::move(at), darkNavy](int r) {
+        const QVariantMap m = at ? at(r) : QVariantMap{};
         const QVariant max = m.value(QStringLiteral("max_days_outstanding"));
         const int maxDays = max.isNull() ? 0 : max.toInt();
         const double avg = JsonRead::safeDouble(m.value(QStringLiteral("avg_days_outstanding")));
@@ -53,6 +53,6 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidg
         row.background = maxDays > 120 ? RL::tint(RL::red, 5) : maxDays > 60 ? RL::tint(RL::gold, 5) : QColor(Qt::white);
         return row;
     });
-    m_table->setMinimumHeight(int(std::min<qsizetype>(400, 40 + rows.size() * 32)));
+    m_table->setMinimumHeight(int(std::min<qsizetype>(400, 40 + count * 32)));
     col->addWidget(m_table);
 }

@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/document_day_sql.h"
 
+#include "core/services/sqlite/party_documents_sql.h"
 #include "core/services/sqlite/return_settlement.h"
 
 #include <functional>
@@ -93,6 +94,25 @@ QString refreshCredit(const CreditSide& s, const QString& ids) {
            creditDocumentsOf(s, ids) + QStringLiteral(";");
 }
 
+// The fixed assets bought on a supplier's credit as the table keeps them
+// (PartyDocumentsSql::assetsOnCredit): on the purchases' side, keyed below
+// every invoice by their payment link's row, owed whole (payments on account
+// settle them) from their entry's day; `id` (one key, an SQL expression in
+// parentheses) narrows them to that one.
+QString assetDocumentsOf(const QString& id) {
+    return QStringLiteral("SELECT 1, -fa.row_key, CAST(fa.supplier_id AS INTEGER), s.name, fa.entry_date, fa.amount, 0, 0, 0, "
+                          "fa.amount, '', '' FROM (%1) fa LEFT JOIN supplier s ON s.id = fa.supplier_id "
+                          "WHERE fa.entry_date IS NOT NULL")
+               .arg(PartyDocumentsSql::assetsOnCredit()) +
+           (id.isEmpty() ? QString() : QStringLiteral(" AND fa.row_key = -") + id);
+}
+
+QString refreshAssets(const QString& id) {
+    return QStringLiteral("DELETE FROM %1 WHERE side = 1 AND doc_id = %2; INSERT INTO %1 ")
+               .arg(QLatin1String(kAgingDocumentsTable), id) +
+           assetDocumentsOf(id) + QStringLiteral(";");
+}
+
 // The party rows' names, for the documents of the parties `ids`.
 QString renamedCredit(const CreditSide& s, const QString& ids) {
     return QStringLiteral("UPDATE %1 SET party_name = (SELECT name FROM %2 WHERE id = %1.party_id) "
@@ -152,6 +172,16 @@ AddedTable agingDocuments() {
               QStringLiteral("id, name"), QStringLiteral("1"), [&s](const QString& ids) { return renamedCredit(s, ids); });
         fill.append(creditDocumentsOf(s, {}));
     }
+    // An asset's payment link, and the journal entry that dates it.
+    watchCredit(out.triggers, QStringLiteral("purchases_assets"), "ext_asset_purchase_payments",
+                QStringLiteral("(-%1.journal_entry_id)"),
+                QStringLiteral("journal_entry_id, asset_id, payer_kind, payer_id, amount, refunded_by"),
+                QStringLiteral("%1.payer_kind = 'supplier'"), &refreshAssets);
+    watchCredit(out.triggers, QStringLiteral("purchases_asset_entries"), "journal_entries", QStringLiteral("(-%1.id)"),
+                QStringLiteral("id, entry_date"),
+                QStringLiteral("EXISTS (SELECT 1 FROM ext_asset_purchase_payments WHERE journal_entry_id = %1.id)"),
+                &refreshAssets);
+    fill.append(assetDocumentsOf({}));
     out.fill = fill.join(QStringLiteral(" UNION ALL "));
     return out;
 }

@@ -24,7 +24,10 @@ namespace SchemaAdditions {
 // an aging as of a date counts only those. Kept by triggers on the
 // invoices, the party payments, their vouchers (whose day dates them), the
 // write-offs, the returns and the party rows (the name), in the writer's
-// transaction.
+// transaction. The fixed assets bought on a supplier's credit are the
+// purchases' side's documents too, keyed below zero (their payment link's
+// row), owed whole from their entry's day; kept by triggers on their payment
+// links and on the journal entries that date them.
 inline constexpr const char* kAgingDocumentsTable = "ext_aging_documents";
 // side, day, doc_count (every document of the day), open_count (the documents of the day with remaining above
 // CreditDocumentsSql::kSettled), open_sum (their remaining) and over_sum

@@ -172,6 +172,8 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_aging_documents_party", "ext_aging_documents", "side, party_id, day"},
         {"ext_idx_aging_documents_paid", "ext_aging_documents", "side, last_paid"},
         {"ext_idx_aging_documents_written_off", "ext_aging_documents", "side, last_written_off"},
+        // The customers' summary lists the parties by balance, a page at a time.
+        {"ext_idx_aging_parties_balance", "ext_aging_parties", "side, (-balance), party_id", "balance > 1e-09"},
         // A voucher's day dates its payments: a voucher changed finds them.
         {"ext_idx_customers_payments_reference", "customers_payments", "reference_id"},
         {"ext_idx_supplier_payments_reference", "supplier_payments", "reference_id"},

@@ -2,6 +2,8 @@
 
 #include "core/functions/app_clock.h"
 
+#include <memory>
+
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/party_documents_sql.h"
@@ -136,21 +138,8 @@ WHERE si.selected_payment_method = 'deferred'
   AND si.created_at < ?
 GROUP BY c.id, c.name
 HAVING SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) > 0
-ORDER BY balance DESC
+ORDER BY balance DESC, c.id
 )").replace(QStringLiteral("{DAY}"), CreditDocumentsSql::day(QStringLiteral("si")));
-
-// The same from the kept parties' tally, as of the whole-day number %1 (a
-// number the program writes): nothing dated after it (keptHolds).
-const QString kKeptSummarySql =
-    QStringLiteral("SELECT c.id, c.name AS customer_name, t.invoice_count, t.total_invoiced, t.total_paid, t.balance, "
-                   "CASE WHEN t.day_count > 0 THEN CAST(t.day_count * %1 - t.day_sum AS REAL) / t.day_count END "
-                   "AS avg_days_outstanding, "
-                   "%1 - ") +
-    CreditDocumentsSql::dayNumber(QStringLiteral("t.first_day")) +
-    QStringLiteral(" AS max_days_outstanding "
-                   "FROM ext_aging_parties t JOIN customers c ON c.id = t.party_id "
-                   "WHERE t.side = 0 AND t.balance > ") +
-    QLatin1String(CreditDocumentsSql::kSettled) + QStringLiteral(" ORDER BY t.balance DESC");
 
 // The purchase side adds every fixed asset bought on credit by the date, owed
 // whole (payments on account settle it), keyed below every invoice; it binds
@@ -175,7 +164,7 @@ WHERE fa.entry_date < ?
 
 double agingField(const QVariantMap& m, const char* key) { return JsonRead::safeDouble(m.value(QLatin1String(key))); }
 
-void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
+void addTo(QVariantMap& m, const char* key, double v) { AgingSummaryRows::move(m, key, v); }
 
 // One adjustment of the summary by a per-customer amount v: the step's own
 // field moves by fieldSign * v and the balance by balanceSign * v, on the
@@ -193,8 +182,23 @@ struct AgingStep {
     bool paidOnNew = false;  // a new row's total_paid is v (else 0)
 };
 
-void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summary, QVariantMap& totals) {
-    const QList<QVariantMap> rows = agingRows(db, step.sql, step.values);
+// The step's rows, each with whether its party is a row of the kept
+// parties' summary (in_parties): matched by the id's text, as the summary's
+// rows are matched.
+QString withInParties(const QString& sql, const QString& idColumn) {
+    return QStringLiteral("SELECT s.*, EXISTS (SELECT 1 FROM ext_aging_parties t JOIN customers c ON c.id = t.party_id "
+                          "WHERE t.side = 0 AND t.party_id = s.%1 AND t.balance > %2 "
+                          "AND CAST(t.party_id AS TEXT) = CAST(s.%1 AS TEXT)) AS in_parties FROM (%3) s")
+        .arg(idColumn, QLatin1String(CreditDocumentsSql::kSettled), sql);
+}
+
+// With `moves` (a summary whose parties' rows are read a page at a time),
+// the moves of those rows are kept for their read, and `summary` holds only
+// the rows the steps add.
+void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summary, QVariantMap& totals,
+                    AgingSummaryRows::Moves* moves) {
+    const QList<QVariantMap> rows =
+        agingRows(db, moves ? withInParties(step.sql, step.idColumn) : step.sql, step.values);
     QHash<QString, int> index;
     // No row moves: the summary's rows are not looked through.
     for (int i = 0; i < summary.size() && !rows.isEmpty(); ++i)
@@ -204,6 +208,11 @@ void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summa
         const double v = JsonRead::safeDouble(r.value(step.amountColumn));
         if (v == 0) continue;
         const QVariant id = r.value(step.idColumn);
+        if (moves && r.value(QStringLiteral("in_parties")).toInt() != 0) {
+            (*moves)[id.toString()].append({step.field, step.fieldSign * v, step.balanceSign * v});
+            sum += v;
+            continue;
+        }
         const auto found = index.constFind(id.toString());
         QVariantMap row;
         if (found != index.constEnd()) {
@@ -370,9 +379,7 @@ QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")
 // Whether the kept documents hold the side's aging as of the date: it reads,
 // no credit document is dated after it and nothing was paid, returned or
 // written off after it, so that each
-// document's kept remaining is what the exact read works out (a fixed
-// asset on a supplier's credit, which the kept documents leave out, sends
-// the suppliers' aging to the exact read).
+// document's kept remaining is what the exact read works out.
 bool keptHolds(QSqlDatabase& db, bool customers, const QString& asOf) {
     const QDate day = QDate::fromString(asOf, QStringLiteral("yyyy-MM-dd"));
     if (!day.isValid())
@@ -381,14 +388,11 @@ bool keptHolds(QSqlDatabase& db, bool customers, const QString& asOf) {
                               SchemaAdditions::kAgingPartiesTable})
         if (!SqlRunner::tableExists(db, QLatin1String(table))) return false;
     const int side = customers ? 0 : 1;
-    QString sql = QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_paid >= ?) "
         "OR EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_written_off > ?) "
         "OR EXISTS (SELECT 1 FROM ext_aging_days WHERE side = ? AND day > ? AND doc_count > 0)");
     QVariantList values{side, LocalAgingReportsHelper::dayAfter(asOf), side, asOf, side, asOf};
-    if (!customers) {
-        sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM (") + PartyDocumentsSql::assetsOnCredit() + QStringLiteral("))");
-    }
     return SqlRunner::scalar(db, sql, values).toInt() == 0;
 }
 
@@ -402,9 +406,12 @@ SqlRowsQuery keptBandRows(bool customers, const QString& asOf, int band, qsizety
     const QString newest = dayText(b == 0 ? day : day.addDays(-kBandBounds[b - 1].lastDay - 1));
     const QString oldest = kBandBounds[b].lastDay < 0 ? QStringLiteral("0") : dayText(day.addDays(-kBandBounds[b].lastDay));
     SqlRowsQuery q;
-    q.columns = QStringLiteral("oi.doc_id, '%1' || oi.doc_id, oi.day, oi.party_name, oi.remaining, "
-                               "CAST(%2 - JULIANDAY(oi.day) AS INTEGER), oi.amount, oi.paid")
-                    .arg(customers ? QStringLiteral("SI-") : QStringLiteral("PI-"), julianDayOf(day));
+    // A fixed asset (keyed below zero) is numbered as the asset is.
+    q.columns = QStringLiteral("oi.doc_id, CASE WHEN oi.doc_id < 0 THEN (SELECT a.asset_number FROM (%3) a "
+                               "WHERE a.row_key = -oi.doc_id) ELSE '%1' || oi.doc_id END, oi.day, oi.party_name, "
+                               "oi.remaining, CAST(%2 - JULIANDAY(oi.day) AS INTEGER), oi.amount, oi.paid")
+                    .arg(customers ? QStringLiteral("SI-") : QStringLiteral("PI-"), julianDayOf(day),
+                         PartyDocumentsSql::assetsOnCredit());
     q.from = QStringLiteral("FROM ext_aging_documents oi");
     q.key = QStringLiteral("oi.doc_id");
     q.filtersIndexed = count <= SqlRowPages::kSortedAtMost;
@@ -474,35 +481,14 @@ QString LocalAgingReportsHelper::bandOf(int days) {
 }
 
 QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
-    return customerSummary(db, asOfDate, false);
-}
-
-QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate, bool kept) {
-    const QString next = dayAfter(asOfDate);
     QVariantList out;
-    // Both statements give id, customer_name, invoice_count, total_invoiced,
-    // total_paid, balance, avg_days_outstanding, max_days_outstanding in
-    // that order: the rows are read by position, a map each once.
-    QSqlQuery q =
-        kept ? SqlRunner::forwardQuery(
-                   db, kKeptSummarySql.arg(QDate::fromString(asOfDate, QStringLiteral("yyyy-MM-dd")).toJulianDay()), {})
-             : SqlRunner::forwardQuery(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next});
-    while (q.next()) {
-        const QVariant avg = q.value(6);
-        const QVariant max = q.value(7);
-        out.append(QVariantMap{{QStringLiteral("id"), q.value(0)},
-                               {QStringLiteral("customer_name"), agingText(q.value(1))},
-                               {QStringLiteral("invoice_count"), q.value(2)},
-                               {QStringLiteral("total_invoiced"), JsonRead::safeDouble(q.value(3))},
-                               {QStringLiteral("total_paid"), JsonRead::safeDouble(q.value(4))},
-                               {QStringLiteral("balance"), JsonRead::safeDouble(q.value(5))},
-                               {QStringLiteral("avg_days_outstanding"), JsonRead::safeDouble(avg.isNull() ? QVariant(QStringLiteral("0")) : avg)},
-                               {QStringLiteral("max_days_outstanding"), max.isNull() ? 0 : max.toInt()}});
-    }
+    QSqlQuery q = SqlRunner::forwardQuery(db, kSummarySql, {dayAfter(asOfDate), asOfDate, asOfDate, asOfDate, dayAfter(asOfDate)});
+    while (q.next()) out.append(AgingSummaryRows::readRow(q));
     return out;
 }
 
-void LocalAgingReportsHelper::applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals) {
+void LocalAgingReportsHelper::applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals,
+                                                   AgingSummaryRows::Moves* moves) {
     applyAgingStep(db,
                    {.sql = QStringLiteral("SELECT id, name, opening_balance FROM customers "
                                           "WHERE opening_balance IS NOT NULL AND opening_balance != 0"),
@@ -511,11 +497,11 @@ void LocalAgingReportsHelper::applyOpeningBalances(QSqlDatabase& db, QVariantLis
                     .amountColumn = QStringLiteral("opening_balance"),
                     .nameFromQuery = true,
                     .field = "previous_balance"},
-                   summary, totals);
+                   summary, totals, moves);
 }
 
 void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
-                                                    QVariantMap& totals) {
+                                                    QVariantMap& totals, AgingSummaryRows::Moves* moves) {
     applyAgingStep(db,
                    {.sql = QStringLiteral("SELECT customer_id, SUM(amount) AS wo FROM customer_write_offs "
                                           "WHERE invoice_id IS NULL AND write_off_date <= ? GROUP BY customer_id"),
@@ -525,11 +511,11 @@ void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSq
                     .field = "previous_balance",
                     .fieldSign = -1,
                     .balanceSign = -1},
-                   summary, totals);
+                   summary, totals, moves);
 }
 
 void LocalAgingReportsHelper::applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
-                                                        QVariantMap& totals) {
+                                                        QVariantMap& totals, AgingSummaryRows::Moves* moves) {
     applyAgingStep(db,
                    {.sql = paymentsBefore(true, QStringLiteral("p.customer_id AS customer_id, SUM(p.paid_amount) AS ua"),
                                           QStringLiteral("p.invoice_id IS NULL GROUP BY p.customer_id")),
@@ -539,11 +525,11 @@ void LocalAgingReportsHelper::applyUnderAccountPayments(const QString& asOfDate,
                     .field = "under_account",
                     .balanceSign = -1,
                     .paidOnNew = true},
-                   summary, totals);
+                   summary, totals, moves);
 }
 
 void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
-                                           QVariantMap& totals) {
+                                           QVariantMap& totals, AgingSummaryRows::Moves* moves) {
     applyAgingStep(db,
                    {.sql = QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
                                           "FROM returns_sales_invoices rs "
@@ -557,7 +543,7 @@ void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase
                     .amountColumn = QStringLiteral("rt"),
                     .field = "returns",
                     .balanceSign = -1},
-                   summary, totals);
+                   summary, totals, moves);
 }
 
 QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals, AgingSide side) {
@@ -639,11 +625,13 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
     const bool kept = keptHolds(db, customers, asOf);
-    const int pageRows = firstRows ? SqlRowPages::kPageSize : 0;
+    const bool pages = firstRows && !(kept && firstRows->keptWhenShown);
+    const int pageRows = pages ? SqlRowPages::kPageSize : 0;
     BandFigures bands = kept ? keptBandFigures(db, customers, asOf, pageRows) : bandFigures(db, customers, asOf, pageRows);
     if (firstRows) {
         firstRows->rows = std::move(bands.firstRows);
         firstRows->kept = kept;
+        firstRows->read = pages;
     }
     QVariantMap totals;
     QVariantList counts;
@@ -657,19 +645,34 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
     const double overSettled = bands.overSettled + paidInvoicesReturnedOnAccount(db, customers, next);
     QVariantMap out{{QStringLiteral("as_of_date"), asOf}, {QStringLiteral("band_counts"), counts}};
     if (customers) {
-        QVariantList summary = customerSummary(db, asOf, kept);
+        // Kept: the parties' rows are read a page at a time, the steps'
+        // moves replayed on them; `summary` then holds what the steps add.
+        auto moves = std::make_shared<AgingSummaryRows::Moves>();
+        AgingSummaryRows::Moves* paged = kept ? moves.get() : nullptr;
+        QVariantList summary = kept ? QVariantList{} : customerSummary(db, asOf);
         totals.insert(QStringLiteral("previous_balance"), 0.0);
         totals.insert(QStringLiteral("under_account"), 0.0);
-        applyOpeningBalances(db, summary, totals);
-        applyGeneralWriteOffs(asOf, db, summary, totals);
-        applyUnderAccountPayments(asOf, db, summary, totals);
+        applyOpeningBalances(db, summary, totals, paged);
+        applyGeneralWriteOffs(asOf, db, summary, totals, paged);
+        applyUnderAccountPayments(asOf, db, summary, totals, paged);
         // The bands are net of each invoice's returns already: the returns go
         // to the summary's rows, and to the totals only as a figure shown.
         QVariantMap returned;
-        applyReturns(asOf, db, summary, returned);
+        applyReturns(asOf, db, summary, returned, paged);
         totals.insert(QStringLiteral("returns"), agingField(returned, "returns"));
         addOverSettled(totals, overSettled);
-        out.insert(QStringLiteral("summary_by_customer"), summary);
+        AgingSummaryRows::Found found{.paged = kept, .asOf = asOf, .parties = {}, .moves = moves, .rows = {}};
+        AgingSummaryRows rows;
+        if (kept) rows.setQuery(db, asOf, moves, summary);
+        else rows.setRows(summary);
+        if (firstRows) {
+            if (kept) rows.readFirstInto(found);
+            found.rows = std::move(summary);
+        } else {
+            out.insert(QStringLiteral("summary_by_customer"), rows.all());
+        }
+        if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
+        if (firstRows) firstRows->summary = std::move(found);
     } else {
         const double ob = JsonRead::safeDouble(SqlRunner::scalar(
             db, QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "

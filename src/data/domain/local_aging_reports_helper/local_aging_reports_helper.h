@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/table/sql_paged_rows.h"
+#include "data/domain/local_aging_reports_helper/aging_summary_rows.h"
 #include "data/model/aging_report.h"
 
 #include <QSqlDatabase>
@@ -35,13 +36,21 @@ public:
     struct FirstRows {
         std::array<QList<AgingInvoice>, kBands> rows;
         bool kept = false;
+        // Asked: a kept read leaves the bands' pages to be read as they are
+        // shown (a page of the kept documents costs an index's step), so
+        // that the read is the figures. Told: whether `rows` were read.
+        bool keptWhenShown = false;
+        bool read = false;
+        // The customers' summary: its first page, or the whole list.
+        AgingSummaryRows::Found summary;
         QList<AgingInvoice>& operator[](size_t band) { return rows[band]; }
         auto begin() const { return rows.begin(); }
         auto end() const { return rows.end(); }
     };
     // asOfDate "yyyy-MM-dd"; none means today. With firstRows, each band's
     // first page (SqlRowPages::kPageSize rows, as bandRows lists them) is
-    // read by the same statement as the figures.
+    // read by the same statement as the figures, and the customers' summary
+    // goes there, not under "summary_by_customer".
     static QVariantMap figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate,
                                FirstRows* firstRows = nullptr);
     // One band's open invoices (band: 0 current ... 4 over 120) as of the
@@ -63,14 +72,21 @@ public:
     static QVariantMap getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate);
 
     static QString bandOf(int days);
+    // The parties with open credit invoices as of the date, by their
+    // balance (ties by the party's number), from the invoices themselves.
     static QVariantList customerSummary(QSqlDatabase& db, const QString& asOfDate);
-    // With `kept` (keptHolds), from the kept parties' tally: a row a party.
-    static QVariantList customerSummary(QSqlDatabase& db, const QString& asOfDate, bool kept);
-    static void applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);
-    static void applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);
+    // The summary's steps, in this order, on its rows and the totals. With
+    // `moves`, the parties' rows are read from the kept tally a page at a
+    // time (AgingSummaryRows): their moves go there and `summary` holds only
+    // the rows the steps add.
+    static void applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals,
+                                     AgingSummaryRows::Moves* moves = nullptr);
+    static void applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary, QVariantMap& totals,
+                                      AgingSummaryRows::Moves* moves = nullptr);
     static void applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
-                                          QVariantMap& totals);
-    static void applyReturns(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);
+                                          QVariantMap& totals, AgingSummaryRows::Moves* moves = nullptr);
+    static void applyReturns(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary, QVariantMap& totals,
+                             AgingSummaryRows::Moves* moves = nullptr);
     enum class AgingSide { Customers, Suppliers };
     static QVariantMap riskAnalysis(const QVariantMap& totals, AgingSide side = AgingSide::Customers);
 
