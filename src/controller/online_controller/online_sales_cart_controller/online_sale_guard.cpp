@@ -196,6 +196,11 @@ void OnlineSaleGuard::clearPending() const {
     if (prefs().contains(m_key)) prefs().remove(m_key);
 }
 
+void OnlineSaleGuard::forget() const {
+    clearPending();
+    forgetOwned();
+}
+
 namespace {
 
 bool sameDocument(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row) {

@@ -336,6 +336,9 @@ public:
 
 private:
     void writeOwned(QList<Owned> kept) const;
+    // The kept numbers' file gone (forget without the mark; the marks' file
+    // holds no request, so the fuzzed readers link without the road).
+    void forgetOwned() const;
     void post(const Mark& mark, const Poster& poster, QObject* receiver, Done done) const;
     void lookUp(const Mark& pending, const Mark& mark, const Poster& poster, QObject* receiver, Done done) const;
 

@@ -115,8 +115,7 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
     return read;
 }
 
-void OnlineSaleGuard::forget() const {
-    clearPending();
+void OnlineSaleGuard::forgetOwned() const {
     const QString path = ownedPath();
     DurableFile::remove(path);
     ownedSeen().remove(path);
