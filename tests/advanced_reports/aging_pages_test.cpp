@@ -101,7 +101,7 @@ protected:
         EXPECT_EQ(window->app()->layoutDirection(), lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         auto* ctl = Services::find<LocalCustomersAgingControllerImp>();
         if (!ctl || !waitFor([&] { return ctl->statusRequest() == StatusRequest::success; })) return nullptr;
-        RealScreens::settle();
+        if (!waitFor([&] { return find<AgingBandGroup>(QStringLiteral("agingBand_over_120")) != nullptr; })) return nullptr;
         return ctl;
     }
 
@@ -146,7 +146,7 @@ TEST_F(AgingPages, BandsShowTheirInvoicesSumsInTablesThatReadAPageAtATime) {
         ASSERT_TRUE(oldest);
         WindowInput::click(oldest->header());
         ASSERT_TRUE(oldest->isExpanded());
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([&] { return oldest->table()->rowCount() == bands[4].size(); }));
         CustomDataTable* table = oldest->table();
         ASSERT_TRUE(qobject_cast<CountedRowsTableModel*>(table->tableModel()));
         const QList<Written>& rows = bands[4];
@@ -160,7 +160,7 @@ TEST_F(AgingPages, BandsShowTheirInvoicesSumsInTablesThatReadAPageAtATime) {
         WindowInput::click(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
         WindowInput::key(table, Qt::Key_End, Qt::ControlModifier);
         ASSERT_TRUE(waitFor([&] { return table->verticalScrollBar()->value() == table->verticalScrollBar()->maximum(); }));
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([&] { return table->cellText(int(rows.size() - 1), 0) == rows.last().number; }));
         const qsizetype last = rows.size() - 1;
         EXPECT_EQ(table->currentIndex().row(), int(last));
         EXPECT_EQ(table->cellText(int(last), 0), rows.last().number);
@@ -231,14 +231,13 @@ TEST_F(AgingPages, TheOnlineAgingShowsTheServersRowsThroughTheSameTable) {
         auto* ctl = Services::find<OnlineCustomersAgingControllerImp>();
         ASSERT_TRUE(ctl);
         ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
-        RealScreens::settle();
-        ASSERT_TRUE(find<QWidget>(QStringLiteral("agingDetails")));
+        ASSERT_TRUE(waitFor([&] { return find<QWidget>(QStringLiteral("agingDetails")) != nullptr; }));
         EXPECT_TRUE(find<QWidget>(QStringLiteral("agingDetails"))->findChildren<QTableWidget*>().isEmpty());
         auto* group = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
         ASSERT_TRUE(group);
         EXPECT_EQ(textIn(group, QStringLiteral("agingBandSum")), Money::text(sum));
         WindowInput::click(group->header());
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([&] { return group->table()->rowCount() == 300; }));
         ASSERT_TRUE(qobject_cast<CountedRowsTableModel*>(group->table()->tableModel()));
         ASSERT_EQ(group->table()->rowCount(), 300);
         EXPECT_EQ(group->table()->cellText(299, 0), QStringLiteral("SI-300"));
@@ -491,7 +490,9 @@ TEST_F(AgingPages, TheSummaryReadAPageAtATimeListsTheExactRowsInTheirOrder) {
         WindowInput::click(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
         WindowInput::key(table, Qt::Key_End, Qt::ControlModifier);
         ASSERT_TRUE(waitFor([&] { return table->currentIndex().row() == int(rows.size() - 1); }));
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([&] {
+            return table->cellText(int(rows.size() - 1), 0) == rows.last().toMap().value(QStringLiteral("customer_name")).toString();
+        }));
         for (const qsizetype i : {qsizetype(kParties - 1), rows.size() - 1}) {
             const QVariantMap row = rows[i].toMap();
             EXPECT_EQ(table->cellText(int(i), 0), row.value(QStringLiteral("customer_name")).toString()) << i;
@@ -568,7 +569,7 @@ TEST_F(AgingPages, TheExactReadsFurtherPagesComeFromAWorker) {
         auto* oldest = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
         ASSERT_TRUE(oldest);
         WindowInput::click(oldest->header());
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([&] { return oldest->table()->rowCount() == rows.size(); }));
         CustomDataTable* table = oldest->table();
         ASSERT_EQ(table->rowCount(), rows.size());
         EXPECT_EQ(table->cellText(0, 0), rows.first().number);

@@ -250,7 +250,7 @@ TEST_F(SecondWeek, TheRequiredLogoCarriesTheRequiredMark) {
         SCOPED_TRACE(language);
         setLanguage(language);
         realNav->offAllNamed("/localCompanyInfoAdd");
-        settle();
+        ASSERT_TRUE(waitFor([&] { return page<LocalCompanyInfoAdd>() != nullptr; }));
         auto* add = page<LocalCompanyInfoAdd>();
         ASSERT_NE(add, nullptr);
         auto* mark = add->logoSection()->findChild<QLabel*>(QStringLiteral("requiredMark"));

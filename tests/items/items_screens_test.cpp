@@ -342,7 +342,7 @@ TEST_F(ItemsScreensTest, TheRequiredPictureCarriesTheRequiredMark) {
         SCOPED_TRACE(pictures ? "pictures on" : "pictures off");
         prefs().setBool(QStringLiteral("show_images"), pictures);
         screens->nav()->offAllNamed("/localItemsAdd");
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([&] { return page<LocalItemsAdd>() != nullptr; }));
         auto* add = page<LocalItemsAdd>();
         ASSERT_NE(add, nullptr);
         auto* image = add->findChild<ItemImageSection*>("imageSection");

@@ -38,7 +38,8 @@ protected:
     void forgetTheTill() {
         closeDialogs();
         app.reset();
-        RealScreens::settle();
+        // The pages' deferred deletes: the carts keep what they held as they go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Services::remove<LocalSalesCartController>(true);
     }
     // Types the percent over the discount field's text, key by key.
@@ -193,12 +194,14 @@ TEST_F(KeptCartWhole, TheTillsCartComesBackWithItsTotalAfterAVisitElsewhereAndAR
             forgetTheTill();
             openWindow("/localSalesInvoiceAdd");
         } else {
+            QPointer<LocalSalesInvoiceAdd> till = pos;
             app->navigator()->offAllNamed(QStringLiteral("/localHome"));
-            RealScreens::settle();
+            ASSERT_TRUE(waitFor([&] { return till.isNull(); }));
             app->navigator()->to(QStringLiteral("/localPurchasesInvoiceAdd"));
-            RealScreens::settle();
+            ASSERT_TRUE(waitFor([&] { return app->navigator()->currentRoute() == QLatin1String("/localPurchasesInvoiceAdd"); }));
             app->navigator()->offAllNamed(QStringLiteral("/localSalesInvoiceAdd"));
-            RealScreens::settle(10);
+            // Until the till is back with its cart read (what it reads is checked below).
+            waitFor([&] { return page<LocalSalesInvoiceAdd>() && whole(*page<LocalSalesInvoiceAdd>()->cart()) == before; });
         }
         pos = page<LocalSalesInvoiceAdd>();
         ASSERT_NE(pos, nullptr);
@@ -240,7 +243,7 @@ TEST_F(KeptCartWhole, ATypedPercentIsKeptOnceTypingPausesAndWhenItsPageGoes) {
             SCOPED_TRACE(std::string(f.name) + " in " + lang);
             closeDialogs();
             app.reset();
-            RealScreens::settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             prefs().removeAll({f.cartKey, f.termsKey});
             prefs().setString(f.cartKey, QString::fromUtf8(SalesCartJson::encode(kept, f.missing)));
             prefs().setString(QStringLiteral("mode"), QString::fromLatin1(f.mode));
@@ -264,14 +267,14 @@ TEST_F(KeptCartWhole, ATypedPercentIsKeptOnceTypingPausesAndWhenItsPageGoes) {
             EXPECT_EQ(keptDiscount(f), QStringLiteral("15"));
 
             app->navigator()->offAllNamed(f.route);
-            RealScreens::settle(10);
             ASSERT_TRUE(waitFor([&] { return !f.whole().isEmpty(); }));
             EXPECT_EQ(f.whole(), typed);
             field = app->pages()->findChild<QLineEdit*>(f.discountField);
             ASSERT_NE(field, nullptr);
             EXPECT_EQ(field->text(), QStringLiteral("15"));
+            QPointer<QObject> reopened = f.cart();
             app->navigator()->offAllNamed(f.home);
-            RealScreens::settle();
+            ASSERT_TRUE(waitFor([&] { return reopened.isNull(); }));
         }
 }
 

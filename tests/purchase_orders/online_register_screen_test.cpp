@@ -411,7 +411,7 @@ TEST_F(SentOnceOrders, AConversionWhoseReplyWasLostMakesOneInvoiceWithOneSummary
             bool loaded = false;
             p->registerController()->load([&loaded] { loaded = true; });
             ASSERT_TRUE(waitFor([&] { return loaded; }));
-            RealScreens::settle();
+            ASSERT_TRUE(waitFor([&] { return rowOf(p, 3) >= 0; }));
         },
         [&] {
             shownBefore = dialogs->count();

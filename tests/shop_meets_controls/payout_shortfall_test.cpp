@@ -240,7 +240,7 @@ TEST_F(PayoutShortfall, TheOnlinePaymentVoucherShowsTheBoxsShortfallBeforeTheSav
     }
     closeDialogs();
     app.reset();
-    RealScreens::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AppLink::reset();
 }
 
