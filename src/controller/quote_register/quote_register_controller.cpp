@@ -1,12 +1,16 @@
 #include "controller/quote_register/quote_register_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/document_totals.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "documents/print/document_print_helper.h"
 
 #include <QPointer>
+
+#include <cmath>
 
 QuoteRegisterController::QuoteRegisterController(QObject* parent) : Controller(parent) {
     bool ok = false;
@@ -38,6 +42,35 @@ void QuoteRegisterController::filterByInvoiceNumber(const QString& text) {
         filteredQuotes.setRows(std::move(out));
     }
     Q_EMIT changed();
+}
+
+bool QuoteRegisterController::soldWithTaxIncluded(const QuoteInvoiceModel& quote) {
+    return quote.taxInclusive && quote.taxPercent > 0;
+}
+
+QList<QuoteInvoiceDetailModel> QuoteRegisterController::soldLines(const QuoteInvoiceModel& quote,
+                                                                  const QList<QuoteInvoiceDetailModel>& lines) {
+    if (!soldWithTaxIncluded(quote)) return lines;
+    const double factor = 1.0 + quote.taxPercent / 100.0;
+    QList<QuoteInvoiceDetailModel> out = lines;
+    QList<double> amounts;
+    amounts.reserve(out.size());
+    double sum = 0;
+    for (QuoteInvoiceDetailModel& d : out) {
+        // The quotation keeps the entered price divided; a price entered in
+        // halalas comes back as it was typed.
+        const double entered = d.unitPrice * factor;
+        const double inHalalas = Money::round(entered);
+        d.unitPrice = std::abs(entered - inHalalas) < 1e-6 ? inHalalas : entered;
+        amounts.append(DocumentTotals::lineAmount(d.unitPrice * d.quantity + d.addonsPrice));
+        sum += amounts.last();
+    }
+    // The lines hold what the quotation charged, its subtotal and tax, to
+    // the halala.
+    const double charged = Money::round(quote.totalAmount + quote.taxAmount);
+    if (std::abs(Money::round(sum) - charged) >= 0.005) amounts = DocumentTotals::shareOut(charged, amounts);
+    for (qsizetype i = 0; i < out.size(); ++i) out[i].totalPrice = amounts.at(i);
+    return out;
 }
 
 QVariantList QuoteRegisterController::invoiceLines(const QList<QuoteInvoiceDetailModel>& lines) {

@@ -166,6 +166,7 @@ void ReturnEntryController::addToReturn(const ReturnInvoiceLine& line) {
     // A line invoiced below one unit (0.5 kg) starts at all of it.
     m.quantity = std::min(1.0, line.quantity);
     m.unitPrice = line.unitPrice;
+    m.originalAmount = line.totalPrice;
     m.unit = line.unit;
     for (ReturnInvoiceItemModel& picked : m_picked)
         if (picked.originalItemId == line.id) {
@@ -211,14 +212,15 @@ void ReturnEntryController::decreaseReturnQuantity(qint64 lineId) {
 
 double ReturnEntryController::calculateReturnTotal() const {
     double total = 0;
-    // Each line in halalas, as its row keeps it: the return adds up to its lines.
-    for (const ReturnInvoiceItemModel& m : m_picked) total += DocumentTotals::lineAmount(m.quantity * m.unitPrice);
+    // Each line as its row keeps it, in halalas: the return adds up to its
+    // lines, and lines taken whole give back what the invoice stored.
+    for (const ReturnInvoiceItemModel& m : m_picked) total += m.amount();
     return total;
 }
 
 ReturnAmounts ReturnEntryController::returnAmounts() const {
     if (!m_invoice) return ReturnAmounts::of(calculateReturnTotal(), 0, false, false);
-    const bool inclusive = m_store->pricesIncludeTax(*m_invoice, m_lines);
+    const bool inclusive = m_invoice->pricesIncludeTax(m_lines);
     return ReturnAmounts::of(calculateReturnTotal(), m_invoice->taxPercent, m_invoice->taxAmount != 0, inclusive)
         .lessInvoiceDiscount(m_invoice->discountAmount, m_invoice->totalAmount)
         .wholeInvoiceAsStored(m_invoice->totalAmount, m_invoice->taxAmount, m_invoice->discountAmount,

@@ -100,8 +100,8 @@ protected:
     ReturnEntryController(ReturnSide side, std::unique_ptr<ReturnEntryStore> store, QObject* parent);
 
     ReturnSide side() const { return m_side; }
-    // Whether the found invoice's prices hold its tax (the store's rule).
-    bool invoicePricesIncludeTax() const { return m_invoice && m_store->pricesIncludeTax(*m_invoice, m_lines); }
+    // Whether the found invoice's prices hold its tax.
+    bool invoicePricesIncludeTax() const { return m_invoice && m_invoice->pricesIncludeTax(m_lines); }
     // Prints the return invoice of that return number (the saved return,
     // read back from the file, unless a print step is set).
     virtual void printReturnInvoice(const QString& returnId, PrintOutput::Done done);

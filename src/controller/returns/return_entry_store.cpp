@@ -27,7 +27,3 @@ void LocalReturnEntryStore::processReturn(const ReturnRequest& request, const Re
                                  returnCostCenter(m_side), a.discount};
     done(m_store.processReturn(request, entry));
 }
-
-bool LocalReturnEntryStore::pricesIncludeTax(const ReturnInvoiceView& invoice, const QList<ReturnInvoiceLine>&) const {
-    return m_store.isTaxInclusive(QString::number(invoice.id));
-}

@@ -25,8 +25,6 @@ public:
     virtual void searchInvoice(const QString& code, QObject* receiver, Reply done) = 0;
     virtual void processReturn(const ReturnRequest& request, const ReturnAmounts& amounts, QObject* receiver,
                                Reply done) = 0;
-    // Whether the found invoice's prices already hold its tax.
-    virtual bool pricesIncludeTax(const ReturnInvoiceView& invoice, const QList<ReturnInvoiceLine>& lines) const = 0;
 };
 
 // The local file: the return, its stock and its journal entry in one commit.
@@ -36,7 +34,6 @@ public:
     void searchInvoice(const QString& code, QObject* receiver, Reply done) override;
     void processReturn(const ReturnRequest& request, const ReturnAmounts& amounts, QObject* receiver,
                        Reply done) override;
-    bool pricesIncludeTax(const ReturnInvoiceView& invoice, const QList<ReturnInvoiceLine>& lines) const override;
 
 private:
     ReturnSide m_side;

@@ -82,7 +82,18 @@ QList<double> DocumentTotals::keptLineNets(double subtotal, const QList<double>&
     QList<double> amounts;
     amounts.reserve(lineAmounts.size());
     for (const double entered : lineAmounts) amounts.append(lineAmount(entered));
-    return pricesIncludeTax ? shareOut(subtotal, amounts) : amounts;
+    if (pricesIncludeTax) return shareOut(subtotal, amounts);
+    double sum = 0;
+    for (const double a : amounts) sum += a;
+    const double off = std::abs(Money::round(sum) - Money::round(subtotal));
+    if (off < 0.005 || off > 0.005 * static_cast<double>(amounts.size()) + 1e-9) return amounts;
+    return shareOut(subtotal, amounts);
+}
+
+double DocumentTotals::keptLinePart(double storedAmount, double storedQuantity, double quantity, double unitPrice) {
+    if (storedAmount == 0.0 || storedQuantity <= 0) return lineAmount(quantity * unitPrice);
+    if (std::abs(quantity - storedQuantity) < 1e-9) return lineAmount(storedAmount);
+    return lineAmount(storedAmount * quantity / storedQuantity);
 }
 
 bool DocumentTotals::keptPricesIncludeTax(std::optional<bool> flagged, double subtotal, double linesSum,

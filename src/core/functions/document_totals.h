@@ -54,10 +54,21 @@ struct DocumentTotals {
     // lineAmounts shows them: the amounts themselves while the prices leave
     // the tax out, else the document's subtotal shared out over them.
     static QList<double> lineNets(const QList<double>& lineAmounts, const DocumentTerms& terms);
-    // The same for a document kept with its subtotal: the lines' amounts
-    // while its prices leave the tax out, else its subtotal shared out over
-    // them. Every paper and report that names a kept line's net reads it here.
+    // The same for a document kept with its subtotal: its subtotal shared
+    // out over the lines. While its prices leave the tax out the lines keep
+    // their amounts when these add up to the subtotal, or are more than half
+    // a halala a line away from it (a document kept with other figures);
+    // lines a rounding off it (stored shared out of a subtotal, as a
+    // document converted from one whose prices held the tax, and printed
+    // from their price x quantity) take its shares. Every paper and report
+    // that names a kept line's net reads it here.
     static QList<double> keptLineNets(double subtotal, const QList<double>& lineAmounts, bool pricesIncludeTax);
+    // The part of a kept line's stored amount that quantity of it takes: the
+    // whole amount for the whole quantity (a line stored shared out of its
+    // document's subtotal is given back as stored, never as its price x
+    // quantity), else its share in halalas. A line kept with no amount is
+    // its price x quantity.
+    static double keptLinePart(double storedAmount, double storedQuantity, double quantity, double unitPrice);
     // Whether a kept document's prices hold its tax (at a rate other than
     // 0): when its flag says so, else (the company server keeps no flag, and
     // a file from before the flag holds 0 on every sale) when its lines' sum

@@ -20,10 +20,11 @@ SavedReturn savedOf(const Form& f) {
     r.id = f.returnId.trimmed().toLongLong();
     double total = 0;
     for (const ReturnInvoiceItemModel& m : f.picked) {
-        total += m.quantity * m.unitPrice;
+        total += m.amount();
         SavedReturnLine line;
         line.originalItemId = m.originalItemId;
         line.returnQuantity = m.quantity;
+        line.returnAmount = m.amount();
         r.lines.append(line);
     }
     for (const ReturnInvoiceLine& l : f.lines) {

@@ -57,7 +57,12 @@ QList<InvLine> invLines(const SavedReturn& r) {
         for (const ReturnedInvoiceLine& l : r.invoiceLines) {
             const double quantity = r.returnedQuantity(l.id);
             // Only what this return gave back: a line it left alone is no part of it.
-            if (quantity > 0 || r.everyInvoiceLine) add(l.productName, l.unit, l.unitPrice, quantity, l.unitPrice * quantity);
+            // Its amount as the return stored it: a line taken whole gives
+            // back what the invoice kept, which its price x quantity may miss
+            // by a halala.
+            if (quantity > 0 || r.everyInvoiceLine)
+                add(l.productName, l.unit, l.unitPrice, quantity,
+                    quantity > 0 ? r.returnedAmount(l.id).value_or(l.unitPrice * quantity) : 0.0);
         }
     } else {
         for (const SavedReturnLine& l : r.lines)

@@ -117,18 +117,17 @@ double PosSalePrintData::effectiveUnitPrice(const PosPrintLine& line) const {
 }
 
 double PosSalePrintData::effectiveTotal(const PosPrintLine& line) const {
-    if (!dividesTax()) return line.enteredTotal();
     // A line of this sale prints its share of the sale's stored subtotal,
     // so the lines add up to it; a line copied out of it (a department's
-    // copy) its own amount divided.
+    // copy) its own amount, divided when the prices hold the tax.
     qsizetype at = -1;
     for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
         if (&lines[i] == &line) at = i;
-    if (at < 0) return line.enteredTotal() / (1.0 + taxRate / 100.0);
+    if (at < 0) return dividesTax() ? line.enteredTotal() / (1.0 + taxRate / 100.0) : line.enteredTotal();
     QList<double> amounts;
     amounts.reserve(lines.size());
     for (const PosPrintLine& l : lines) amounts.append(l.enteredTotal());
-    return DocumentTotals::keptLineNets(totalAmount, amounts, true).value(at);
+    return DocumentTotals::keptLineNets(totalAmount, amounts, dividesTax()).value(at);
 }
 
 QString PosSalePrintData::paymentText() const {

@@ -136,7 +136,7 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
         out.salesInvoiceId = quote->salesInvoiceId;
         return out;
     }
-    out.lines = invoiceLines(quote->lines());
+    out.lines = invoiceLines(soldLines(*quote, quote->lines()));
 
     SaleToCommit sale;
     sale.customerId = quote->customerId && !quote->customerId->isEmpty() ? QVariant(*quote->customerId) : QVariant();
@@ -145,6 +145,7 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
     sale.paymentKind = paymentType;
     sale.paymentMethod = paymentMethod;
     sale.takeAmounts(*quote);
+    sale.taxInclusive = soldWithTaxIncluded(*quote);
     sale.userId = userId;
     sale.post = FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true);
     sale.costCenterId = costCenterId;

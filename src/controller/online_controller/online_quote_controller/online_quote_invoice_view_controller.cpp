@@ -229,7 +229,7 @@ OnlineSaleInput OnlineQuoteInvoiceViewControllerImp::saleOf(const QuoteInvoiceMo
     in.paymentKind = paymentType;
     in.deliveryNumber = q.deliveryNumber.value_or(QString());
     in.notes = arEn("محول من عرض سعر رقم #", "Converted from quote #") + QString::number(q.id.value_or(0));
-    for (const QuoteInvoiceDetailModel& d : lines) {
+    for (const QuoteInvoiceDetailModel& d : soldLines(q, lines)) {
         OnlineSaleLine l;
         l.productId = d.productId.value_or(QString());
         l.productName = d.productName.value_or(QString());

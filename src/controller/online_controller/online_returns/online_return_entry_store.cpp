@@ -57,12 +57,3 @@ void OnlineReturnEntryStore::processReturn(const ReturnRequest& request, const R
         }
     });
 }
-
-bool OnlineReturnEntryStore::pricesIncludeTax(const ReturnInvoiceView& invoice,
-                                              const QList<ReturnInvoiceLine>& lines) const {
-    const double rate = invoice.taxPercent;
-    const double total = invoice.totalAmount;
-    double sum = 0;
-    for (const ReturnInvoiceLine& l : lines) sum += l.totalPrice;
-    return rate > 0 && total > 0 && sum > 0 && sum / total > 1 + rate / 200;
-}

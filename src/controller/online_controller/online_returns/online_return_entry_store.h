@@ -14,9 +14,6 @@ public:
     void searchInvoice(const QString& code, QObject* receiver, Reply done) override;
     void processReturn(const ReturnRequest& request, const ReturnAmounts& amounts, QObject* receiver,
                        Reply done) override;
-    // The invoice's lines add up to its tax-inclusive total: their sum over
-    // total_amount is above 1 + half the rate.
-    bool pricesIncludeTax(const ReturnInvoiceView& invoice, const QList<ReturnInvoiceLine>& lines) const override;
 
     // The stored Arabic word of a refund-method label of either language.
     static QString refundValue(const QString& label);

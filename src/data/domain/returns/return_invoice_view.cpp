@@ -1,5 +1,6 @@
 #include "data/domain/returns/return_invoice_view.h"
 
+#include "core/functions/document_totals.h"
 #include "core/functions/json_read.h"
 
 namespace {
@@ -24,7 +25,15 @@ ReturnInvoiceView ReturnInvoiceView::fromRow(const QVariantMap& row) {
     v.supplierName = viewText(row.value(QStringLiteral("supplier_name")));
     v.supplierTaxNumber = viewText(row.value(QStringLiteral("supplier_tax_number")));
     v.deliveryNumber = viewText(row.value(QStringLiteral("delivery_number")));
+    const QVariant flag = row.value(QStringLiteral("tax_inclusive"));
+    if (!JsonRead::isNull(flag)) v.taxInclusiveFlag = JsonRead::safeDouble(flag) == 1;
     return v;
+}
+
+bool ReturnInvoiceView::pricesIncludeTax(const QList<ReturnInvoiceLine>& lines) const {
+    double sum = 0;
+    for (const ReturnInvoiceLine& l : lines) sum += l.totalPrice;
+    return DocumentTotals::keptPricesIncludeTax(taxInclusiveFlag, totalAmount, sum, taxPercent);
 }
 
 std::optional<ReturnInvoiceLine> ReturnInvoiceLine::fromRow(const QVariantMap& row) {

@@ -9,6 +9,8 @@
 
 // The found invoice as the entry page shows it and the submission reads it
 // (sales and purchases alike).
+struct ReturnInvoiceLine;
+
 struct ReturnInvoiceView {
     qint64 id = 0;
     std::optional<QString> createdAt;
@@ -23,8 +25,14 @@ struct ReturnInvoiceView {
     QString customerName, customerTaxNumber;
     QString supplierName, supplierTaxNumber;
     QString deliveryNumber;  // sales only
+    // tax_inclusive as the local file keeps it; none when the row has no
+    // such column (the company's server keeps no flag).
+    std::optional<bool> taxInclusiveFlag;
 
     static ReturnInvoiceView fromRow(const QVariantMap& row);
+    // Whether the invoice's prices hold its tax, read from its flag and its
+    // lines as every kept document is (DocumentTotals::keptPricesIncludeTax).
+    bool pricesIncludeTax(const QList<ReturnInvoiceLine>& lines) const;
 };
 
 // One line of the found invoice. Lines without an id, name, quantity or unit

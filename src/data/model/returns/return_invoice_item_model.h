@@ -17,10 +17,15 @@ public:
     double originalQuantity = 0;  // the invoiced quantity: the upper limit of the steps
     double quantity = 0;          // the return quantity
     double unitPrice = 0;
+    // The invoice line's amount as stored (its total_price; 0 when not known).
+    double originalAmount = 0;
     std::optional<QString> unit;
 
+    // What the return gives back for this line: the part of the invoice
+    // line's stored amount its quantity takes (DocumentTotals::keptLinePart).
+    double amount() const;
     // original_item_id, product_id, product_name, return_quantity, unit_price,
-    // return_amount (quantity x unit price now), unit (null when absent).
+    // return_amount (amount()), unit (null when absent).
     QVariantMap toJson() const;
 };
 

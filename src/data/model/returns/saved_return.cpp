@@ -1,5 +1,6 @@
 #include "data/model/returns/saved_return.h"
 
+#include "core/functions/document_totals.h"
 #include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "data/domain/document_time/document_time.h"
@@ -50,6 +51,7 @@ ReturnedInvoiceLine ReturnedInvoiceLine::fromJson(const QVariantMap& json) {
     l.productName = savedText(json, "product_name");
     l.unit = savedText(json, "unit");
     l.unitPrice = savedNumber(json, "unit_price");
+    l.totalPrice = savedNumber(json, "total_price");
     return l;
 }
 
@@ -58,6 +60,13 @@ double SavedReturn::returnedQuantity(qint64 invoiceLineId) const {
     for (const SavedReturnLine& l : lines)
         if (l.originalItemId == invoiceLineId) q += l.returnQuantity;
     return q;
+}
+
+std::optional<double> SavedReturn::returnedAmount(qint64 invoiceLineId) const {
+    std::optional<double> amount;
+    for (const SavedReturnLine& l : lines)
+        if (l.originalItemId == invoiceLineId && l.returnAmount != 0) amount = amount.value_or(0) + l.returnAmount;
+    return amount;
 }
 
 QDateTime SavedReturn::timeOf(const QString& raw) { return DocumentTime::read(raw); }
@@ -89,6 +98,13 @@ SavedReturn SavedReturn::fromJson(bool purchases, const QVariantMap& row, const 
     for (const QVariant& l : lines) r.lines.append(SavedReturnLine::fromJson(l.toMap()));
     r.invoiceLines.reserve(invoiceLines.size());
     for (const QVariant& l : invoiceLines) r.invoiceLines.append(ReturnedInvoiceLine::fromJson(l.toMap()));
+    // The invoice's prices hold its tax as its flag says, or (a file from
+    // before the flag, a purchase converted from an order without it) as
+    // its stored lines say against its subtotal.
+    double linesSum = 0;
+    for (const ReturnedInvoiceLine& l : r.invoiceLines) linesSum += l.totalPrice;
+    r.invoiceTaxInclusive = DocumentTotals::keptPricesIncludeTax(r.invoiceTaxInclusive, r.invoiceTotalAmount, linesSum,
+                                                                 r.invoiceTaxPercent.value_or(r.taxReturnPercent));
     return r;
 }
 

@@ -31,8 +31,9 @@ struct ReturnedInvoiceLine {
     QString productName;
     QString unit;
     double unitPrice = 0;
+    double totalPrice = 0;  // its amount as the invoice stored it
 
-    // "id", "product_name", "unit", "unit_price".
+    // "id", "product_name", "unit", "unit_price", "total_price".
     static ReturnedInvoiceLine fromJson(const QVariantMap& json);
 };
 
@@ -88,6 +89,9 @@ struct SavedReturn {
     static QDateTime timeOf(const QString& text);
     // The returned quantity of an invoice line on this return (0 when not returned).
     double returnedQuantity(qint64 invoiceLineId) const;
+    // What this return gave back for an invoice line, as its lines keep it
+    // (their return_amount); nullopt when it has no line of it with an amount.
+    std::optional<double> returnedAmount(qint64 invoiceLineId) const;
 
     // The return row with the returned invoice's columns beside its own
     // (original_invoice_number, original_invoice_date, original_invoice_amount,

@@ -1,6 +1,7 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 
 #include "core/class/crud_outcome.h"
+#include "core/functions/document_totals.h"
 #include "core/functions/money.h"
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/items/line_catalogue_names.h"
@@ -16,7 +17,8 @@ using namespace PurchaseOrderSql;
 
 DocumentAmounts LocalPurchaseOrdersData::amountsOf(double orderTotal, const QList<double>& lineTotals,
                                                    double discountPercent, double taxPercent,
-                                                   const std::optional<DocumentAmounts>& stored) {
+                                                   const std::optional<DocumentAmounts>& stored,
+                                                   bool pricesIncludeTax) {
     // The order fixed its money once, by the rule every document follows
     // (the tax of its taxable sum); its invoice keeps it to the halala, as
     // long as the stored figures are this total's at these percentages (a
@@ -31,6 +33,23 @@ DocumentAmounts LocalPurchaseOrdersData::amountsOf(double orderTotal, const QLis
         if (taxFits && discountFits && adds) return *stored;
     }
     DocumentAmounts a;
+    if (pricesIncludeTax && taxPercent > 0) {
+        double sum = 0;
+        for (double t : lineTotals) sum += DocumentTotals::lineAmount(t);
+        DocumentTerms terms;
+        terms.ratePercent = taxPercent;
+        terms.pricesIncludeTax = true;
+        terms.discountPercent = discountPercent;
+        terms.discountOnSubtotal = true;
+        const DocumentTotals t = DocumentTotals::of(sum, terms);
+        a.totalAmount = t.total;
+        a.taxPercent = taxPercent;
+        a.discountPercent = discountPercent;
+        a.taxAmount = t.tax;
+        a.discountAmount = t.discount;
+        a.finalAmount = t.finalAmount;
+        return a;
+    }
     a.totalAmount = orderTotal;
     if (a.totalAmount <= 0)
         for (double t : lineTotals) a.totalAmount += t;
@@ -57,12 +76,15 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
     QVariant converted, supplierId;
     QString status, orderNumber;
     double orderTotal = 0;
+    bool pricesIncludeTax = false;
     std::optional<DocumentAmounts> stored;
     {
         QSqlQuery& q = kept(db,
-                            QStringLiteral("SELECT converted_to_invoice_id, status, order_number, total_amount, "
-                                           "supplier_id, tax_percent, discount_percent, tax_amount, "
-                                           "discount_amount, final_amount FROM purchase_orders WHERE id = ?"),
+                            QStringLiteral("SELECT o.converted_to_invoice_id, o.status, o.order_number, "
+                                           "o.total_amount, o.supplier_id, o.tax_percent, o.discount_percent, "
+                                           "o.tax_amount, o.discount_amount, o.final_amount, "
+                                           "COALESCE(f.tax_inclusive, 0) FROM purchase_orders o LEFT JOIN "
+                                           "ext_purchase_order_flags f ON f.order_id = o.id WHERE o.id = ?"),
                             {id});
         if (!q.next()) {
             q.finish();
@@ -79,6 +101,9 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
                                  JsonRead::safeDouble(q.value(7)),
                                  JsonRead::safeDouble(q.value(8)),
                                  JsonRead::safeDouble(q.value(9))};
+        // Its lines keep the prices as entered: the invoice keeps the flag
+        // with them, as a purchase entered with its tax does.
+        pricesIncludeTax = JsonRead::safeDouble(q.value(10)) == 1 && stored->taxPercent > 0;
         q.finish();
     }
     // A converted order reads "received": its conversion is named first.
@@ -122,13 +147,16 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
         q.finish();
     }
     if (lines.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
-    const DocumentAmounts amounts = amountsOf(orderTotal, lineTotals, how.discountPercent, how.taxPercent, stored);
+    const bool inclusive = pricesIncludeTax && how.taxPercent > 0;
+    const DocumentAmounts amounts =
+        amountsOf(orderTotal, lineTotals, how.discountPercent, how.taxPercent, stored, inclusive);
 
     PurchaseInvoiceInput input;
     const QString supplier = storedSupplier(supplierId);
     if (!supplier.isEmpty()) input.supplierId = supplier;
     input.paymentMethod = how.paymentMethod;
     input.takeAmounts(amounts);
+    input.taxInclusive = inclusive;
     input.lines = lines;
     input.costCenterId = how.costCenterId;
     input.notes = QStringLiteral("محوّلة من أمر شراء: ") + orderNumber;

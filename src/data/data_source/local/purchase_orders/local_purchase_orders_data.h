@@ -107,9 +107,12 @@ public:
     // order's total (or, when 0 or less, the sum of its lines), discount and
     // tax the percentages of that total, final = total - discount + tax.
     // An order whose own figures are given (stored) and whose percentages
-    // the conversion keeps is invoiced at exactly those figures.
+    // the conversion keeps is invoiced at exactly those figures. An order
+    // whose prices hold the tax (pricesIncludeTax) and whose figures are not
+    // kept is worked out from its lines as the order form does.
     static DocumentAmounts amountsOf(double orderTotal, const QList<double>& lineTotals, double discountPercent,
-                                     double taxPercent, const std::optional<DocumentAmounts>& stored = std::nullopt);
+                                     double taxPercent, const std::optional<DocumentAmounts>& stored = std::nullopt,
+                                     bool pricesIncludeTax = false);
 
 
 private:

@@ -179,18 +179,6 @@ QVariantMap LocalReturnsStore::searchInvoice(const QString& invoiceNumber) const
     }
 }
 
-bool LocalReturnsStore::isTaxInclusive(const QString& invoiceNumber) const {
-    try {
-        const std::optional<QVariantMap> row = SalesStoreSql::firstRow(
-            SalesStoreSql::database(),
-            tableSql("SELECT tax_inclusive FROM %1 WHERE id = ? LIMIT 1", ReturnSideNames::of(m_side).invoices),
-            {invoiceNumber});
-        return row && row->value(QStringLiteral("tax_inclusive")).toString().trimmed() == QLatin1String("1");
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 QVariantMap LocalReturnsStore::processReturn(const ReturnRequest& r, const std::optional<ReturnEntryInput>& entry) const {
     using namespace SalesStoreSql;
     const ReturnSideNames& names = ReturnSideNames::of(m_side);

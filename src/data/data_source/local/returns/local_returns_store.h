@@ -35,9 +35,6 @@ public:
     // failed or found no account, "warning" (also written to the error log).
     QVariantMap processReturn(const ReturnRequest& request, const std::optional<ReturnEntryInput>& entry) const;
 
-    // The invoice's tax_inclusive, read now; false when unreadable.
-    bool isTaxInclusive(const QString& invoiceNumber) const;
-
 
 private:
     ReturnSide m_side;
