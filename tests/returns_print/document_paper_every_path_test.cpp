@@ -14,6 +14,7 @@
 #include "documents/returns_print/returns_print.h"
 #include "documents/print/print_helper.h"
 #include "documents/sales_print/sale_paper.h"
+#include "support/paper_figures.h"
 #include "support/test_clock.h"
 
 #include <QRegularExpression>
@@ -24,51 +25,8 @@ namespace {
 const QDateTime kMade(QDate(2027, 1, 1), QTime(15, 25, 30));
 const QDateTime kPrinted(QDate(2027, 1, 3), QTime(9, 40, 10));
 
-QList<double> amountsOn(const QString& line) {
-    static const QRegularExpression amount(QStringLiteral("(?<![\\d.])-?\\d+\\.\\d\\d(?![\\d%])"));
-    QList<double> out;
-    for (auto it = amount.globalMatch(line); it.hasNext();) out.append(it.next().captured().toDouble());
-    return out;
-}
-
-// The figure of a totals line: the line where the label reads first and
-// its figure after it, ending the line ("Subtotal : 141.93", "+ Tax (15%)
-// 21.29"); -1 when no line reads so, and why names the line that gives the
-// figure first.
-double figureAfter(const QString& page, const QString& label, QString* why) {
-    const QString l = QRegularExpression::escape(label.trimmed());
-    // At the start of its line, or apart from a stamp beside it.
-    const QRegularExpression after(QStringLiteral("(^|\\s\\s)\\s*(\\+\\s*)?") + l +
-                                       QStringLiteral("\\s*([()]\\d+%[()])?\\s*:?\\s*(-?\\d+\\.\\d\\d)\\s*$"),
-                                   QRegularExpression::MultilineOption);
-    const QRegularExpression before(QStringLiteral("^\\s*(-?\\d+\\.\\d\\d)\\s+\\S*\\s*") + l,
-                                    QRegularExpression::MultilineOption);
-    QRegularExpressionMatch m;
-    for (auto it = after.globalMatch(page); it.hasNext();) m = it.next();
-    if (m.hasMatch()) return m.captured(4).toDouble();
-    const QRegularExpressionMatch wrong = before.match(page);
-    *why += QStringLiteral("no line reads \"%1\" then its figure%2\n")
-                .arg(label, wrong.hasMatch() ? QStringLiteral(" (read: \"%1\")").arg(wrong.captured().trimmed()) : QString());
-    return -1;
-}
-
-// Each printed line's amount: the largest figure on the line naming the
-// item, or on the line under it when the name stands alone.
-QList<double> lineAmounts(const QString& page, const QStringList& names) {
-    const QStringList lines = page.split(QLatin1Char('\n'));
-    QList<double> out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        bool named = false;
-        for (const QString& n : names)
-            named = named || lines[i].contains(QRegularExpression(QStringLiteral("(^|\\s)") + QRegularExpression::escape(n) +
-                                                                  QStringLiteral("(\\s|$)")));
-        if (!named) continue;
-        QList<double> amounts = amountsOn(lines[i]);
-        for (qsizetype j = i + 1; amounts.isEmpty() && j < lines.size() && j <= i + 2; ++j) amounts = amountsOn(lines[j]);
-        if (!amounts.isEmpty()) out.append(*std::max_element(amounts.begin(), amounts.end()));
-    }
-    return out;
-}
+using PaperFigures::figureAfter;
+using PaperFigures::lineAmounts;
 
 }  // namespace
 
