@@ -27,6 +27,7 @@
 #include "documents/purchases_print/purchase_invoice_a4.h"
 #include "documents/purchases_print/purchase_invoice_reprint.h"
 #include "documents/purchases_print/purchase_print_data.h"
+#include "documents/returns_print/returns_print.h"
 #include "documents/sales_print/sale_paper.h"
 #include "support/company_server_session.h"
 #include "support/paper_figures.h"
@@ -321,6 +322,7 @@ protected:
     // What the return gave back, as stored (locally) or sent (online), and its paper.
     struct Returned {
         double finalAmount = -1;
+        QString id;  // the return's number (locally)
         QString paper;
         QByteArray pdf;
     };
@@ -364,9 +366,10 @@ protected:
                 if (r.path == path && r.form.contains("return_items"))
                     got.finalAmount = r.form.value("final_return_amount").toDouble();
         } else {
-            got.finalAmount = scalar(QStringLiteral("SELECT final_return_amount FROM %1 ORDER BY id DESC LIMIT 1")
-                                         .arg(purchases ? "returns_purchases_invoices" : "returns_sales_invoices"))
-                                  .toDouble();
+            const char* table = purchases ? "returns_purchases_invoices" : "returns_sales_invoices";
+            got.id = scalar(QStringLiteral("SELECT MAX(id) FROM %1").arg(table)).toString();
+            got.finalAmount =
+                scalar(QStringLiteral("SELECT final_return_amount FROM %1 WHERE id = ?").arg(table), {got.id}).toDouble();
         }
         return got;
     }
@@ -515,6 +518,13 @@ TEST_F(SharedOutReturns, AReturnOfASharedOutDocumentGivesBackWhatItKept) {
                 // line of the invoice) add up to its subtotal and tax.
                 const int printedLines = c.online ? int(e.lines.size()) : (whole ? int(e.lines.size()) : 1);
                 expectPaper(r.paper, printedLines, net, tax, finalAmount);
+                if (!c.online) {
+                    // The same paper again from the returns' register.
+                    const qsizetype before = out->shares.size();
+                    ASSERT_EQ(printReturnDetails(saved(purchases, r.id)), "");
+                    ASSERT_EQ(out->shares.size(), before + 1);
+                    expectPaper(PdfText::text(out->shares.last().pdf), printedLines, net, tax, finalAmount);
+                }
                 if (whole && QLatin1String(e.name) == QLatin1String("157.37")) {
                     const QMap<int, QString> tags = tagsOf(symbolOf(r.pdf, "qrcode"));
                     EXPECT_EQ(tags.value(4), Money::text(k.finalAmount)) << "the return's code";
