@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/functions/json_read.h"
 
 #include <exception>
@@ -70,7 +71,10 @@ QVariantMap LocalWarehouseControllerImp::tryWrite(const std::function<QVariantMa
         return write();
     } catch (const std::exception& e) {
         ErrorLogService::logError(kLocalWarehouseSource, QString::fromUtf8(e.what()));
-        return {{QStringLiteral("status"), QStringLiteral("failure")}};
+        // A refused write says why (a closed period names itself).
+        QVariantMap failed{{QStringLiteral("status"), QStringLiteral("failure")}};
+        if (const QString why = SqlRunner::refusalWords(e); !why.isEmpty()) failed.insert(QStringLiteral("message"), why);
+        return failed;
     }
 }
 
