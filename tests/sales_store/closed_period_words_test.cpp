@@ -1,13 +1,15 @@
 // A refusal by the closed period reads as the period's own words on every
 // path that writes what its triggers guard: a sale's line edited, added or
 // deleted and a sale voided (their stock moves are dated today, inside the
-// closed month), and a store voucher through its screen's controller.
+// closed month), a store voucher, an inventory count and the deletion of a
+// count through the store-room screen's controller.
 #include "sales_store_fixture.h"
 
 #include "controller/local_controller/warehouse/local_warehouse_controller.h"
 #include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
 #include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/local_seeds.h"
+#include "data/domain/warehouse_vouchers/inventory_count_state.h"
 #include "support/shop_kit.h"
 #include "support/test_clock.h"
 
@@ -91,6 +93,44 @@ TEST_F(ClosedPeriodWords, EveryPathTheClosedPeriodRefusesSaysThePeriodsWords) {
             EXPECT_EQ(scalar(QStringLiteral("SELECT current_stock FROM warehouse_items WHERE id = ?"), {shelf}).toDouble(),
                       shelves);
         }
+    }
+}
+
+// The store-room's inventory count, saved today and deleted from the
+// closed month: each says the period's words, and nothing changes.
+TEST_F(ClosedPeriodWords, AnInventoryCountAndItsDeletionSayThePeriodsWords) {
+    const QString counted = QStringLiteral("2027-02-01T08:00:00");
+    const qint64 report = ShopSql::insertRow(QStringLiteral("warehouse_inventory_reports"),
+                                             {{"report_date", "2027-02-01"}, {"notes", ""}, {"total_items", 1},
+                                              {"created_at", counted}},
+                                             1);
+    closeFebruary(true);
+    const TestClock::At today(QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        setLanguage(QString::fromLatin1(language));
+        const QString period = LocalSeeds::shownPeriodName(
+            scalar(QStringLiteral("SELECT period_name FROM accounting_periods WHERE start_date = '2027-02-01'")).toString());
+        LocalWarehouseControllerImp controller;
+        controller.onInit();
+        ASSERT_EQ(controller.items().size(), 1);
+        InventoryCountState count(controller.items(),
+                                  [&controller](const QList<WarehouseItemModel>& items, const QString& notes,
+                                                std::function<void(bool)> done) {
+                                      controller.saveInventoryReport(items, notes, std::move(done));
+                                  });
+        int shown = dialogs->count();
+        count._save(QString());
+        ASSERT_GT(dialogs->count(), shown);
+        EXPECT_TRUE(dialogs->lastRequest().message.contains(period)) << dialogs->lastRequest().message.toStdString();
+        EXPECT_FALSE(count.saved());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM warehouse_inventory_reports")).toInt(), 1);
+
+        shown = dialogs->count();
+        controller.deleteInventoryReport(report);
+        ASSERT_GT(dialogs->count(), shown);
+        EXPECT_TRUE(dialogs->lastRequest().message.contains(period)) << dialogs->lastRequest().message.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM warehouse_inventory_reports")).toInt(), 1);
     }
 }
 

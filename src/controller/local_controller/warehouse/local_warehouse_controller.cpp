@@ -132,6 +132,8 @@ void LocalWarehouseControllerImp::saveInventoryReport(const QList<WarehouseItemM
     } catch (const std::exception& e) {
         JsonRead::console(QStringLiteral("inventory count not saved: ") + QString::fromUtf8(e.what()));
         m_isLoadingReports = false;
+        // A refused count says why: the count's own failure shows the words.
+        if (!SqlRunner::refusalWords(e).isEmpty()) throw;
         ok = false;
     }
     if (done) done(ok);
@@ -146,7 +148,12 @@ void LocalWarehouseControllerImp::loadReportItems(qint64 reportId,
 }
 
 void LocalWarehouseControllerImp::deleteInventoryReport(qint64 reportId) {
-    if (!CrudOutcome::succeeded(warehouseData.deleteInventoryReport(reportId))) return;
+    const QVariantMap r = tryWrite([&] { return warehouseData.deleteInventoryReport(reportId); });
+    if (!CrudOutcome::succeeded(r)) {
+        const QString why = r.value(QStringLiteral("message")).toString();
+        if (!why.isEmpty()) CustomDefaultDialogs::error(txt("105"), why);
+        return;
+    }
     getInventoryReports();
     const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
     CustomDefaultDialogs::success(QString(), arabic ? QStringLiteral("تم حذف تقرير الجرد")
