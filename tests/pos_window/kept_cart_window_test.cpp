@@ -54,6 +54,33 @@ protected:
             << pos->cart()->discountPercentController.text().toStdString();
     }
 
+    void TearDown() override {
+        if (server) AppLink::reset();
+        PosWindowTest::TearDown();
+        server.reset();
+    }
+    // The stand-in company server for the online carts, answering every
+    // list empty, on branch 3.
+    void serveEmptyLists() {
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
+        FakeCompanyServer::Reply empty;
+        empty.body = R"({"status":"success","data":[]})";
+        server->setDefaultReply(empty);
+        prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
+    }
+    // A kept line of one item at its price.
+    static CartItemsModel keptLine(const char* id, double quantity, double price) {
+        CartItemsModel line;
+        line.items.itemsId = QString::fromLatin1(id);
+        line.items.itemsNameAr = QStringLiteral("صنف");
+        line.items.itemsNameEn = QStringLiteral("Item");
+        line.unit = QStringLiteral("حبة");
+        line.quantity = quantity;
+        line.price = price;
+        return line;
+    }
+    std::unique_ptr<FakeCompanyServer> server;
+
     // One kept cart of the family as its page shows it: where it is kept,
     // its discount field, and all it charges by (empty while its page's
     // cart is not made).
@@ -275,26 +302,8 @@ namespace {
 // write once typing pauses; its page left right after a burst still keeps
 // the last percent, and the cart reopened shows it with the same total.
 TEST_F(KeptCartWhole, ATypedPercentIsKeptOnceTypingPausesAndWhenItsPageGoes) {
-    std::unique_ptr<FakeCompanyServer> server;
-    ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
-    struct Reset {
-        ~Reset() { AppLink::reset(); }
-    } reset;
-    FakeCompanyServer::Reply empty;
-    empty.body = R"({"status":"success","data":[]})";
-    server->setDefaultReply(empty);
-    prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
-    QList<CartItemsModel> kept;
-    for (const auto& [id, quantity, price] : {std::tuple{"1", 1.0, 50.0}, std::tuple{"2", 2.0, 25.0}}) {
-        CartItemsModel line;
-        line.items.itemsId = QString::fromLatin1(id);
-        line.items.itemsNameAr = QStringLiteral("صنف");
-        line.items.itemsNameEn = QStringLiteral("Item");
-        line.unit = QStringLiteral("حبة");
-        line.quantity = quantity;
-        line.price = price;
-        kept << line;
-    }
+    ASSERT_NO_FATAL_FAILURE(serveEmptyLists());
+    const QList<CartItemsModel> kept{keptLine("1", 1, 50), keptLine("2", 2, 25)};
 
     for (const Family& f : family())
         for (const char* lang : {"ar", "en"}) {
@@ -344,22 +353,8 @@ namespace {
 // chosen for it (the till's and the quotation's customer, the purchase's
 // supplier), beside its lines, in both languages.
 TEST_F(KeptCartWhole, EveryKeptCartComesBackWithItsPartyAfterARestart) {
-    std::unique_ptr<FakeCompanyServer> server;
-    ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
-    struct Reset {
-        ~Reset() { AppLink::reset(); }
-    } reset;
-    FakeCompanyServer::Reply empty;
-    empty.body = R"({"status":"success","data":[]})";
-    server->setDefaultReply(empty);
-    prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
-    CartItemsModel line;
-    line.items.itemsId = QStringLiteral("1");
-    line.items.itemsNameAr = QStringLiteral("صنف");
-    line.items.itemsNameEn = QStringLiteral("Item");
-    line.unit = QStringLiteral("حبة");
-    line.quantity = 2;
-    line.price = 50;
+    ASSERT_NO_FATAL_FAILURE(serveEmptyLists());
+    const CartItemsModel line = keptLine("1", 2, 50);
     const QStringList partyKeys{LocalSalesCartController::kCustomerKey, LocalPurchasesCartController::kSupplierKey,
                                 OnlinePurchasesCartController::kSupplierKey,
                                 LocalQuoteCartController::kCartKey + QStringLiteral("_customer"),
