@@ -9,6 +9,7 @@
 #include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
 #include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/local_seeds.h"
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/domain/warehouse_vouchers/inventory_count_state.h"
 #include "support/shop_kit.h"
 #include "support/test_clock.h"
@@ -42,6 +43,22 @@ protected:
         const TestClock::At lastMorning(QDateTime(QDate(2027, 1, 31), QTime(10, 0)));
         return sellOk({line(tea, "شاي", 2, 10, "علبة"), line(cup, "كوب", 1, 3, "حبة")});
     }
+    // A purchase of five boxes of tea on credit, made with the sale.
+    qint64 januaryPurchase() {
+        const TestClock::At lastMorning(QDateTime(QDate(2027, 1, 31), QTime(10, 5)));
+        PurchaseInvoiceInput in;
+        in.supplierId = QString::number(ShopSql::insertRow(QStringLiteral("supplier"), {{"name", "Acme"}}, 1));
+        in.paymentMethod = QStringLiteral("deferred");
+        in.lines = {line(tea, "شاي", 5, 4, "علبة")};
+        in.totalAmount = 20;
+        in.finalAmount = 20;
+        const QVariantMap r = LocalPurchasesInvoiceData().createPurchaseInvoice(in, false);
+        EXPECT_EQ(r.value("status").toString(), "success") << message(r).toStdString();
+        return r.value("invoice_id").toLongLong();
+    }
+    static qint64 firstPurchaseLineOf(qint64 invoice) {
+        return scalar("SELECT MIN(id) FROM purchases_invoice_details WHERE invoice_id = ?", {invoice}).toLongLong();
+    }
     static QString message(const QVariantMap& reply) { return reply.value(QStringLiteral("message")).toString(); }
 
     // A store voucher saved through the store-room screen's controller, as
@@ -58,6 +75,7 @@ protected:
     }
 
     qint64 shelf = 0;
+    qint64 purchase = 0;
 };
 
 TEST_F(ClosedPeriodWords, EveryPathTheClosedPeriodRefusesSaysThePeriodsWords) {
@@ -74,6 +92,10 @@ TEST_F(ClosedPeriodWords, EveryPathTheClosedPeriodRefusesSaysThePeriodsWords) {
          }},
         {"a sale voided", [this](qint64 s) { return message(store.voidInvoice(QString::number(s))); }},
         {"a store voucher", [this](qint64) { return storeVoucher(); }},
+        {"a purchase line's quantity edited",
+         [this](qint64) {
+             return message(LocalPurchasesInvoiceData().updateInvoiceDetail(firstPurchaseLineOf(purchase), 6, 4));
+         }},
     };
     for (const char* language : {"ar", "en"}) {
         setLanguage(QString::fromLatin1(language));
@@ -83,6 +105,7 @@ TEST_F(ClosedPeriodWords, EveryPathTheClosedPeriodRefusesSaysThePeriodsWords) {
             SCOPED_TRACE(std::string(language) + " " + p.name);
             closeFebruary(false);
             const qint64 sale = januarySale();
+            purchase = januaryPurchase();
             closeFebruary(true);
             const TestClock::At today(QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
             const StoreSnapshot before = storeSnapshot();
