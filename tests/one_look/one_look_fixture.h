@@ -61,7 +61,8 @@ protected:
         server.reset();
     }
 
-    RealWindow* openWindow(const QString& lang, const QString& route, const QString& mode = QStringLiteral("local")) {
+    RealWindow* openWindow(const QString& lang, const QString& route, const QString& mode = QStringLiteral("local"),
+                           QSize size = QSize(1366, 768)) {
         window.reset();
         // The language is read when the window registers its language
         // controller; the one of a window before would be kept.
@@ -69,7 +70,7 @@ protected:
         setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
         signInAdministrator(prefs(), mode);
-        window = std::make_unique<RealWindow>(QSize(1366, 768));
+        window = std::make_unique<RealWindow>(size);
         window->open(route);
         return window.get();
     }

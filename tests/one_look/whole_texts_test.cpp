@@ -4,6 +4,7 @@
 #include "core/functions/app_clock.h"
 
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/localization/my_translation.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -198,6 +200,104 @@ TEST_F(OneLookTwoLanguages, UploadConfirmationShowsItsWholeMessage) {
         presenter->closeTop();
         RealWindow::settle();
     }
+}
+
+// Every question of the road (each kind's wording: the match and the
+// unchecked question) shows both its buttons' whole labels at 1366x768 and
+// 1280x720 in both languages: each line of a label fits the button's
+// content, and the label's words are the question's.
+TEST_F(OneLookTwoLanguages, EveryQuestionOfTheRoadShowsItsButtonsWhole) {
+    struct Kind {
+        const char* name;
+        const OnlineSaleGuard::Wording* wording;
+    };
+    namespace K = SentOnceKinds;
+    const QList<Kind> kinds{
+        {"sale", &OnlineSaleGuard::saleWording()},
+        {"receipt voucher", &K::receiptVoucher().wording()},
+        {"payment voucher", &K::paymentVoucher().wording()},
+        {"transfer out", &K::transferOut().wording()},
+        {"transfer in", &K::transferIn().wording()},
+        {"expense voucher", &K::expenseVoucher().wording()},
+        {"order to invoice", &K::purchaseOrderInvoice().wording()},
+        {"sales return", &K::salesReturn().wording()},
+        {"purchase return", &K::purchaseReturn().wording()},
+        {"asset bought", &K::fixedAssetAdd().wording()},
+        {"asset disposed of", &K::fixedAssetDispose().wording()},
+        {"stock voucher", &K::warehouseTransaction().wording()},
+        {"stock transfer", &K::stockTransfer().wording()},
+        {"purchase order", &K::purchaseOrder().wording()},
+        {"shift closing", &K::cashierClosure().wording()},
+        {"salary payment", &K::salaryPayment().wording()},
+        {"deduction", &K::salaryDeduction().wording()},
+        {"write-off", &K::customerWriteOff().wording()},
+        {"journal entry", &K::manualJournalEntry().wording()},
+        {"journal summary", &K::journalSummary().wording()},
+        {"journal reversal", &K::journalReversal().wording()},
+    };
+    const auto words = [](const QString& text) { return text.simplified().split(QLatin1Char(' ')); };
+    // A narrow window besides: there the buttons stand one above the other.
+    for (const QSize size : {QSize(1366, 768), QSize(1280, 720), QSize(560, 600)})
+        for (const QString& lang : kLanguages) {
+            openWindow(lang, QStringLiteral("/localHome"), QStringLiteral("local"), size);
+            WidgetDialogPresenter* presenter = realPresenter();
+            const auto text = [](const char* ar, const char* en) {
+                return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
+            };
+            for (const Kind& k : kinds) {
+                const OnlineSaleGuard::Wording& w = *k.wording;
+                // The guard's two questions: a row that may be this
+                // document, and a list that could not be read.
+                const QList<std::pair<QString, QString>> questions{
+                    {text(w.sameAr, w.sameEn).arg(QStringLiteral("128")), text(w.newAr, w.newEn)},
+                    {text(w.newAr, w.newEn), text("إلغاء", "Cancel")}};
+                for (const auto& [confirm, cancel] : questions) {
+                    SCOPED_TRACE(QStringLiteral("%1x%2 %3 %4: %5").arg(size.width()).arg(size.height()).arg(lang,
+                                 QString::fromLatin1(k.name), confirm).toStdString());
+                    DialogPresenter::Request q;
+                    q.kind = DialogPresenter::Kind::Confirm;
+                    q.id = QStringLiteral("sale_retry_match");
+                    q.title = text(w.titleAr, w.titleEn);
+                    q.message = text(w.maybeAr, w.maybeEn);
+                    q.confirmText = confirm;
+                    q.cancelText = cancel;
+                    q.answerRequired = true;
+                    q.noDefault = true;
+                    presenter->show(q, [](bool) {});
+                    ASSERT_TRUE(waitFor([&] {
+                        QDialog* d = presenter->current();
+                        auto* accept = d ? d->findChild<QPushButton*>(QStringLiteral("dialogAccept")) : nullptr;
+                        return accept && accept->isVisible() && accept->width() > 0;
+                    }));
+                    QDialog* shown = presenter->current();
+                    if (QLatin1String(k.name) == QLatin1String("order to invoice"))
+                        window->shot(QStringLiteral("road_question_%1_%2_%3").arg(lang).arg(size.width()).arg(confirm == text(w.newAr, w.newEn)));
+                    auto* card = shown->findChild<QFrame*>(QStringLiteral("dialogCard"));
+                    ASSERT_NE(card, nullptr);
+                    const QRect windowRect = window->app()->rect();
+                    for (const char* name : {"dialogAccept", "dialogReject"}) {
+                        auto* b = shown->findChild<QPushButton*>(QString::fromLatin1(name));
+                        ASSERT_NE(b, nullptr) << name;
+                        EXPECT_EQ(words(b->text()), words(QLatin1String(name) == QLatin1String("dialogAccept") ? confirm : cancel))
+                            << name;
+                        QStyleOptionButton opt;
+                        opt.initFrom(b);
+                        opt.text = b->text();
+                        const QRect content = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+                        const QFontMetrics fm(b->font());
+                        const QStringList lines = b->text().split(QLatin1Char('\n'));
+                        for (const QString& line : lines)
+                            EXPECT_LE(fm.horizontalAdvance(line), content.width())
+                                << name << " \"" << line.toStdString() << "\" in " << content.width();
+                        EXPECT_LE(fm.lineSpacing() * int(lines.size()) - fm.leading(), content.height()) << name;
+                        EXPECT_TRUE(windowRect.contains(window->inWindow(b))) << name;
+                        EXPECT_TRUE(card->rect().contains(QRect(b->mapTo(card, QPoint(0, 0)), b->size()))) << name;
+                    }
+                    presenter->closeTop();
+                    ASSERT_TRUE(waitFor([&] { return presenter->current() == nullptr; }));
+                }
+            }
+        }
 }
 
 }  // namespace

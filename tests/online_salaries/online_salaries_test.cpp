@@ -300,9 +300,9 @@ TEST_F(OnlineSalariesTest, PaymentGuardsBalanceBranchSwitchAndFailures) {
     OnlineSaleGuard::Outcome unread;
     unread.httpStatus = 500;
     EXPECT_EQ(dialogs->lastRequest().message, SentOnceKinds::salaryPayment().unreadText(unread));
-    EXPECT_EQ(c->statusRequest, StatusRequest::success);
+    // The rows are read again, so that they show what the server kept.
+    EXPECT_TRUE(waitFor([&] { return server->count(kSalaries) == 5 && c->statusRequest == StatusRequest::success; }));
     EXPECT_EQ(c->salariesList.size(), 3);
-    EXPECT_EQ(server->count(kSalaries), 4);
 }
 
 TEST_F(OnlineSalariesTest, AFailedRowsLoadIsNotHiddenBySideLoads) {

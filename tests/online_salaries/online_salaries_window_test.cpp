@@ -1,6 +1,8 @@
 #include "online_salaries_fixture.h"
 
 #include "app/app_navigator.h"
+#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "core/functions/money.h"
 #include "core/constant/main_menu.h"
 #include "core/services/my_services.h"
 #include "routes/app_routes.h"
@@ -154,6 +156,54 @@ TEST_F(OnlineSalariesWindowTest, SearchFiltersPaymentsDeductionsDownloadAndPrint
     EXPECT_EQ(to(kPay)[1].form.value("action"), "pay_salary_partial");
     EXPECT_EQ(to(kPay)[1].form.value("payment_amount"), "400.0");
     ASSERT_TRUE(waitFor([&] { return server->count(kSalaries) == 4; }));
+}
+
+// A payment whose reply was lost: the server kept it, and the rows read
+// again after the lost reply show it paid (nothing left, no button to pay
+// it twice), in both languages at 1366x768.
+TEST_F(OnlineSalariesWindowTest, ALostPaymentReplyLeavesTheRowsAsTheServerKeptThem) {
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        setLanguage(QString::fromLatin1(language));
+        rows({row(11, 7, "E007", QStringLiteral("أحمد"), "Ahmed ALI", month, year, "3000", "1500", "1500", "pending"),
+              row(12, 8, "E008", QStringLiteral("سارة"), "Sara", QStringLiteral("05"), year, 2000, 2000, 0, "paid"),
+              row(13, 9, "X100", QStringLiteral("خالد"), "Omar", QStringLiteral("5"), QStringLiteral("2025"), "1000.5",
+                  "0", "1000.5", "on_hold")});
+        // The paying account holds the salary.
+        accounts(QJsonArray{account(21, "1112", 900), account(22, "1111", 5000)});
+        server->clearRequests();
+        OnlineSalaryManagementView* v = open();
+        ASSERT_TRUE(v);
+        const int ahmed = rowOf(v, "E007");
+        ASSERT_GE(ahmed, 0);
+        ASSERT_EQ(actions(v, ahmed), 3);
+        // The server keeps the payment and the reply never comes back.
+        rows({row(11, 7, "E007", QStringLiteral("أحمد"), "Ahmed ALI", month, year, "3000", "3000", "0", "paid"),
+              row(12, 8, "E008", QStringLiteral("سارة"), "Sara", QStringLiteral("05"), year, 2000, 2000, 0, "paid"),
+              row(13, 9, "X100", QStringLiteral("خالد"), "Omar", QStringLiteral("5"), QStringLiteral("2025"), "1000.5",
+                  "0", "1000.5", "on_hold")});
+        server->dropAfterReading(kPay);
+        const int shown = dialogs->count();
+        RealScreens::clickAction(v->table(), ahmed, 10, 1);
+        ItemPanelDialog* full = dialog("salaryPaymentDialog");
+        ASSERT_TRUE(full);
+        WindowInput::click(part<QPushButton>(full, "paymentConfirm"));
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() > shown && server->count(kPay) == 1; }, 8000))
+            << server->count(kPay) << " payments sent; " << dialogs->lastRequest().message.toStdString();
+        EXPECT_EQ(dialogs->lastRequest().message, SentOnceKinds::salaryPayment().unreadText(OnlineSaleGuard::Outcome{}));
+        ASSERT_TRUE(waitFor([&] {
+            const int r = rowOf(v, "E007");
+            return r >= 0 && v->table()->cellText(r, 8) == Money::text(0);
+        })) << v->table()->cellText(rowOf(v, "E007"), 7).toStdString() << " paid, "
+            << v->table()->cellText(rowOf(v, "E007"), 8).toStdString() << " left";
+        const int again = rowOf(v, "E007");
+        EXPECT_EQ(v->table()->cellText(again, 7), Money::text(3000));
+        EXPECT_EQ(actions(v, again), 1) << "nothing left to pay: details only";
+        EXPECT_EQ(v->cardValue(1)->text(), Money::text(3000 + 2000 + 0));
+        SentOnceKinds::salaryPayment().guard().clearPending();
+        server->replyJson(kPay, {{"status", "success"}, {"payment_amount", 1500}, {"total_paid", 3000},
+                                 {"remaining_balance", 0}, {"payment_status", "paid"}});
+    }
 }
 
 TEST_F(OnlineSalariesWindowTest, DeductionsDownloadAndPrintThroughThePage) {

@@ -71,8 +71,15 @@ TEST_F(SentOnce, ASalaryPaymentWhoseReplyWasLostIsAskedAboutBeforeItIsSentAgain)
 
     server->replyJson(kPay, {{"status", "success"}, {"payment_amount", 100}, {"total_paid", 1600},
                              {"remaining_balance", 1400}, {"payment_status", "partial"}});
+    // The server kept the lost payment: the rows behind the question are
+    // read before it shows, and show it.
+    rows({row(11, 7, "E007", QStringLiteral("أحمد"), "Ahmed ALI", month, year, "3000", "1600", "1400", "partial")});
+    const int listed = server->count(kSalaries);
     c->paySalary(QStringLiteral("11"), QString(), 100);
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 2; }));
+    EXPECT_GT(server->count(kSalaries), listed);
+    ASSERT_EQ(c->salariesList.size(), 1);
+    EXPECT_EQ(SalaryValues::number(c->salariesList.first().paidAmount), 1600);
     const DialogPresenter::Request asked = dialogs->lastRequest();
     EXPECT_EQ(asked.id, QStringLiteral("sale_retry_unchecked"));
     EXPECT_TRUE(asked.noDefault);

@@ -54,6 +54,33 @@ protected:
             << pos->cart()->discountPercentController.text().toStdString();
     }
 
+    void TearDown() override {
+        if (server) AppLink::reset();
+        PosWindowTest::TearDown();
+        server.reset();
+    }
+    // The stand-in company server for the online carts, answering every
+    // list empty, on branch 3.
+    void serveEmptyLists() {
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
+        FakeCompanyServer::Reply empty;
+        empty.body = R"({"status":"success","data":[]})";
+        server->setDefaultReply(empty);
+        prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
+    }
+    // A kept line of one item at its price.
+    static CartItemsModel keptLine(const char* id, double quantity, double price) {
+        CartItemsModel line;
+        line.items.itemsId = QString::fromLatin1(id);
+        line.items.itemsNameAr = QStringLiteral("صنف");
+        line.items.itemsNameEn = QStringLiteral("Item");
+        line.unit = QStringLiteral("حبة");
+        line.quantity = quantity;
+        line.price = price;
+        return line;
+    }
+    std::unique_ptr<FakeCompanyServer> server;
+
     // One kept cart of the family as its page shows it: where it is kept,
     // its discount field, and all it charges by (empty while its page's
     // cart is not made).
@@ -68,7 +95,43 @@ protected:
         QString discountField;
         std::function<QObject*()> cart;
         std::function<QString()> whole;
+        // The cart's party: chosen as its picker hands it over, and its name
+        // as the cart holds it ("" while no party or no cart).
+        std::function<void()> chooseParty{};
+        std::function<QString()> party{};
+        // The cart let go as the end of the program lets it go.
+        std::function<void()> forget{};
     };
+    static constexpr const char* kPartyName = "Noura";
+    template <class C> static C* made() {
+        return Services::madeNamed(Services::nameOf<C>()) ? Services::find<C>() : nullptr;
+    }
+    static CustomersModel partyCustomer() {
+        CustomersModel m;
+        m.id = QStringLiteral("7");
+        m.name = QString::fromLatin1(kPartyName);
+        return m;
+    }
+    template <class C> static void chooseCustomer() {
+        if (C* c = made<C>()) c->selectCustomer(partyCustomer());
+    }
+    template <class C> static void chooseQuoteCustomer() {
+        if (C* c = made<C>()) c->selectCustomers(partyCustomer());
+    }
+    template <class C> static void chooseSupplier() {
+        SupplierModel m;
+        m.id = QStringLiteral("7");
+        m.name = QString::fromLatin1(kPartyName);
+        if (C* c = made<C>()) c->selectSupplier(m);
+    }
+    template <class C> static QString customerOf() {
+        const C* c = made<C>();
+        return c && c->selectedCustomer ? c->selectedCustomer->name.value_or(QString()) : QString();
+    }
+    template <class C> static QString supplierOf() {
+        const C* c = made<C>();
+        return c && c->selectedSupplier ? c->selectedSupplier->name.value_or(QString()) : QString();
+    }
     template <class C>
     static QString wholeOf(const C* c, const QString& discount, const QString& tax, bool inclusive) {
         if (!c) return {};
@@ -101,6 +164,28 @@ protected:
                 [] { return Services::madeNamed(Services::nameOf<C>()); }, whole};
     }
     static QList<Family> family() {
+        QList<Family> members = familyMembers();
+        members[0].chooseParty = &chooseCustomer<LocalSalesCartController>;
+        members[0].party = &customerOf<LocalSalesCartController>;
+        members[0].forget = [] { Services::remove<LocalSalesCartController>(true); };
+        members[1].chooseParty = &chooseCustomer<OnlineSalesCartController>;
+        members[1].party = &customerOf<OnlineSalesCartController>;
+        members[1].forget = [] { Services::remove<OnlineSalesCartController>(true); };
+        members[2].chooseParty = &chooseSupplier<LocalPurchasesCartController>;
+        members[2].party = &supplierOf<LocalPurchasesCartController>;
+        members[2].forget = [] { Services::remove<LocalPurchasesCartController>(true); };
+        members[3].chooseParty = &chooseSupplier<OnlinePurchasesCartController>;
+        members[3].party = &supplierOf<OnlinePurchasesCartController>;
+        members[3].forget = [] { Services::remove<OnlinePurchasesCartController>(true); };
+        members[4].chooseParty = &chooseQuoteCustomer<LocalQuoteCartController>;
+        members[4].party = &customerOf<LocalQuoteCartController>;
+        members[4].forget = [] { Services::remove<LocalQuoteCartController>(true); };
+        members[5].chooseParty = &chooseQuoteCustomer<OnlineQuoteCartController>;
+        members[5].party = &customerOf<OnlineQuoteCartController>;
+        members[5].forget = [] { Services::remove<OnlineQuoteCartController>(true); };
+        return members;
+    }
+    static QList<Family> familyMembers() {
         using M = SalesCartJson::Missing;
         return {
             member<LocalSalesCartController>("the local till", "local", "/localSalesInvoiceAdd",
@@ -217,26 +302,8 @@ namespace {
 // write once typing pauses; its page left right after a burst still keeps
 // the last percent, and the cart reopened shows it with the same total.
 TEST_F(KeptCartWhole, ATypedPercentIsKeptOnceTypingPausesAndWhenItsPageGoes) {
-    std::unique_ptr<FakeCompanyServer> server;
-    ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
-    struct Reset {
-        ~Reset() { AppLink::reset(); }
-    } reset;
-    FakeCompanyServer::Reply empty;
-    empty.body = R"({"status":"success","data":[]})";
-    server->setDefaultReply(empty);
-    prefs().setString(QStringLiteral("selected_branch_id"), QStringLiteral("3"));
-    QList<CartItemsModel> kept;
-    for (const auto& [id, quantity, price] : {std::tuple{"1", 1.0, 50.0}, std::tuple{"2", 2.0, 25.0}}) {
-        CartItemsModel line;
-        line.items.itemsId = QString::fromLatin1(id);
-        line.items.itemsNameAr = QStringLiteral("صنف");
-        line.items.itemsNameEn = QStringLiteral("Item");
-        line.unit = QStringLiteral("حبة");
-        line.quantity = quantity;
-        line.price = price;
-        kept << line;
-    }
+    ASSERT_NO_FATAL_FAILURE(serveEmptyLists());
+    const QList<CartItemsModel> kept{keptLine("1", 1, 50), keptLine("2", 2, 25)};
 
     for (const Family& f : family())
         for (const char* lang : {"ar", "en"}) {
@@ -275,6 +342,47 @@ TEST_F(KeptCartWhole, ATypedPercentIsKeptOnceTypingPausesAndWhenItsPageGoes) {
             QPointer<QObject> reopened = f.cart();
             app->navigator()->offAllNamed(f.home);
             ASSERT_TRUE(waitFor([&] { return reopened.isNull(); }));
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// Every kept cart of the family comes back after a restart with the party
+// chosen for it (the till's and the quotation's customer, the purchase's
+// supplier), beside its lines, in both languages.
+TEST_F(KeptCartWhole, EveryKeptCartComesBackWithItsPartyAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(serveEmptyLists());
+    const CartItemsModel line = keptLine("1", 2, 50);
+    const QStringList partyKeys{LocalSalesCartController::kCustomerKey, LocalPurchasesCartController::kSupplierKey,
+                                OnlinePurchasesCartController::kSupplierKey,
+                                LocalQuoteCartController::kCartKey + QStringLiteral("_customer"),
+                                OnlineQuoteCartController::kCartKey + QStringLiteral("_customer")};
+    for (const Family& f : family())
+        for (const char* lang : {"ar", "en"}) {
+            SCOPED_TRACE(std::string(f.name) + " in " + lang);
+            closeDialogs();
+            app.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            f.forget();
+            prefs().removeAll(QStringList{f.cartKey, f.termsKey} + partyKeys);
+            prefs().setString(f.cartKey, QString::fromUtf8(SalesCartJson::encode({line}, f.missing)));
+            prefs().setString(QStringLiteral("mode"), QString::fromLatin1(f.mode));
+            setLanguage(QString::fromLatin1(lang));
+            openWindowOn(familyRoutes(), f.route);
+            ASSERT_TRUE(waitFor([&] { return f.whole().contains(QStringLiteral("100.00")); })) << f.whole().toStdString();
+            f.chooseParty();
+            ASSERT_EQ(f.party(), QString::fromLatin1(kPartyName));
+
+            // The program ends and starts again.
+            closeDialogs();
+            app.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            f.forget();
+            openWindowOn(familyRoutes(), f.route);
+            ASSERT_TRUE(waitFor([&] { return f.whole().contains(QStringLiteral("100.00")); })) << f.whole().toStdString();
+            EXPECT_EQ(f.party(), QString::fromLatin1(kPartyName));
         }
 }
 

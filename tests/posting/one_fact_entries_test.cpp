@@ -484,6 +484,11 @@ TEST_F(ClosedPeriodEveryTable, APostingIntoADeactivatedAccountIsRefusedNamingIt)
         {"en", "5600", [&] { return expense(open); }, QStringLiteral("is deactivated")},
         {"ar", "2110", [&] { return voucher(open); }, QStringLiteral("موقوف")},
         {"en", "1111", [&] { return transfer(open, true); }, QStringLiteral("is deactivated")},
+        // The transfer's journal switch off: its box and bank still hold the
+        // accounts' money, so a deactivated one is refused as with it on.
+        {"en", "1111", [&] { return transfer(open, false); }, QStringLiteral("is deactivated")},
+        {"ar", "1111", [&] { return transfer(open, false); }, QStringLiteral("موقوف")},
+        {"ar", "1129", [&] { return transfer(open, false); }, QStringLiteral("موقوف")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.code);

@@ -297,6 +297,57 @@ TEST_F(QuoteCartPageTest, TheCustomerPickerFindsByNameOrPhone) {
     EXPECT_FALSE(cart().selectedCustomer.has_value());
 }
 
+// The kept quotation comes back with its customer after a restart, as the
+// till and the purchase cart come back with their party: picked through the
+// window, the program started again, the same customer is on the cart.
+TEST_F(QuoteCartPageTest, TheKeptQuotationComesBackWithItsCustomerAfterARestart) {
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        prefs().removeAll({LocalQuoteCartController::kCartKey, LocalQuoteCartController::kCartKey + QStringLiteral("_terms"),
+                           LocalQuoteCartController::kCartKey + QStringLiteral("_customer")});
+        setLanguage(QString::fromLatin1(language));
+        screens = std::make_unique<RealScreens>(appRoutes());
+        ASSERT_NE(open(), nullptr);
+        click(page->viewToggle());
+        tapItem(QLatin1String(language) == QLatin1String("ar") ? QStringLiteral("شاي") : QStringLiteral("Tea"));
+        ASSERT_NE(dialog(), nullptr);
+        keys("2");
+        tap("cartDialogSubmit");
+        ASSERT_EQ(cart().cartItems.size(), 1);
+        click(page->summary()->customerField());
+        QPointer<QuoteCustomerDialog> picker;
+        for (QuoteCustomerDialog* d : page->window()->findChildren<QuoteCustomerDialog*>())
+            if (d->isVisible()) picker = d;
+        ASSERT_FALSE(picker.isNull());
+        WindowInput::typeInto(picker->searchField(), "rice");
+        ASSERT_TRUE(waitFor([&] { return picker->model()->rowCount() == 1; }));
+        QListView* list = picker->list();
+        WindowInput::click(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
+        ASSERT_TRUE(waitFor([&] { return page->summary()->customerField()->text() == QLatin1String("Rice Trading"); }));
+        const double final = cart().finalAmount();
+
+        // The program ends and starts again.
+        page = nullptr;
+        screens.reset();
+        screens = std::make_unique<RealScreens>(appRoutes());
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(page->summary()->customerField()->text(), QStringLiteral("Rice Trading"));
+        ASSERT_TRUE(cart().selectedCustomer.has_value());
+        EXPECT_EQ(cart().selectedCustomer->id.value_or(QString()), QString::number(rice));
+        EXPECT_EQ(cart().cartItems.size(), 1);
+        EXPECT_EQ(Money::text(cart().finalAmount()), Money::text(final));
+
+        // Emptied, the cart forgets the customer with its lines.
+        cart().clearCart();
+        page = nullptr;
+        screens.reset();
+        screens = std::make_unique<RealScreens>(appRoutes());
+        ASSERT_NE(open(), nullptr);
+        EXPECT_TRUE(page->summary()->customerField()->text().isEmpty());
+        EXPECT_FALSE(cart().selectedCustomer.has_value());
+    }
+}
+
 TEST_F(QuoteCartPageTest, TheBarFollowsEachKeystrokeAndItsButtonsSave) {
     ASSERT_NE(open(), nullptr);
     QuoteCartBottomBar* bar = page->bottomBar();

@@ -90,6 +90,36 @@ TEST_F(WhatTheShopMeets, TheFinancialTaxReportUsesEachDocumentsStoredTaxAsTheVat
     EXPECT_EQ(Money::text(summary[1].toMap().value("total_tax_amount").toDouble()), "6.90");
 }
 
+// The tax report counts every return of the period: a return of an
+// untaxed sale puts no line on the VAT account, yet it is a return of the
+// period, counted and summed as the returns report counts it.
+TEST_F(WhatTheShopMeets, TheTaxReportCountsEveryReturnOfThePeriodTaxedOrNot) {
+    const qint64 taxed = sell("cash", "cash_payment", "15", "0", std::nullopt, "115");
+    const qint64 untaxed = sell("cash", "cash_payment", "0", "0", std::nullopt, "100");
+    returnOneTea(taxed, QStringLiteral("نقدي"));
+    returnOneTea(untaxed, QStringLiteral("نقدي"));
+    if (HasFatalFailure()) return;
+    const double returned = scalar("SELECT TOTAL(final_return_amount) FROM returns_sales_invoices").toDouble();
+    const QVariantMap envelope = LocalFinancialReportsData().getTaxReport(today(), today());
+    ASSERT_EQ(envelope.value("status").toString(), "success") << envelope.value("message").toString().toStdString();
+    const QVariantMap returns = envelope.value("data").toMap().value("returns_tax").toList().value(0).toMap();
+    EXPECT_EQ(returns.value("return_type").toString(), "sales_return");
+    EXPECT_EQ(returns.value("total_returns_count").toLongLong(), 2);
+    EXPECT_EQ(Money::text(returns.value("total_returns").toDouble()), Money::text(returned));
+    EXPECT_EQ(Money::text(returns.value("total_returns_tax").toDouble()), Money::text(vatOfToday().salesReturnsTax));
+    // The returns report tells the same count and total.
+    const QVariantMap summary = LocalFinancialReportsData()
+                                    .getReturnsReport(today(), today())
+                                    .value("data")
+                                    .toMap()
+                                    .value("returns_summary")
+                                    .toList()
+                                    .value(0)
+                                    .toMap();
+    EXPECT_EQ(summary.value("total_returns").toLongLong(), 2);
+    EXPECT_EQ(Money::text(summary.value("total_amount").toDouble()), Money::text(returned));
+}
+
 // A day with a credit sale, a cash sale, an expense, shelves for cash, a
 // van on credit and a salary: the van moves no cash, each line shows the
 // sign its total uses, and the sections add up to the change in cash.

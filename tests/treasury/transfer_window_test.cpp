@@ -121,3 +121,46 @@ TEST_F(TransferWindowTest, EachSideListsItsTabsKindOnlyAndTheTransferIsBooked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The transfer's journal switch off, the source box's account deactivated:
+// the transfer is refused naming the account, as with the switch on, and
+// neither side's balance moves; through the window in both languages.
+TEST_F(TransferWindowTest, ABoxWhoseAccountIsDeactivatedMovesNothingWithTheJournalSwitchOff) {
+    prefs().setBool(QStringLiteral("journal_auto_transfer"), false);
+    const qint64 box1 = cashBox(CashKind::Treasury, QStringLiteral("Box1"), QStringLiteral("1000"));
+    const qint64 bank = cashBox(CashKind::Bank, QStringLiteral("Bank1"), QStringLiteral("0"));
+    run(QStringLiteral("UPDATE treasuries SET account_id = (SELECT id FROM accounts WHERE code = '1111') WHERE id = ?"), {box1});
+    run(QStringLiteral("UPDATE accounts SET is_active = 0 WHERE code = '1111'"));
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        window.reset();
+        setLanguage(QString::fromLatin1(language));
+        window = std::make_unique<AppWindow>();
+        window->open(QStringLiteral("/localTransferView"));
+        auto* view = window->page<LocalTransferView>();
+        ASSERT_TRUE(view);
+        TransferFramePage* p = view->page();
+        ASSERT_TRUE(choose(p->fromBox(), QStringLiteral("Box1")));
+        clickTab(p, false, true);
+        ASSERT_TRUE(choose(p->toBox(), QStringLiteral("Bank1")));
+        WindowInput::scrollTo(p->amountEdit());
+        WindowInput::click(p->amountEdit());
+        WindowInput::type(p->amountEdit(), QStringLiteral("50"));
+        const int shown = dialogs->count();
+        WindowInput::scrollTo(p->transferButton());
+        WindowInput::click(p->transferButton());
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() > shown; }, 3000));
+        const QString why = dialogs->lastRequest().message;
+        EXPECT_TRUE(why.contains(QLatin1String(language) == QLatin1String("ar") ? QStringLiteral("موقوف")
+                                                                                 : QStringLiteral("is deactivated")))
+            << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("(1111)"))) << why.toStdString();
+        EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box1), 1000);
+        EXPECT_DOUBLE_EQ(balance(CashKind::Bank, bank), 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM treasury_transactions WHERE reference_type = 'transfer'")).toInt(), 0);
+    }
+}
+
+}  // namespace

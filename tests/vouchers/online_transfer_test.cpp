@@ -125,13 +125,19 @@ TEST_F(OnlineTransferTest, ATransferIsOneOutcome) {
         std::function<void(FakeCompanyServer&)> script;
         QStringList paths;
         QString message;
+        QString title = txt("105");
     };
     const QList<Case> cases{
         {"payment refused", [](FakeCompanyServer& s) { s.replyJson(kPaymentAdd, {{"status", "fail"}, {"message", "closed"}}); },
          {kPaymentAdd}, QStringLiteral("Transfer failed: closed")},
-        // An answer that is no reply: the voucher may be on the server.
+        // An answer that is no reply: the voucher may be on the server, so
+        // nothing says the transfer failed.
         {"payment unanswered", [](FakeCompanyServer& s) { s.replyStatus(kPaymentAdd, 500); }, {kPaymentAdd},
-         QStringLiteral("Transfer failed: ") + OnlineSaleGuard::unreadText(500, false, SentOnceKinds::transferOut().wording())},
+         OnlineSaleGuard::unreadText(500, false, SentOnceKinds::transferOut().wording()),
+         QStringLiteral("Transfer not confirmed")},
+        {"receipt unanswered", [](FakeCompanyServer& s) { s.replyStatus(kReceiptAdd, 500); }, {kPaymentAdd, kReceiptAdd},
+         OnlineSaleGuard::unreadText(500, false, SentOnceKinds::transferIn().wording()),
+         QStringLiteral("Transfer not confirmed")},
         {"receipt refused, payment taken back",
          [](FakeCompanyServer& s) { s.replyJson(kReceiptAdd, {{"status", "fail"}, {"message", "locked"}}); },
          {kPaymentAdd, kReceiptAdd, kTransferTakeBack}, QStringLiteral("Transfer failed: locked (the payment voucher was taken back)")},
@@ -147,11 +153,16 @@ TEST_F(OnlineTransferTest, ATransferIsOneOutcome) {
         ASSERT_TRUE(waitFor([&] { return !c->isLoading; })) << k.name;
         EXPECT_EQ(paths(), k.paths) << k.name;
         EXPECT_EQ(dialogs->lastRequest().message, k.message) << k.name;
-        EXPECT_EQ(dialogs->lastRequest().title, txt("105")) << k.name;
+        EXPECT_EQ(dialogs->lastRequest().title, k.title) << k.name;
+        EXPECT_FALSE(dialogs->lastRequest().title.contains(QStringLiteral("fail"), Qt::CaseInsensitive) &&
+                     k.title != txt("105"))
+            << k.name;
         EXPECT_EQ(c->amountController.text(), QStringLiteral("10")) << k.name;
         server->replyJson(kPaymentAdd, {{"status", "success"}, {"voucher_id", "62"}});
+        server->replyJson(kReceiptAdd, {{"status", "success"}, {"voucher_id", 61}});
         // The next case is another transfer, not a retry of this one.
         SentOnceKinds::transferOut().guard().clearPending();
+        SentOnceKinds::transferIn().guard().clearPending();
     }
     // Taking it back fails too: the user learns which voucher stands.
     server->replyJson(kReceiptAdd, {{"status", "fail"}, {"message", "locked"}});

@@ -1,5 +1,9 @@
 #include "support/quiet_wait.h"
 #include "voucher_screen_fixture.h"
+#include "core/functions/app_clock.h"
+#include "core/localization/locale_controller.h"
+#include "core/services/sqlite/closed_period_guard.h"
+#include "core/services/sqlite/local_seeds.h"
 
 #include "core/localization/my_translation.h"
 #include "voucher_print_stand_in.h"
@@ -368,6 +372,47 @@ TEST_F(VoucherScreenTest, TheVoucherDialogGrowsWithItsLinesWhileTheWindowHasRoom
     if (panel->height() < panel->maximumHeight()) {
         // Everything shows: nothing scrolls while the panel could still grow.
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A voucher dated inside a closed period: the store-room's dialog says the
+// period's words (not "Failed to save invoice") and the stock is as it was;
+// in both languages at 1366x768.
+TEST_F(VoucherScreenTest, AVoucherTheClosedPeriodRefusesSaysThePeriodsWords) {
+    department();
+    const qint64 rice = storeItem("ABC-0001", "Rice", 4);
+    const QDate today = AppClock::today();
+    ShopSql::periodsFor(today);
+    run("UPDATE accounting_periods SET status = 'closed' WHERE ? BETWEEN start_date AND end_date", {today.toString(Qt::ISODate)});
+    ClosedPeriodGuard::install(SqliteService::db());
+    const QString stored = scalar("SELECT period_name FROM accounting_periods WHERE ? BETWEEN start_date AND end_date",
+                                  {today.toString(Qt::ISODate)})
+                               .toString();
+    ASSERT_FALSE(stored.isEmpty());
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        app.reset();
+        Services::remove<LocaleController>(true);
+        setLanguage(QString::fromLatin1(language));
+        prefs().setString(QStringLiteral("lang"), QString::fromLatin1(language));
+        ASSERT_NO_FATAL_FAILURE(openVouchersTab("/localWarehouseView"));
+        app->resize(1366, 768);
+        click("warehouseVouchersIn");
+        ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+        fillLine(0, 0, "3");
+        const int shown = dialogs->count();
+        click("warehouseDialogSave");
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() > shown; }));
+        const QString why = dialogs->lastRequest().message;
+        EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error);
+        EXPECT_TRUE(why.contains(LocalSeeds::shownPeriodName(stored))) << why.toStdString();
+        EXPECT_NE(why, txt("149"));
+        EXPECT_DOUBLE_EQ(stockOf(rice), 4);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM warehouse_transactions").toInt(), 0);
     }
 }
 

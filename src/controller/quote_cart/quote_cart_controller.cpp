@@ -121,6 +121,8 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
         QList<QPair<QString, QString>> values{{cartKey(), QString::fromUtf8(text)}};
         values.append(_storedAlongside());
         values.append({termsKey(), _termsText()});
+        values.append({customerKey(), SalesCartJson::recordText(selectedCustomer ? std::optional<QVariantMap>(selectedCustomer->toJson())
+                                                                               : std::nullopt)});
         prefs().setStrings(values);
         m_typedTerms.drop();
     } catch (const std::exception& e) {
@@ -132,7 +134,7 @@ void QuoteCartController::_clearCartFromPrefs() const {
     m_storedLines.clear();
     m_typedTerms.drop();
     try {
-        QStringList keys{cartKey(), termsKey()};
+        QStringList keys{cartKey(), termsKey(), customerKey()};
         for (const auto& [key, value] : _storedAlongside()) keys.append(key);
         _cartCleared();
         prefs().removeAll(keys);
@@ -151,6 +153,10 @@ void QuoteCartController::_loadCartFromPrefs() {
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ stored quotation cart unreadable: ") + QString::fromUtf8(e.what()));
         return;
+    }
+    if (const std::optional<QVariantMap> customer = SalesCartJson::recordOf(prefs().getString(customerKey()))) {
+        selectedCustomer = CustomersModel::fromJson(*customer);
+        customerNameController.setText(selectedCustomer->name.value_or(QString()));
     }
     const bool online = isOnline();
     if (online) cartItems.clear();
@@ -254,6 +260,7 @@ void QuoteCartController::toggleTaxInclusive() {
 void QuoteCartController::selectCustomers(const std::optional<CustomersModel>& customer) {
     selectedCustomer = customer;
     customerNameController.setText(customer ? customer->name.value_or(QString()) : QString());
+    _saveCartToPrefs();
     Q_EMIT changed();
 }
 

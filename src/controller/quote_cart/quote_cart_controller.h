@@ -47,6 +47,9 @@ public:
     // The terms that change its total (SalesCartJson::Terms), kept with the
     // lines and dropped with them.
     QString termsKey() const { return cartKey() + QStringLiteral("_terms"); }
+    // The chosen customer (its record), kept with the lines and dropped with
+    // them, as the till and the purchase cart keep their party.
+    QString customerKey() const { return cartKey() + QStringLiteral("_customer"); }
     virtual bool isOnline() const = 0;
 
     // ---- lines ----
@@ -68,7 +71,7 @@ public:
 
     // ---- the stored lines ----
     // Appends the stored lines (the local cart) or replaces the lines with
-    // them (the online cart). An unreadable line is skipped locally and ends
+    // them (the online cart), and takes back the kept customer. An unreadable line is skipped locally and ends
     // the reading online; a stored text that is no JSON list loads nothing.
     void _loadCartFromPrefs();
     void _saveCartToPrefs(int changedRow = -1) const;

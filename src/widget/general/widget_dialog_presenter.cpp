@@ -195,6 +195,64 @@ protected:
 // The button that Enter presses wears a ring while it has the focus.
 QString focusRing() { return QStringLiteral(" QPushButton:focus { border: 2px solid %1; }").arg(kDialogInk.name()); }
 
+// The card's own margins on each side (paddedColumn's).
+constexpr int kCardMargin = 24;
+
+// A label's lines, each broken between words so that none is wider than
+// width; a single word wider than width stays whole on its line.
+QString wrappedLabel(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList out;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString tried = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && fm.horizontalAdvance(tried) > width) {
+                out.append(current);
+                current = word;
+            } else {
+                current = tried;
+            }
+        }
+        out.append(current);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// The widest line of a button's label.
+int widestLine(const QPushButton* b) {
+    int widest = 0;
+    for (const QString& line : b->text().split(QLatin1Char('\n'))) widest = qMax(widest, b->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// The buttons show their whole labels (a question's two-line answers are
+// long): side by side, sharing the card's width evenly, when every label
+// fits its share; else the card grows, up to widest; else they stand one
+// above the other, the accepting one on top, each as wide as the card, a
+// label still too long broken between its words. Gives the card's width.
+int fitButtons(QBoxLayout* row, const QList<QPushButton*>& buttons, int cardWidth, int widest) {
+    if (buttons.isEmpty()) return cardWidth;
+    int need = 0;
+    for (QPushButton* b : buttons) {
+        b->ensurePolished();
+        need = qMax(need, b->sizeHint().width());
+    }
+    const auto count = int(buttons.size());
+    const int besideEachOther = need * count + row->spacing() * (count - 1) + 2 * kCardMargin;
+    if (besideEachOther <= cardWidth) return cardWidth;
+    if (besideEachOther <= widest) return besideEachOther;
+    cardWidth = qMax(cardWidth, qMin(widest, need + 2 * kCardMargin));
+    const int inner = cardWidth - 2 * kCardMargin;
+    // Laid out last first: the accepting button, added last, on top.
+    row->setDirection(QBoxLayout::BottomToTop);
+    row->setSpacing(8);
+    for (QPushButton* b : buttons) {
+        const int frame = b->sizeHint().width() - widestLine(b);
+        if (b->sizeHint().width() > inner) b->setText(wrappedLabel(b->text(), b->fontMetrics(), inner - frame));
+    }
+    return cardWidth;
+}
+
 }  // namespace
 
 WidgetDialogPresenter::WidgetDialogPresenter(QWidget* host, QObject* parent) : DialogPresenter(parent), m_host(host) {}
@@ -308,7 +366,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     // the width evenly.
     const int room = m_host ? m_host->window()->width() - 48 : 480;
     // A listing dialog is wider, so that its lines wrap less.
-    const int cardWidth = qBound(280, room, r.listed.isEmpty() ? 480 : 640);
+    int cardWidth = qBound(280, room, r.listed.isEmpty() ? 480 : 640);
     card->setFixedWidth(cardWidth);
     card->setStyleSheet((QStringLiteral("#dialogCard { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; border-radius: 16px; border: 1.5px solid %1; }"))
                             .arg(rgba(color, 0.3)));
@@ -414,12 +472,17 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
                                      " padding: 8px 12px; }").arg(color.name()) + focusRing());
     buttons->addWidget(ok, 1);
     connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+    QList<QPushButton*> pressed;
     for (int i = 0; i < buttons->count(); ++i)
-        if (QWidget* w = buttons->itemAt(i)->widget()) {
-            w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget())) {
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             // Without a default, a focused button does not take Enter either.
-            if (auto* b = qobject_cast<QPushButton*>(w); b && r.noDefault) b->setAutoDefault(false);
+            if (r.noDefault) b->setAutoDefault(false);
+            pressed.append(b);
         }
+    const int widthBeside = cardWidth;
+    cardWidth = fitButtons(buttons, pressed, cardWidth, qMax(cardWidth, qMin(room, 720)));
+    if (cardWidth != widthBeside) card->setFixedWidth(cardWidth);
     layout->addLayout(buttons);
     // The window's layout sizes the card by its hint, which guesses the
     // wrapped message's lines at another width: a long message (several

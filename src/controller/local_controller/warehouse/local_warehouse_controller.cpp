@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/functions/json_read.h"
 
 #include <exception>
@@ -70,7 +71,10 @@ QVariantMap LocalWarehouseControllerImp::tryWrite(const std::function<QVariantMa
         return write();
     } catch (const std::exception& e) {
         ErrorLogService::logError(kLocalWarehouseSource, QString::fromUtf8(e.what()));
-        return {{QStringLiteral("status"), QStringLiteral("failure")}};
+        // A refused write says why (a closed period names itself).
+        QVariantMap failed{{QStringLiteral("status"), QStringLiteral("failure")}};
+        if (const QString why = SqlRunner::refusalWords(e); !why.isEmpty()) failed.insert(QStringLiteral("message"), why);
+        return failed;
     }
 }
 
@@ -128,6 +132,8 @@ void LocalWarehouseControllerImp::saveInventoryReport(const QList<WarehouseItemM
     } catch (const std::exception& e) {
         JsonRead::console(QStringLiteral("inventory count not saved: ") + QString::fromUtf8(e.what()));
         m_isLoadingReports = false;
+        // A refused count says why: the count's own failure shows the words.
+        if (!SqlRunner::refusalWords(e).isEmpty()) throw;
         ok = false;
     }
     if (done) done(ok);
@@ -142,7 +148,12 @@ void LocalWarehouseControllerImp::loadReportItems(qint64 reportId,
 }
 
 void LocalWarehouseControllerImp::deleteInventoryReport(qint64 reportId) {
-    if (!CrudOutcome::succeeded(warehouseData.deleteInventoryReport(reportId))) return;
+    const QVariantMap r = tryWrite([&] { return warehouseData.deleteInventoryReport(reportId); });
+    if (!CrudOutcome::succeeded(r)) {
+        const QString why = r.value(QStringLiteral("message")).toString();
+        if (!why.isEmpty()) CustomDefaultDialogs::error(txt("105"), why);
+        return;
+    }
     getInventoryReports();
     const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
     CustomDefaultDialogs::success(QString(), arabic ? QStringLiteral("تم حذف تقرير الجرد")

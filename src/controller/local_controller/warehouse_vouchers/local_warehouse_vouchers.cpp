@@ -7,6 +7,7 @@
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
 
 #include <exception>
 #include <functional>
@@ -20,7 +21,10 @@ QVariantMap guardedVoucherWrite(const std::function<QVariantMap()>& write) {
         return write();
     } catch (const std::exception& e) {
         ErrorLogService::logError(kVoucherLogSource, QString::fromUtf8(e.what()));
-        return {{QStringLiteral("status"), QStringLiteral("failure")}};
+        // A refused write says why (a closed period names itself).
+        QVariantMap failed{{QStringLiteral("status"), QStringLiteral("failure")}};
+        if (const QString why = SqlRunner::refusalWords(e); !why.isEmpty()) failed.insert(QStringLiteral("message"), why);
+        return failed;
     }
 }
 }  // namespace

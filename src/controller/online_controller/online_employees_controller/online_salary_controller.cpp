@@ -255,12 +255,21 @@ void OnlineSalaryControllerImp::pay(bool full, const QString& salaryId, const QS
     // Sent once: a payment whose reply was lost is asked about before it is
     // sent again (no list of payments tells whether it was kept).
     const SentOnceKind& kind = SentOnceKinds::salaryPayment();
-    kind.send(fields, this, [guard, full, salaryId, amount, &kind](const OnlineSaleGuard::Outcome& o) {
+    const auto send = [guard, fields, full, salaryId, amount, &kind] {
         if (!guard) return;
-        guard->sentOnceEnded(o, kind, "736", [guard, full, salaryId, amount](const QJsonObject& reply) {
-            guard->afterPayment(full, salaryId, amount, reply);
+        guard->setStatus(StatusRequest::loading);
+        kind.send(fields, guard, [guard, full, salaryId, amount, &kind](const OnlineSaleGuard::Outcome& o) {
+            if (!guard) return;
+            guard->sentOnceEnded(o, kind, "736", [guard, full, salaryId, amount](const QJsonObject& reply) {
+                guard->afterPayment(full, salaryId, amount, reply);
+            });
         });
-    });
+    };
+    // An earlier payment whose reply was lost is asked about: the rows
+    // behind the question are read first, so that they show what the
+    // server kept.
+    if (kind.guard().pending()) return reloadSalaries(send);
+    send();
 }
 
 void OnlineSalaryControllerImp::sentOnceEnded(const OnlineSaleGuard::Outcome& o, const SentOnceKind& kind,
@@ -279,6 +288,9 @@ void OnlineSalaryControllerImp::sentOnceEnded(const OnlineSaleGuard::Outcome& o,
         statusRequest = m_rowsStatus;
         Q_EMIT changed();
         CustomDefaultDialogs::error(txt("105"), kind.unreadText(o));
+        // What the server kept of it shows on the rows read again: a payment
+        // it saved reads as paid, not as still owed to be paid twice.
+        reloadSalaries({});
         return;
     case K::CreditLimit:
     case K::Refused:

@@ -146,11 +146,18 @@ void OnlineTransferControllerImp::_postVoucher(const Crud::FormFields& fields, b
     });
 }
 
-void OnlineTransferControllerImp::failTransfer(const QString& why) {
+QString OnlineTransferControllerImp::unconfirmedTitle() {
+    return translateDatabase(QStringLiteral("لم يتأكد التحويل"), QStringLiteral("Transfer not confirmed"));
+}
+
+void OnlineTransferControllerImp::failTransfer(const QString& why, bool unanswered) {
     isLoading = false;
     Q_EMIT changed();
     qWarning().noquote() << QStringLiteral("❌ خطأ في التحويل: ") + why;
     if (why.isEmpty()) return;  // let go at a question: nothing to tell
+    // A voucher whose reply was lost may be saved: nothing failed that the
+    // user knows of, and the next try looks for it before sending it again.
+    if (unanswered) return CustomDefaultDialogs::warning(unconfirmedTitle(), why);
     CustomDefaultDialogs::error(txt("105"), translateDatabase(QStringLiteral("فشل التحويل: "), QStringLiteral("Transfer failed: ")) + why);
 }
 
@@ -176,7 +183,7 @@ void OnlineTransferControllerImp::doTransfer() {
         if (!guard) return;
         // A refused payment voucher ends the transfer: nothing went in either.
         if (payment.cancelled) return guard->failTransfer({});
-        if (!payment.ok) return guard->failTransfer(payment.message);
+        if (!payment.ok) return guard->failTransfer(payment.message, payment.unanswered);
         const Crud::FormFields in = guard->voucherFields(
             false, toBox ? std::nullopt : guard->toBankId, toBox ? guard->toTreasuryId : std::nullopt,
             toBox ? QStringLiteral("cash") : QStringLiteral("bank"),
@@ -191,7 +198,7 @@ void OnlineTransferControllerImp::doTransfer() {
             // The receipt voucher may be on the server, or the user let the
             // question go: the payment voucher stays, and the next try of
             // this transfer sends the receipt voucher alone.
-            if (receipt.unanswered || receipt.cancelled) return guard->failTransfer(receipt.message);
+            if (receipt.unanswered || receipt.cancelled) return guard->failTransfer(receipt.message, receipt.unanswered);
             guard->m_paidOut.reset();
             // The money left the source but never arrived: take the payment voucher back.
             OnlinePaymentVoucherData(Crud::get()).deleteData(

@@ -49,7 +49,11 @@ private:
     void _postVoucher(const Crud::FormFields& fields, bool payment, std::function<void(const Posted&)> done);
     void afterBothVouchers(double amount, const QString& description, const QString& userId, const Posted& payment,
                            const Posted& receipt);
-    void failTransfer(const QString& why);
+    // A refusal says why under "105" after "Transfer failed: "; a lost
+    // reply (unanswered: a voucher may be on the server) says that it may
+    // already be saved, under a title that does not call it failed.
+    void failTransfer(const QString& why, bool unanswered = false);
+    static QString unconfirmedTitle();
 
     BranchesMixin m_branches{this};
     NewestLoad m_loads;

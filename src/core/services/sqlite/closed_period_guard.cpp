@@ -247,22 +247,46 @@ QString closedDayRefusal(const QSqlDatabase& db, const QString& day) {
 
 bool isRefusalCode(const QString& sqliteText) { return sqliteText.contains(QLatin1String(kCode)); }
 
-QString codeRefusalText() {
-    return translateDatabase(QStringLiteral("لا يُقبل هذا التغيير: تاريخه داخل فترة محاسبية مقفلة."),
-                             QStringLiteral("This change is refused: it is dated inside a closed or locked accounting period."));
+namespace {
+
+// The refusals' words as each language writes them (refusalText's and
+// codeRefusalText's), "%1" the period's name, "%2" and "%3" its dates.
+struct RefusalWords {
+    const char* ar;
+    const char* en;
+};
+const RefusalWords kClosedWords{
+    "الفترة المحاسبية \"%1\" (%2 إلى %3) مقفلة: لا يُقبل مستند أو قيد أو تعديل أو إلغاء أو حذف بتاريخ داخلها حتى يُعاد فتحها.",
+    "The accounting period \"%1\" (%2 to %3) is closed: no document, entry, edit, void or delete dated inside it is "
+    "accepted until it is reopened."};
+const RefusalWords kLockedWords{
+    "الفترة المحاسبية \"%1\" (%2 إلى %3) مقفلة نهائياً: لا يُقبل مستند أو قيد أو تعديل أو إلغاء أو حذف بتاريخ داخلها.",
+    "The accounting period \"%1\" (%2 to %3) is locked: no document, entry, edit, void or delete dated inside it is "
+    "accepted."};
+const RefusalWords kCodeWords{"لا يُقبل هذا التغيير: تاريخه داخل فترة محاسبية مقفلة.",
+                              "This change is refused: it is dated inside a closed or locked accounting period."};
+
+// What follows the last date: the part of the words that names no period.
+QString tailOf(const char* words) {
+    const QString w = QString::fromUtf8(words);
+    const qsizetype at = w.indexOf(QLatin1String("%3"));
+    return at < 0 ? w : w.mid(at + 2);
 }
 
+}  // namespace
+
+bool isRefusal(const QString& message) {
+    for (const RefusalWords* words : {&kClosedWords, &kLockedWords, &kCodeWords})
+        for (const char* text : {words->ar, words->en})
+            if (message.contains(tailOf(text))) return true;
+    return false;
+}
+
+QString codeRefusalText() { return translateDatabase(QString::fromUtf8(kCodeWords.ar), QString::fromUtf8(kCodeWords.en)); }
+
 QString refusalText(const QString& periodName, const QString& from, const QString& to, const QString& status) {
-    const bool locked = status == QLatin1String("locked");
-    return translateDatabase(
-               locked ? QStringLiteral("الفترة المحاسبية \"%1\" (%2 إلى %3) مقفلة نهائياً: لا يُقبل مستند أو قيد أو "
-                                       "تعديل أو إلغاء أو حذف بتاريخ داخلها.")
-                      : QStringLiteral("الفترة المحاسبية \"%1\" (%2 إلى %3) مقفلة: لا يُقبل مستند أو قيد أو تعديل أو "
-                                       "إلغاء أو حذف بتاريخ داخلها حتى يُعاد فتحها."),
-               locked ? QStringLiteral("The accounting period \"%1\" (%2 to %3) is locked: no document, entry, edit, "
-                                       "void or delete dated inside it is accepted.")
-                      : QStringLiteral("The accounting period \"%1\" (%2 to %3) is closed: no document, entry, edit, "
-                                       "void or delete dated inside it is accepted until it is reopened."))
+    const RefusalWords& words = status == QLatin1String("locked") ? kLockedWords : kClosedWords;
+    return translateDatabase(QString::fromUtf8(words.ar), QString::fromUtf8(words.en))
         // The name in the interface's language; each date isolated left to
         // right, so that both read as stored whatever text stands before them
         // (an Arabic name or word turns an ISO date around otherwise).

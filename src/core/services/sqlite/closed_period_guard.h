@@ -34,6 +34,10 @@ const QList<Trigger>& triggers();
 // Whether SQLite's text is the file's triggers' own refusal, and what the
 // user reads for it where no period could be named.
 bool isRefusalCode(const QString& sqliteText);
+// Whether a refused write's words (SqlRunner::Error::message) are this
+// guard's, in either language: a caller that turns a failed step into its
+// own text lets these through, so the user reads the period.
+bool isRefusal(const QString& message);
 QString codeRefusalText();
 // Refuses (SqlRunner::Error with the refusal that names the period) a change
 // of a document dated day ("yyyy-MM-dd...") when that day lies in a closed or

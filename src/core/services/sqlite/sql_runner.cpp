@@ -114,6 +114,11 @@ QString describe(const QSqlError& error) {
     return own.isEmpty() ? error.text() : own;
 }
 
+QString refusalWords(const std::exception& failure) {
+    if (const auto* refused = dynamic_cast<const Error*>(&failure)) return refused->message();
+    return {};
+}
+
 namespace {
 
 // The value bound to the write's account column, when it has one bound by "?".

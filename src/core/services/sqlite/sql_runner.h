@@ -33,6 +33,10 @@ private:
 
 // SQLite's own words when it has any ("table x already exists"), else Qt's.
 QString describe(const QSqlError& error);
+// What the user reads of a write that threw: a refused statement's words
+// (describe's: a closed period, a full disk, a read-only file); nothing for
+// any other failure, where the caller says its own text.
+QString refusalWords(const std::exception& failure);
 // describe for a write of sql with the values bound: a write refused because
 // the account it names (a column "account_id" or "..._account_id") is not in
 // the chart says which account, in the interface's language.

@@ -202,16 +202,11 @@ qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVari
     return entryId;
 }
 
-namespace {
-
-// A posted entry moves only active accounts: a line into a deactivated one
-// refuses the whole entry, naming the account. A draft moves nothing yet.
-void refuseDeactivatedAccounts(const QSqlDatabase& db, const QVariantMap& entry, const LocalJournalEntryHelper::Lines& lines) {
-    if (entry.contains(QStringLiteral("is_posted")) && entry.value(QStringLiteral("is_posted")).toInt() == 0) return;
-    for (const QVariantMap& l : lines) {
+void LocalJournalEntryHelper::refuseDeactivated(const QSqlDatabase& db, const QList<qint64>& accountIds) {
+    for (const qint64 id : accountIds) {
         QSqlQuery& q = PostingSql::run(db, QStringLiteral("SELECT code, name_ar, name_en FROM accounts WHERE id = ? AND "
                                                           "COALESCE(is_active, 1) = 0"),
-                                       {l.value(QStringLiteral("account_id"))});
+                                       {id});
         if (!q.next()) {
             q.finish();
             continue;
@@ -225,6 +220,18 @@ void refuseDeactivatedAccounts(const QSqlDatabase& db, const QVariantMap& entry,
             QStringLiteral("The account \"%1\" (%2) is deactivated: no entry is posted to it until it is activated again")
                 .arg(nameEn.isEmpty() ? nameAr : nameEn, code)));
     }
+}
+
+namespace {
+
+// A posted entry moves only active accounts: a line into a deactivated one
+// refuses the whole entry, naming the account. A draft moves nothing yet.
+void refuseDeactivatedAccounts(const QSqlDatabase& db, const QVariantMap& entry, const LocalJournalEntryHelper::Lines& lines) {
+    if (entry.contains(QStringLiteral("is_posted")) && entry.value(QStringLiteral("is_posted")).toInt() == 0) return;
+    QList<qint64> ids;
+    ids.reserve(lines.size());
+    for (const QVariantMap& l : lines) ids.append(l.value(QStringLiteral("account_id")).toLongLong());
+    LocalJournalEntryHelper::refuseDeactivated(db, ids);
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ public:
     static qint64 _addJournalEntry(QVariantMap entry, const Lines& lines);
     // The same writes inside a unit of work the caller holds open on db.
     static qint64 _writeJournalEntry(const QSqlDatabase& db, QVariantMap entry, const Lines& lines);
+    // Throws PostingError naming the first deactivated account among
+    // accountIds: a posted entry moves only active accounts, and money moved
+    // without an entry (its switch off) moves only what an entry could.
+    static void refuseDeactivated(const QSqlDatabase& db, const QList<qint64>& accountIds);
     // The one writer of the journal's rows: the entry's row and each line's
     // (its journal_entry_id added) as the maps give them, keys checked against
     // the tables' columns; no check and no balance moved, so a draft is stored

@@ -1,6 +1,7 @@
 #include "data/domain/stock/local_stock_functions.h"
 
 #include "core/services/my_services.h"
+#include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
@@ -197,8 +198,12 @@ bool LocalStockFunctions::updateStock(const QSqlDatabase& txn, const QVariant& i
     try {
         if (!_move(txn, itemId, unitName, movementType, userId, notes, change, unitPrice)) return false;
         return move.commit();
-    } catch (const std::exception& e) {
+    } catch (const SqlRunner::Error& e) {
         // The savepoint takes the row write back with the failed step.
+        if (ClosedPeriodGuard::isRefusal(e.message())) throw;
+        qDebug().noquote() << "stock: move failed:" << e.what();
+        return false;
+    } catch (const std::exception& e) {
         qDebug().noquote() << "stock: move failed:" << e.what();
         return false;
     }
@@ -212,8 +217,12 @@ bool LocalStockFunctions::updateStockInGuardedUnit(const QSqlDatabase& txn, cons
         return updateStock(txn, itemId, unitName, movementType, userId, notes, change, unitPrice);
     try {
         return _move(txn, itemId, unitName, movementType, userId, notes, change, unitPrice);
-    } catch (const std::exception& e) {
+    } catch (const SqlRunner::Error& e) {
         // What the move wrote stays until the caller's unit rolls back.
+        if (ClosedPeriodGuard::isRefusal(e.message())) throw;
+        qDebug().noquote() << "stock: move failed:" << e.what();
+        return false;
+    } catch (const std::exception& e) {
         qDebug().noquote() << "stock: move failed:" << e.what();
         return false;
     }

@@ -15,7 +15,9 @@ public:
     // Applies change to the stock row of itemId and unitName (creating it when
     // the item has none), by the negative-stock rule for the decreasing types,
     // and logs the move. False when the move was refused or failed; nothing
-    // of it is written then. Never throws.
+    // of it is written then. A move the closed period refuses (its log row
+    // is dated) throws that refusal's SqlRunner::Error, so that the user
+    // reads the period, not a failed stock move; nothing else throws.
     static bool updateStock(const QSqlDatabase& txn, const QVariant& itemId, const QString& unitName,
                             const QString& movementType, const QVariant& userId, const QString& notes,
                             double change, double unitPrice = 0);

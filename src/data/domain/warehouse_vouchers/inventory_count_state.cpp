@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/sql_runner.h"
 
 #include <QDebug>
 #include <QStringMatcher>
@@ -107,11 +108,11 @@ void InventoryCountState::_save(const QString& notes) {
         m_onSave(m_storeItems, notes, [this](bool ok) { saveDone(ok); });
     } catch (const std::exception& e) {
         qDebug() << "inventory count not saved:" << e.what();
-        saveDone(false);
+        saveDone(false, SqlRunner::refusalWords(e));
     }
 }
 
-void InventoryCountState::saveDone(bool ok) {
+void InventoryCountState::saveDone(bool ok, const QString& why) {
     if (!m_saving) return;
     m_saving = false;
     if (ok) {
@@ -121,8 +122,8 @@ void InventoryCountState::saveDone(bool ok) {
                                                     : QStringLiteral("Inventory saved to database"));
     } else {
         // A count that was not kept must say so, or the user walks away believing it was.
-        CustomDefaultDialogs::error(txt("105"), countArabic() ? QStringLiteral("تعذر حفظ الجرد")
-                                                              : QStringLiteral("The inventory count was not saved"));
+        const QString notSaved = countArabic() ? QStringLiteral("تعذر حفظ الجرد") : QStringLiteral("The inventory count was not saved");
+        CustomDefaultDialogs::error(txt("105"), why.isEmpty() ? notSaved : notSaved + QStringLiteral(": ") + why);
     }
     emit changed();
 }

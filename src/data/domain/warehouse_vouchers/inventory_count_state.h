@@ -15,7 +15,9 @@
 class InventoryCountState : public QObject {
     Q_OBJECT
 public:
-    // done(true) saved; done(false) refused. The caller may also throw.
+    // done(true) saved; done(false) refused. The caller may also throw: a
+    // refused write's words (SqlRunner::refusalWords: a closed period) are
+    // then what the count's failure says.
     using SaveFn = std::function<void(const QList<WarehouseItemModel>& items, const QString& notes,
                                       std::function<void(bool)> done)>;
     enum class StockState { out, low, inStock };
@@ -48,7 +50,7 @@ Q_SIGNALS:
 private:
     int countOf(StockState s) const { return m_counts[size_t(s)]; }
     bool matchesByField(int position, const QString& lowered) const;
-    void saveDone(bool ok);
+    void saveDone(bool ok, const QString& why = {});
 
     QList<WarehouseItemModel> m_storeItems;
     QList<WarehouseItemModel> m_sorted;  // sorted once: a search keeps this order

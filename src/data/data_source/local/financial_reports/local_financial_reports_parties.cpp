@@ -364,13 +364,7 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
                                    range);
         };
         auto summaryOf = [&](const PartySide& s, const QString& type, const QString& name) {
-            QVariantMap row = ReportSql::one(
-                db,
-                QStringLiteral("SELECT COUNT(*) AS total_returns, SUM(final_return_amount) AS total_amount, "
-                               "AVG(final_return_amount) AS average_return_amount FROM %1 "
-                               "WHERE created_at >= ? AND created_at < ?")
-                    .arg(s.returns),
-                range);
+            const QVariantMap row = ReportSql::returnsOfRange(db, &s == &salesSide(), range);
             QVariantMap out{{QStringLiteral("return_type"), type}, {QStringLiteral("return_type_name"), name}};
             for (auto it = row.cbegin(); it != row.cend(); ++it) out.insert(it.key(), it.value());
             return out;

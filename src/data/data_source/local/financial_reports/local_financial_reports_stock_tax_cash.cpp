@@ -142,21 +142,16 @@ QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const
         // The VAT report's own figures: the tax each document put on 2120,
         // the expenses' with the purchases', so both reports tell one net.
         const TaxReportFigures vat = LocalTaxReportData::load(db, p.from, p.to);
-        // One row for each kind of return, as the VAT report shows them: a
-        // sales return gives tax back to the customer, a purchase return
-        // takes input tax back from the supplier.
-        double salesReturned = 0, purchasesReturned = 0;
-        qint64 salesReturns = 0, purchaseReturns = 0;
-        for (const TaxReturnRow& r : vat.returnRows) {
-            const double amount = r.finalAmount.value_or(0);
-            if (r.salesReturn) {
-                salesReturned += amount;
-                ++salesReturns;
-            } else {
-                purchasesReturned += amount;
-                ++purchaseReturns;
-            }
-        }
+        // One row for each kind of return: every return of the period,
+        // counted and summed whatever tax it took back (a return of an
+        // untaxed sale has no line on the VAT account), beside the tax the
+        // returns gave back. A sales return gives tax back to the customer,
+        // a purchase return takes input tax back from the supplier.
+        const QVariantList range{p.from, p.toNext};
+        const QVariantMap salesReturned = ReportSql::returnsOfRange(db, true, range);
+        const QVariantMap purchasesReturned = ReportSql::returnsOfRange(db, false, range);
+        const auto total = [](const QVariantMap& r) { return JsonRead::safeDouble(r.value(QStringLiteral("total_amount"))); };
+        const auto count = [](const QVariantMap& r) { return r.value(QStringLiteral("total_returns")).toLongLong(); };
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), fromIn}, {QStringLiteral("to_date"), toIn}});
         m.insert(QStringLiteral("net_tax_calculation"),
@@ -171,13 +166,13 @@ QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const
         m.insert(QStringLiteral("purchases_tax_details"), QVariantList());
         m.insert(QStringLiteral("returns_tax"),
                  QVariantList{QVariantMap{{QStringLiteral("return_type"), QStringLiteral("sales_return")},
-                                          {QStringLiteral("total_returns"), salesReturned},
+                                          {QStringLiteral("total_returns"), total(salesReturned)},
                                           {QStringLiteral("total_returns_tax"), vat.salesReturnsTax},
-                                          {QStringLiteral("total_returns_count"), salesReturns}},
+                                          {QStringLiteral("total_returns_count"), count(salesReturned)}},
                               QVariantMap{{QStringLiteral("return_type"), QStringLiteral("purchase_return")},
-                                          {QStringLiteral("total_returns"), purchasesReturned},
+                                          {QStringLiteral("total_returns"), total(purchasesReturned)},
                                           {QStringLiteral("total_returns_tax"), vat.purchaseReturnsTax},
-                                          {QStringLiteral("total_returns_count"), purchaseReturns}}});
+                                          {QStringLiteral("total_returns_count"), count(purchasesReturned)}}});
         return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
         return EnvelopedReport::failure(QStringLiteral("خطأ في استرداد تقرير الضرائب: "), e.message());

@@ -40,6 +40,16 @@ QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList
     return SqlRunner::rowList(q);
 }
 
+QVariantMap returnsOfRange(const QSqlDatabase& db, bool sales, const QVariantList& range) {
+    return one(
+        db,
+        QStringLiteral("SELECT COUNT(*) AS total_returns, SUM(final_return_amount) AS total_amount, "
+                       "AVG(final_return_amount) AS average_return_amount FROM %1 "
+                       "WHERE created_at >= ? AND created_at < ?")
+            .arg(sales ? QStringLiteral("returns_sales_invoices") : QStringLiteral("returns_purchases_invoices")),
+        range);
+}
+
 QString partsStatement(const QString& with, const QList<Part>& parts) {
     qsizetype width = 0;
     for (const Part& p : parts) width = std::max(width, p.names.size());

@@ -34,12 +34,16 @@ std::optional<qint64> CashTransfer::run(const CashTransferRequest& r) {
     try {
         // Accounts first: a side the journal cannot name stops the transfer
         // before a single row moves.
-        std::optional<qint64> debit, credit;
-        if (r.withEntry) {
-            credit = accountOf(r.from);
-            debit = accountOf(r.to);
-            if (!credit || !debit) throw Failure(unlinkedMessage());
-        }
+        // Without its entry the transfer still moves the sides' accounts'
+        // money: a side whose account is deactivated is refused as the
+        // entry would refuse it.
+        const std::optional<qint64> credit = accountOf(r.from);
+        const std::optional<qint64> debit = accountOf(r.to);
+        if (r.withEntry && (!credit || !debit)) throw Failure(unlinkedMessage());
+        QList<qint64> sides;
+        for (const std::optional<qint64>& side : {credit, debit})
+            if (side) sides.append(*side);
+        LocalJournalEntryHelper::refuseDeactivated(db, sides);
         if (!CashMovementWriter::move(db, r.from.kind, r.from.id,
                                       {QStringLiteral("out"), r.amount, QStringLiteral("transfer"), QVariant(),
                                        outgoingPrefix() + r.description, at}))
