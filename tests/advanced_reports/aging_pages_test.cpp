@@ -243,6 +243,14 @@ TEST_F(AgingPages, ThePaperAddsUpAndReadsInThePagesLanguage) {
         const bool arabic = lang == QLatin1String("ar");
         LocalCustomersAgingControllerImp* ctl = openAging(lang, QStringLiteral("current"));
         ASSERT_TRUE(ctl);
+        // The screen's summary reads the row as the paper does.
+        auto* summary = find<CustomDataTable>(QStringLiteral("agingSummaryTable"));
+        ASSERT_TRUE(summary);
+        ASSERT_TRUE(waitFor([&] { return summary->rowCount() == 1; }));
+        EXPECT_EQ(summary->cellText(0, 2), "266.83");
+        EXPECT_EQ(summary->cellText(0, 4), "50.00");
+        EXPECT_EQ(summary->cellText(0, 5), "157.38");
+        EXPECT_EQ(summary->cellText(0, 6), "59.45");
         const qsizetype before = recorder->shares.size();
         QPushButton* print = find<QPushButton>(QStringLiteral("reportPrintButton"));
         ASSERT_TRUE(print);
@@ -578,7 +586,7 @@ TEST_F(AgingPages, TheSummaryReadAPageAtATimeListsTheExactRowsInTheirOrder) {
         for (const qsizetype i : {qsizetype(kParties - 1), rows.size() - 1}) {
             const QVariantMap row = rows[i].toMap();
             EXPECT_EQ(table->cellText(int(i), 0), row.value(QStringLiteral("customer_name")).toString()) << i;
-            EXPECT_EQ(table->cellText(int(i), 4), Money::text(row.value(QStringLiteral("balance")).toDouble())) << i;
+            EXPECT_EQ(table->cellText(int(i), 6), Money::text(row.value(QStringLiteral("balance")).toDouble())) << i;
         }
         EXPECT_LE(ctl->summaryRows().keptCount(), SqlRowPages::kPageSize);
     }

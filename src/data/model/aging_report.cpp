@@ -48,7 +48,9 @@ AgingInvoice agingInvoiceOf(const QVariantMap& inv) {
     return r;
 }
 
-AgingParty agingPartyOf(const QVariantMap& party, const QString& nameKey) {
+}  // namespace
+
+AgingParty AgingParty::of(const QVariantMap& party, const QString& nameKey) {
     const auto amount = [&party](const char* key) { return Money::round(JsonRead::safeDouble(party.value(QLatin1String(key)))); };
     AgingParty p;
     p.name = ReportFigures::plainText(party.value(nameKey));
@@ -61,8 +63,6 @@ AgingParty agingPartyOf(const QVariantMap& party, const QString& nameKey) {
     p.maxDaysOutstanding = JsonRead::safeDouble(party.value(QStringLiteral("max_days_outstanding")));
     return p;
 }
-
-}  // namespace
 
 AgingTotals AgingTotals::of(const QVariantMap& totals) {
     const auto amount = [&totals](const char* key) { return Money::round(JsonRead::safeDouble(totals.value(QLatin1String(key)))); };
@@ -122,7 +122,7 @@ AgingReport AgingReport::fromJson(const QVariantMap& data, bool customers) {
 
     const QString nameKey = customers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
     for (const QVariant& item : agingListOf(data.value(QStringLiteral("summary_by_customer")))) {
-        r.summary.append(agingPartyOf(agingMapOf(item), nameKey));
+        r.summary.append(AgingParty::of(agingMapOf(item), nameKey));
     }
 
     const QVariantMap aged = agingMapOf(data.value(QStringLiteral("aged_invoices")));

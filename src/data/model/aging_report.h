@@ -47,6 +47,11 @@ struct AgingParty {
     double returns = 0;
     double maxDaysOutstanding = 0;
     double balance = 0;
+
+    // One row of a summary list ("summary_by_customer"), the party named by
+    // nameKey ("customer_name" or "supplier_name"): the paper's and the
+    // screen's one reading of it.
+    static AgingParty of(const QVariantMap& row, const QString& nameKey);
 };
 
 // The totals' lines, each to the halala: the five bands, the previous
