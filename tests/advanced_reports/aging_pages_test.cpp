@@ -96,12 +96,13 @@ protected:
         for (const Written& w : bands[size_t(band)]) sum += w.owed;
         return sum;
     }
-    LocalCustomersAgingControllerImp* openAging(const QString& lang) {
+    // The page once the band `shownBand` shows.
+    LocalCustomersAgingControllerImp* openAging(const QString& lang, const QString& shownBand = QStringLiteral("over_120")) {
         openWindow(lang, QStringLiteral("/local_customers_aging_view"));
         EXPECT_EQ(window->app()->layoutDirection(), lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         auto* ctl = Services::find<LocalCustomersAgingControllerImp>();
         if (!ctl || !waitFor([&] { return ctl->statusRequest() == StatusRequest::success; })) return nullptr;
-        if (!waitFor([&] { return find<AgingBandGroup>(QStringLiteral("agingBand_over_120")) != nullptr; })) return nullptr;
+        if (!waitFor([&] { return find<AgingBandGroup>(QStringLiteral("agingBand_") + shownBand) != nullptr; })) return nullptr;
         return ctl;
     }
 
@@ -186,7 +187,8 @@ TEST_F(AgingPages, ThePaperPrintsTheBandsFirstInvoicesAndTheSameTotals) {
         totals << QRegularExpression::escape(Money::text(sumOf(band)));
         all += sumOf(band);
     }
-    totals << QRegularExpression::escape(Money::text(all));
+    // No previous balance and nothing on account beside the bands.
+    totals << QStringLiteral("0\\.00") << QStringLiteral("0\\.00") << QRegularExpression::escape(Money::text(all));
     EXPECT_TRUE(paper.contains(QRegularExpression(totals.join(QStringLiteral("\\s+"))))) << paper.toStdString();
     for (int band = 0; band < 5; ++band) {
         const QList<Written>& rows = bands[size_t(band)];
@@ -201,6 +203,94 @@ TEST_F(AgingPages, ThePaperPrintsTheBandsFirstInvoicesAndTheSameTotals) {
             EXPECT_TRUE(paper.contains(QStringLiteral("+ %1 more").arg(rows.size() - shown))) << kBandKeys[band];
             EXPECT_FALSE(paper.contains(rows.at(shown).number + QLatin1Char(' '))) << "past the band's first rows";
         }
+    }
+}
+
+// The figures of a printed line read as a person reads them: in the line's
+// order from its start (the right of an Arabic page), a minus on either
+// side of its number.
+QList<double> figuresOf(const QString& line, bool rightToLeft) {
+    QList<double> out;
+    static const QRegularExpression number(QStringLiteral("(-?)(\\d+\\.\\d\\d)(-?)"));
+    for (auto it = number.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double v = m.captured(2).toDouble();
+        out.append(m.captured(1).isEmpty() && m.captured(3).isEmpty() ? v : -v);
+    }
+    if (rightToLeft) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// A customer owes 109.46 less 50.00 paid on it, and had 157.38 given back
+// of a 157.37 credit sale: one open invoice of 59.46 and a credit of 0.01.
+// The paper in each language: its totals row adds up to its total (the
+// credit on a line of its own), its summary's columns add up (the returns
+// beside the payments), its tables read from the page's start, and every
+// heading and the advice are in the page's language.
+TEST_F(AgingPages, ThePaperAddsUpAndReadsInThePagesLanguage) {
+    const QDate today = AppClock::today();
+    const qint64 amal = customer(QStringLiteral("Amal"));
+    const qint64 open = sale(amal, 109.46, today.addDays(-5).toString(Qt::ISODate));
+    customerPayment(amal, open, 50, today.addDays(-2).toString(Qt::ISODate));
+    const qint64 returned = sale(amal, 157.37, today.addDays(-3).toString(Qt::ISODate));
+    salesReturn(returned, 157.38, today.addDays(-1).toString(Qt::ISODate));
+    const QStringList arabicWords{QStringLiteral("الإجمالي"), QStringLiteral("المرتجعات"), QStringLiteral("العميل"),
+                                  QStringLiteral("الرصيد"), QStringLiteral("التاريخ"), QStringLiteral("وضع التحصيل جيد")};
+    const QStringList englishWords{QStringLiteral("Total"), QStringLiteral("Returns"), QStringLiteral("Customer"),
+                                   QStringLiteral("Balance"), QStringLiteral("Date"), QStringLiteral("Collection is in good shape")};
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        const bool arabic = lang == QLatin1String("ar");
+        LocalCustomersAgingControllerImp* ctl = openAging(lang, QStringLiteral("current"));
+        ASSERT_TRUE(ctl);
+        // The screen's summary reads the row as the paper does.
+        auto* summary = find<CustomDataTable>(QStringLiteral("agingSummaryTable"));
+        ASSERT_TRUE(summary);
+        ASSERT_TRUE(waitFor([&] { return summary->rowCount() == 1; }));
+        EXPECT_EQ(summary->cellText(0, 2), "266.83");
+        EXPECT_EQ(summary->cellText(0, 4), "50.00");
+        EXPECT_EQ(summary->cellText(0, 5), "157.38");
+        EXPECT_EQ(summary->cellText(0, 6), "59.45");
+        const qsizetype before = recorder->shares.size();
+        QPushButton* print = find<QPushButton>(QStringLiteral("reportPrintButton"));
+        ASSERT_TRUE(print);
+        WindowInput::click(print);
+        ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == before + 1 && !ctl->isPrinting(); }, 8000));
+        const QString paper = PdfText::text(recorder->shares.last().pdf);
+
+        // Current, four empty bands, no previous balance, the credit taken
+        // off, and the total they make.
+        const QList<double> totals = figuresOf(PdfText::lineWith(paper, QStringLiteral("59.46")), arabic);
+        ASSERT_EQ(totals.size(), 8) << PdfText::lineWith(paper, QStringLiteral("59.46")).toStdString() << paper.toStdString();
+        EXPECT_EQ(Money::text(totals.first()), "59.46");
+        EXPECT_EQ(Money::text(totals.at(6)), "-0.01");
+        EXPECT_EQ(Money::text(totals.last()), "59.45");
+        double lines = 0;
+        for (int i = 0; i < 7; ++i) lines += totals.at(i);
+        EXPECT_EQ(Money::text(lines), Money::text(totals.last()));
+
+        // Invoiced, previous balance, paid, returns, balance (the count and
+        // the days are whole numbers).
+        const QString row = PdfText::lineWith(paper, QStringLiteral("Amal"));
+        const QList<double> party = figuresOf(row, arabic);
+        ASSERT_EQ(party.size(), 5) << row.toStdString();
+        EXPECT_EQ(Money::text(party.at(0)), "266.83") << row.toStdString();
+        EXPECT_EQ(Money::text(party.at(2)), "50.00") << row.toStdString();
+        EXPECT_EQ(Money::text(party.at(3)), "157.38") << row.toStdString();
+        EXPECT_EQ(Money::text(party.at(4)), "59.45") << row.toStdString();
+        EXPECT_EQ(Money::text(party.at(0) + party.at(1) - party.at(2) - party.at(3)), Money::text(party.at(4)));
+        // The party's name starts its row: at the right of the Arabic page.
+        const int name = PdfText::columnOf(row, QStringLiteral("Amal"));
+        const int balance = int(row.indexOf(QStringLiteral("59.45")));
+        EXPECT_EQ(arabic, name > balance) << row.toStdString();
+        // The invoice's row: its number first.
+        const QString invoice = PdfText::lineWith(paper, QStringLiteral("SI-%1").arg(open));
+        EXPECT_EQ(arabic, invoice.indexOf(QStringLiteral("SI-")) > invoice.indexOf(QStringLiteral("59.46"))) << invoice.toStdString();
+
+        for (const QString& word : arabic ? arabicWords : englishWords)
+            EXPECT_TRUE(paper.contains(word)) << word.toStdString() << "\n" << paper.toStdString();
+        for (const QString& word : arabic ? englishWords : arabicWords)
+            EXPECT_FALSE(paper.contains(word)) << word.toStdString() << "\n" << paper.toStdString();
     }
 }
 
@@ -496,7 +586,7 @@ TEST_F(AgingPages, TheSummaryReadAPageAtATimeListsTheExactRowsInTheirOrder) {
         for (const qsizetype i : {qsizetype(kParties - 1), rows.size() - 1}) {
             const QVariantMap row = rows[i].toMap();
             EXPECT_EQ(table->cellText(int(i), 0), row.value(QStringLiteral("customer_name")).toString()) << i;
-            EXPECT_EQ(table->cellText(int(i), 4), Money::text(row.value(QStringLiteral("balance")).toDouble())) << i;
+            EXPECT_EQ(table->cellText(int(i), 6), Money::text(row.value(QStringLiteral("balance")).toDouble())) << i;
         }
         EXPECT_LE(ctl->summaryRows().keptCount(), SqlRowPages::kPageSize);
     }

@@ -62,7 +62,8 @@ TEST_F(LocalReportControllersTest, AgingPaperPrintsTheFiguresTheStoreAnswered) {
     });
     const QString text = PdfText::text(pdf.pdf);
     QStringList row;
-    for (const char* key : {"current", "31_60", "61_90", "91_120", "over_120", "grand_total"})
+    // The bands, the previous balance and what is on account (none here), the total.
+    for (const char* key : {"current", "31_60", "61_90", "91_120", "over_120", "previous_balance", "under_account", "grand_total"})
         row << QRegularExpression::escape(Money::text(totals.value(QLatin1String(key)).toDouble()));
     EXPECT_TRUE(matches(text, row.join(QStringLiteral("\\s+")))) << text.toStdString();
     const QVariantMap party = ctl.summaryRows().at(0);

@@ -75,9 +75,10 @@ TEST_F(ReportPartsTest, SummaryRowTintsAndAverageColour) {
     ASSERT_TRUE(table.table());
     for (int r = 0; r < cases.size(); ++r) {
         EXPECT_EQ(table.table()->rowAt(r)->background, cases[r].back) << "row " << r;
-        EXPECT_EQ(table.table()->cellText(r, 5), QLatin1String(cases[r].shown)) << "row " << r;
-        EXPECT_EQ(table.table()->rowAt(r)->cells.at(5).foreground, cases[r].avgColour) << "row " << r;
-        EXPECT_EQ(table.table()->cellText(r, 4), QStringLiteral("10.50"));
+        // Customer, invoices, invoiced, previous, paid, returns, balance, days.
+        EXPECT_EQ(table.table()->cellText(r, 7), QLatin1String(cases[r].shown)) << "row " << r;
+        EXPECT_EQ(table.table()->rowAt(r)->cells.at(7).foreground, cases[r].avgColour) << "row " << r;
+        EXPECT_EQ(table.table()->cellText(r, 6), QStringLiteral("10.50"));
     }
     AgingSummaryTableWidget none(0, {});
     EXPECT_FALSE(none.table());

@@ -239,4 +239,39 @@ TEST_F(ClosurePrintTest, TableOfShiftsAgreesOnScreenA4ReceiptAndRawRows) {
     }
 }
 
+// A credit sale refunded in cash pays out of the drawer as a cash sale's
+// refund does: the closing expects the drawer without it, and its paper
+// says so, beside a card sale (never in the drawer) and a bank refund (paid
+// from the bank).
+TEST_F(ClosurePrintTest, EveryRefundPaidFromTheDrawerIsInTheClosing) {
+    sale({.amount = 200});
+    sale({.kind = "network_payment", .amount = 80});
+    const qint64 credit = sale({.method = "deferred", .amount = 157.37, .minutesAgo = 20});
+    run("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, tax_return_percent, "
+        "final_return_amount, refund_method, created_at, user_id, journal_posted) VALUES (?, 157.38, 0, 157.38, "
+        "'نقدي', ?, 7, 1)",
+        {credit, ago(8)});
+    returned(QStringLiteral("تحويل بنكي"), 30);
+
+    const QVariantMap summary = LocalCashierClosureData().getCashierSummaryByUser("7");
+    EXPECT_EQ(Money::text(summary.value("cash_returns").toMap().value("total").toDouble()), "157.38");
+    EXPECT_EQ(Money::text(summary.value("current_cash_balance").toDouble()), "42.62");
+
+    const qint64 id = LocalCashierClosureData().closeCashierAccount(request("100", "142.62"));
+    const QVariantMap row = closureRow(id);
+    EXPECT_EQ(Money::text(row.value("expected_cash").toDouble()), "142.62");
+    EXPECT_EQ(Money::text(row.value("cash_difference").toDouble()), "0.00");
+    EXPECT_EQ(Money::text(row.value("expected_network").toDouble()), "80.00");
+    EXPECT_EQ(Money::text(row.value("total_cash_returns").toDouble()), "157.38");
+    EXPECT_EQ(row.value("total_returns_count").toInt(), 1);
+
+    // The paper: the sales with the credit sale, less what left the drawer.
+    const QString text = PdfText::text(printed(row, QString::number(id)));
+    EXPECT_TRUE(lineOf(text, "Expected Cash").contains("142.62")) << text.toStdString();
+    EXPECT_TRUE(lineOf(text, "Total Returns").contains("157.38")) << text.toStdString();
+    EXPECT_TRUE(lineOf(text, "Cash Difference").contains("0.00")) << text.toStdString();
+    EXPECT_TRUE(netLine(text, false).contains("122.62")) << text.toStdString();
+    EXPECT_TRUE(netLine(text, true).contains("279.99")) << text.toStdString();
+}
+
 }  // namespace

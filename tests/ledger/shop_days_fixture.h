@@ -450,12 +450,12 @@ protected:
         expectStatements(want, "the salary");
 
         // A cash sale of 100.00 at no tax, then the shift's closing with the
-        // 100.00 counted: the drawer holds the cash sale; the return of the
-        // credit sale took nothing from it.
+        // 89.65 counted: the drawer holds the cash sale less the 10.35 the
+        // credit sale's cash refund paid out of it.
         sell("cash", "cash_payment", "0", "0", std::nullopt, "100");
-        const QVariantMap closure = closeShift("100");
-        EXPECT_EQ(Money::text(closure.value("expected").toDouble()), "100.00");
-        EXPECT_EQ(Money::text(closure.value("actual").toDouble()), "100.00");
+        const QVariantMap closure = closeShift("89.65");
+        EXPECT_EQ(Money::text(closure.value("expected").toDouble()), "89.65");
+        EXPECT_EQ(Money::text(closure.value("actual").toDouble()), "89.65");
         EXPECT_EQ(closure.value("difference").toDouble(), 0.0);
         EXPECT_EQ(Money::text(closure.value("cash").toDouble()), "100.00");
         EXPECT_EQ(Money::text(closure.value("deferred").toDouble()), "103.50");

@@ -1292,7 +1292,7 @@ namespace {
 // The Arabic words an English page keeps by design: its name in the data the
 // fixtures give, and the few labels a paper prints in Arabic in both
 // languages (the depreciation paper's boxes and headings, the cash-flow
-// paper's section titles and totals, the aging tables' headings).
+// paper's section titles and totals).
 const QHash<QString, QStringList>& arabicInBothLanguages() {
     static const QHash<QString, QStringList> all = {
         {QStringLiteral("depreciation"),
@@ -1301,10 +1301,6 @@ const QHash<QString, QStringList>& arabicInBothLanguages() {
         {QStringLiteral("cash flow"),
          {QStringLiteral("صافي الدخل"), QStringLiteral("الأنشطة التشغيلية"), QStringLiteral("الإجمالي"),
           QStringLiteral("ملخص التدفقات النقدية")}},
-        {QStringLiteral("customer aging"),
-         {QStringLiteral("العميل"), QStringLiteral("عدد الفواتير"), QStringLiteral("إجمالي الفواتير"), QStringLiteral("المدفوع"),
-          QStringLiteral("أقصى أيام"), QStringLiteral("الرصيد"), QStringLiteral("الرقم"), QStringLiteral("العميل/المورد"),
-          QStringLiteral("التاريخ"), QStringLiteral("المبلغ"), QStringLiteral("الأيام")}},
     };
     return all;
 }

@@ -135,7 +135,8 @@ TEST_F(PrintScreenTest, SheetShowsTheOrderAsStored) {
     QAbstractItemModel* m = s->itemsTable()->model();
     EXPECT_EQ(m->rowCount(), 3);
     EXPECT_EQ(m->index(0, PurchaseOrderSheetItemsModel::Unit).data().toString(), "—");
-    EXPECT_EQ(m->index(0, PurchaseOrderSheetItemsModel::Total).data().toString(), "115.00");
+    // The paper's line: its prices include the tax, so it stands net of it.
+    EXPECT_EQ(m->index(0, PurchaseOrderSheetItemsModel::Total).data().toString(), "100.00");
     EXPECT_FALSE(s->logoShown());
 }
 

@@ -69,7 +69,7 @@ TEST_F(AgingDocumentTest, LocalCustomersInEnglish) {
     QString why;
     EXPECT_TRUE(PdfText::inOrder(text, {"Current", "31-60 days", "61-90 days", "91-120 days", "+120 days", "Total"}, &why))
         << why.toStdString();
-    EXPECT_TRUE(matches(text, QStringLiteral("100\\.00\\s+200\\.00\\s+300\\.00\\s+400\\.00\\s+500\\.00\\s+1600\\.00")));
+    EXPECT_TRUE(matches(text, QStringLiteral("100\\.00\\s+200\\.00\\s+300\\.00\\s+400\\.00\\s+500\\.00\\s+0\\.00\\s+0\\.00\\s+1600\\.00")));
 
     EXPECT_TRUE(text.contains(QStringLiteral("High")));
     // pdftotext reads the point before "%" as a blank.
@@ -81,7 +81,7 @@ TEST_F(AgingDocumentTest, LocalCustomersInEnglish) {
     EXPECT_TRUE(text.contains(QStringLiteral("Party20")));
     EXPECT_FALSE(text.contains(QStringLiteral("Party21")));
     EXPECT_TRUE(text.contains(QStringLiteral("+ 2 more"))) << text.toStdString();
-    EXPECT_TRUE(matches(PdfText::lineWith(text, "Party7"), "3\\s+900\\.00\\s+150\\.25\\s+44\\s+749\\.75"))
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "Party7"), "3\\s+900\\.00\\s+0\\.00\\s+150\\.25\\s+0\\.00\\s+44\\s+749\\.75"))
         << PdfText::lineWith(text, "Party7").toStdString();
 
     EXPECT_TRUE(PdfText::inOrder(text, {"Current (Not Overdue)", "SI-15", "+ 1 more", "31 - 60 days", "SI-201", "61 - 90 days",

@@ -34,13 +34,37 @@ struct AgingBand {
     qsizetype count = 0;  // the band's invoices; fewer than invoices: invoices' size
 };
 
+// A party's summary row, each amount to the halala, so that its columns add
+// up: invoiced + previous balance - paid - returns = balance. "Paid" is what
+// settled the party's debt besides its returns (payments on its invoices
+// and on account, write-offs), worked out from the row's other figures.
 struct AgingParty {
     QString name;
     double invoiceCount = 0;
     double totalInvoiced = 0;
+    double previousBalance = 0;
     double totalPaid = 0;
+    double returns = 0;
     double maxDaysOutstanding = 0;
     double balance = 0;
+
+    // One row of a summary list ("summary_by_customer"), the party named by
+    // nameKey ("customer_name" or "supplier_name"): the paper's and the
+    // screen's one reading of it.
+    static AgingParty of(const QVariantMap& row, const QString& nameKey);
+};
+
+// The totals' lines, each to the halala: the five bands, the previous
+// balance, what was paid on account or is the parties' credit (taken off),
+// and the grand total. The lines add to the total: what rounding each line
+// leaves over goes to the largest line.
+struct AgingTotals {
+    std::array<double, 5> bands{};
+    double previousBalance = 0;
+    double onAccount = 0;
+    double total = 0;
+
+    static AgingTotals of(const QVariantMap& totals);
 };
 
 struct AgingRiskFigure {
@@ -57,8 +81,7 @@ struct AgingRisk {
 };
 
 struct AgingReport {
-    // Current, 31-60, 61-90, 91-120, over 120 and the grand total.
-    std::array<double, 6> totals{};
+    AgingTotals totals{};
     // None when the data has no risk analysis (or an empty one).
     std::optional<AgingRisk> risk;
     QList<AgingParty> summary;
@@ -68,3 +91,8 @@ struct AgingReport {
     // customers: the parties' names are "customer_name", else "supplier_name".
     static AgingReport fromJson(const QVariantMap& data, bool customers);
 };
+
+// A recommendation of the risk analysis as the interface shows it: the
+// aging's own advice (written in Arabic, by this program or the company
+// server) in the interface's language; any other text as given.
+QString agingAdviceText(const QString& advice);

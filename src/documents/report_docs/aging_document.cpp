@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include "core/constant/kit_palette.h"
 
@@ -40,6 +41,21 @@ QString agingRiskLabel(const QString& key) {
     return CashFlowDocument::_formatKey(key);
 }
 
+// A table's cells and column shares are listed in reading order here; the
+// kit lays a table's listed cells from the left of the Arabic page (and
+// mirrors them on the English one), so they go to it reversed: the first
+// column stands at the right of the Arabic page and at the left of the
+// English one.
+Print::Blocks agingFromTheLeft(Print::Blocks cells) {
+    std::reverse(cells.begin(), cells.end());
+    return cells;
+}
+
+QList<double> agingSharesFromTheLeft(QList<double> shares) {
+    std::reverse(shares.begin(), shares.end());
+    return shares;
+}
+
 Print::BlockPtr agingChip(const QString& text) {
     using namespace Print;
     return box(Print::text(text, {.size = 8}),
@@ -63,8 +79,7 @@ Print::BlockPtr AgingDocument::_agingCell(const QString& text, const Print::Prin
     return Print::cell(text, {.size = 8}, Print::Edges::all(5), {.align = Qt::AlignHCenter});
 }
 
-Print::BlockPtr AgingDocument::_agingTotalsTable(const std::array<double, 6>& totals, const Print::PrintFont& font,
-                                                 bool isCustomer) {
+Print::BlockPtr AgingDocument::_agingTotalsTable(const AgingTotals& totals, const Print::PrintFont& font, bool isCustomer) {
     using namespace Print;
     const QString days = arEn(QStringLiteral("يوم"), QStringLiteral("days"));
     const QStringList labels{arEn(QStringLiteral("الحالية"), QStringLiteral("Current")),
@@ -72,25 +87,28 @@ Print::BlockPtr AgingDocument::_agingTotalsTable(const std::array<double, 6>& to
                              QStringLiteral("61-90 ") + days,
                              QStringLiteral("91-120 ") + days,
                              QStringLiteral("+120 ") + days,
+                             arEn(QStringLiteral("رصيد سابق"), QStringLiteral("Previous Balance")),
+                             arEn(QStringLiteral("تحت الحساب"), QStringLiteral("On Account")),
                              arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total"))};
+    // What the paid on account takes off stands as a negative figure: the
+    // row adds up to its total as it reads.
+    QList<double> amounts(totals.bands.begin(), totals.bands.end());
+    amounts << totals.previousBalance << -totals.onAccount << totals.total;
     TableSpec spec;
-    spec.readsFromTheLeft = true;
-    spec.columnShares = {1, 1, 1, 1, 1, 1};
+    spec.columnShares = QList<double>(labels.size(), 1);
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();
-    TableRow heading;
+    Blocks heading;
     for (const QString& label : labels)
-        heading.cells.append(cell(label, {.size = 9, .bold = true, .color = Qt::white}, Edges::all(5), {.align = Qt::AlignHCenter}));
-    heading.background = isCustomer ? ReportDocParts::headerBlue() : kAgingAmber;
-    spec.headerRows = {heading};
-    TableRow values;
-    for (int i = 0; i < 6; ++i) {
-        const QString amount = money(totals.at(size_t(i)));
-        const bool last = i == 5;
+        heading.append(cell(label, {.size = 9, .bold = true, .color = Qt::white}, Edges::all(5), {.align = Qt::AlignHCenter}));
+    spec.headerRows = {TableRow{agingFromTheLeft(heading), isCustomer ? ReportDocParts::headerBlue() : kAgingAmber}};
+    Blocks values;
+    for (qsizetype i = 0; i < amounts.size(); ++i) {
+        const bool last = i == amounts.size() - 1;
         const QColor colour = !last ? QColor(Qt::black) : isCustomer ? ReportDocParts::headerBlue() : kAgingOrange;
-        values.cells.append(PrintHelper::buildTableCell(amount, font, {.bold = last, .color = colour}));
+        values.append(PrintHelper::buildTableCell(money(amounts.at(i)), font, {.bold = last, .color = colour}));
     }
-    spec.rows = {values};
+    spec.rows = {TableRow{agingFromTheLeft(values), {}}};
     return table(std::move(spec));
 }
 
@@ -98,7 +116,8 @@ Print::BlockPtr AgingDocument::_agingRiskBox(const AgingRisk& risk, const Print:
     using namespace Print;
     Blocks chips;
     Blocks recommendations;
-    for (const QString& t : risk.recommendations) recommendations.append(text(QStringLiteral("• ") + t, {.size = 8}));
+    for (const QString& t : risk.recommendations)
+        recommendations.append(text(QStringLiteral("• ") + agingAdviceText(t), {.size = 8}));
     for (const AgingRiskFigure& figure : risk.figures) {
         const QString& key = figure.key;
         QString shown;
@@ -134,27 +153,28 @@ Print::BlockPtr AgingDocument::_agingRiskBox(const AgingRisk& risk, const Print:
 Print::Blocks AgingDocument::_agingSummaryTable(const QList<AgingParty>& summary, const Print::PrintFont&, bool isCustomer) {
     using namespace Print;
     TableSpec spec;
-    spec.readsFromTheLeft = true;
-    spec.columnShares = {3, 1.5, 1.5, 1.5, 1.5, 1.5};
+    spec.columnShares = agingSharesFromTheLeft({2.6, 1, 1.5, 1.5, 1.5, 1.5, 1, 1.5});
     spec.borderWidth = 0.5;
     spec.borderColor = ReportDocParts::lineGrey();
-    TableRow heading;
-    for (const QString& label : {isCustomer ? QStringLiteral("العميل") : QStringLiteral("المورد"), QStringLiteral("عدد الفواتير"),
-                                 QStringLiteral("إجمالي الفواتير"), QStringLiteral("المدفوع"), QStringLiteral("أقصى أيام"),
-                                 QStringLiteral("الرصيد")})
-        heading.cells.append(agingHeaderCell(label, Qt::AlignHCenter, Qt::black));
-    heading.background = KitPalette::Material::grey200;
-    spec.headerRows = {heading};
+    Blocks heading;
+    for (const QString& label :
+         {isCustomer ? arEn(QStringLiteral("العميل"), QStringLiteral("Customer")) : arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")),
+          arEn(QStringLiteral("عدد الفواتير"), QStringLiteral("Invoices")),
+          arEn(QStringLiteral("إجمالي الفواتير"), QStringLiteral("Invoiced")),
+          arEn(QStringLiteral("رصيد سابق"), QStringLiteral("Previous Balance")), arEn(QStringLiteral("المدفوع"), QStringLiteral("Paid")),
+          arEn(QStringLiteral("المرتجعات"), QStringLiteral("Returns")), arEn(QStringLiteral("أقصى أيام"), QStringLiteral("Max Days")),
+          arEn(QStringLiteral("الرصيد"), QStringLiteral("Balance"))})
+        heading.append(agingHeaderCell(label, Qt::AlignHCenter, Qt::black));
+    spec.headerRows = {TableRow{agingFromTheLeft(heading), KitPalette::Material::grey200}};
     const qsizetype shown = qMin<qsizetype>(summary.size(), kSummaryRows);
     for (qsizetype i = 0; i < shown; ++i) {
         const AgingParty& party = summary.at(i);
         auto centred = [](const QString& t) { return cell(t, {.size = 8}, Edges::all(5), {.align = Qt::AlignHCenter}); };
-        spec.rows.append({{cell(party.name, {.size = 8}, Edges::all(5), {.align = Qt::AlignLeading}),
-                           centred(agingWholeNumber(party.invoiceCount)),
-                           centred(money(party.totalInvoiced)),
-                           centred(money(party.totalPaid)),
-                           centred(agingWholeNumber(party.maxDaysOutstanding)),
-                           centred(money(party.balance))},
+        spec.rows.append({agingFromTheLeft({cell(party.name, {.size = 8}, Edges::all(5), {.align = Qt::AlignLeading}),
+                                            centred(agingWholeNumber(party.invoiceCount)), centred(money(party.totalInvoiced)),
+                                            centred(money(party.previousBalance)), centred(money(party.totalPaid)),
+                                            centred(money(party.returns)), centred(agingWholeNumber(party.maxDaysOutstanding)),
+                                            centred(money(party.balance))}),
                           {}});
     }
     Blocks out{table(std::move(spec))};
@@ -171,23 +191,23 @@ Print::Blocks AgingDocument::_agingDetailsTables(const QList<AgingBand>& bands, 
         out.append(text(CashFlowDocument::_formatKey(band.key), {.size = 10, .bold = true, .color = kAgingRed}));
         out.append(gap(4));
         TableSpec spec;
-        spec.readsFromTheLeft = true;
-        spec.columnShares = {2, 2, 1.5, 1.5, 1};
+        spec.columnShares = agingSharesFromTheLeft({2, 2, 1.5, 1.5, 1});
         spec.borderWidth = 0.5;
         spec.borderColor = ReportDocParts::lineGrey();
-        TableRow heading;
-        for (const QString& label : {QStringLiteral("الرقم"), QStringLiteral("العميل/المورد"), QStringLiteral("التاريخ"),
-                                     QStringLiteral("المبلغ"), QStringLiteral("الأيام")})
-            heading.cells.append(agingHeaderCell(label, Qt::AlignLeading, Qt::black));
-        heading.background = KitPalette::Tailwind::red100;
-        spec.headerRows = {heading};
+        Blocks heading;
+        for (const QString& label :
+             {arEn(QStringLiteral("الرقم"), QStringLiteral("Number")), arEn(QStringLiteral("العميل/المورد"), QStringLiteral("Party")),
+              arEn(QStringLiteral("التاريخ"), QStringLiteral("Date")), arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount")),
+              arEn(QStringLiteral("الأيام"), QStringLiteral("Days"))})
+            heading.append(agingHeaderCell(label, Qt::AlignLeading, Qt::black));
+        spec.headerRows = {TableRow{agingFromTheLeft(heading), KitPalette::Tailwind::red100}};
         const qsizetype shown = qMin<qsizetype>(invoices.size(), kInvoicesPerBucket);
         const qsizetype all = qMax(band.count, invoices.size());
         for (qsizetype i = 0; i < shown; ++i) {
             const AgingInvoice& inv = invoices.at(i);
-            spec.rows.append({{_agingCell(inv.invoiceNumber, font), _agingCell(inv.partyName, font),
-                               _agingCell(inv.invoiceDate, font), _agingCell(money(inv.balance), font),
-                               _agingCell(agingWholeNumber(inv.daysOutstanding), font)},
+            spec.rows.append({agingFromTheLeft({_agingCell(inv.invoiceNumber, font), _agingCell(inv.partyName, font),
+                                                _agingCell(inv.invoiceDate, font), _agingCell(money(inv.balance), font),
+                                                _agingCell(agingWholeNumber(inv.daysOutstanding), font)}),
                               {}});
         }
         out.append(table(std::move(spec)));

@@ -18,10 +18,12 @@ public:
     static constexpr int kSummaryRows = 20;
 
     static Print::Blocks buildAgingPdf(const AgingReport& report, bool isCustomer, const Print::PrintFont& font);
-    // Current, 31-60, 61-90, 91-120, over 120 and the grand total.
-    static Print::BlockPtr _agingTotalsTable(const std::array<double, 6>& totals, const Print::PrintFont& font, bool isCustomer);
+    // Current, 31-60, 61-90, 91-120, over 120, the previous balance, less
+    // what was paid on account, and the grand total they add to.
+    static Print::BlockPtr _agingTotalsTable(const AgingTotals& totals, const Print::PrintFont& font, bool isCustomer);
     static Print::BlockPtr _agingRiskBox(const AgingRisk& risk, const Print::PrintFont& font);
-    // Party, invoice count, invoiced, paid, maximum days, balance.
+    // Party, invoice count, invoiced, previous balance, paid, returns,
+    // maximum days, balance.
     static Print::Blocks _agingSummaryTable(const QList<AgingParty>& summary, const Print::PrintFont& font, bool isCustomer);
     // One table per band that has invoices.
     static Print::Blocks _agingDetailsTables(const QList<AgingBand>& bands, const Print::PrintFont& font);

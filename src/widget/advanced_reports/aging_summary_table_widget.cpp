@@ -1,5 +1,7 @@
 #include "widget/advanced_reports/aging_summary_table_widget.h"
 
+#include "data/model/aging_report.h"
+
 #include "widget/general/report_look.h"
 #include "core/functions/money.h"
 #include "core/functions/json_read.h"
@@ -27,7 +29,9 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(qsizetype count, RowAt at, QWid
     m_table = new CustomDataTable({translateDatabase(QStringLiteral("العميل"), QStringLiteral("Customer")),
                                    translateDatabase(QStringLiteral("الفواتير"), QStringLiteral("Invoices")),
                                    translateDatabase(QStringLiteral("إجمالي"), QStringLiteral("Total")),
+                                   translateDatabase(QStringLiteral("رصيد سابق"), QStringLiteral("Previous")),
                                    translateDatabase(QStringLiteral("المدفوع"), QStringLiteral("Paid")),
+                                   translateDatabase(QStringLiteral("المرتجعات"), QStringLiteral("Returns")),
                                    translateDatabase(QStringLiteral("الرصيد"), QStringLiteral("Balance")),
                                    translateDatabase(QStringLiteral("متوسط الأيام"), QStringLiteral("Avg. Days"))});
     m_table->setObjectName(QStringLiteral("agingSummaryTable"));
@@ -41,15 +45,18 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(qsizetype count, RowAt at, QWid
         const int maxDays = max.isNull() ? 0 : max.toInt();
         const double avg = JsonRead::safeDouble(m.value(QStringLiteral("avg_days_outstanding")));
         const QVariant count = m.value(QStringLiteral("invoice_count"));
-        TableCell balance(Money::text(JsonRead::safeDouble(m.value(QStringLiteral("balance")))));
+        // The paper's reading of the row: invoiced and previous balance less
+        // paid and returns make the balance.
+        const AgingParty party = AgingParty::of(m, QStringLiteral("customer_name"));
+        TableCell balance(Money::text(party.balance));
         balance.foreground = RL::red;
         balance.bold = true;
         TableCell days(QString::number(avg, 'f', 0));
         days.foreground = avg > 60 ? RL::red : darkNavy;
         TableRow row{r,
                      {m.value(QStringLiteral("customer_name")).toString(), count.isNull() ? QStringLiteral("0") : count.toString(),
-                      Money::text(JsonRead::safeDouble(m.value(QStringLiteral("total_invoiced")))),
-                      Money::text(JsonRead::safeDouble(m.value(QStringLiteral("total_paid")))), balance, days}};
+                      Money::text(party.totalInvoiced), Money::text(party.previousBalance), Money::text(party.totalPaid),
+                      Money::text(party.returns), balance, days}};
         row.background = maxDays > 120 ? RL::tint(RL::red, 5) : maxDays > 60 ? RL::tint(RL::gold, 5) : QColor(Qt::white);
         return row;
     });

@@ -1,47 +1,12 @@
 #include "widget/advanced_reports/risk_badge_widget.h"
 
+#include "data/model/aging_report.h"
 #include "widget/general/report_look.h"
 
-#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include "core/constant/kit_palette.h"
-
-namespace {
-
-// The advice comes as the aging report writes it, in Arabic (the server's
-// too); the English interface shows the advice it knows in English.
-QString adviceText(const QString& advice) {
-    static const QHash<QString, QString> english{
-        {QStringLiteral("نسبة الديون المتأخرة عالية جداً — اتخاذ إجراءات فورية"),
-         QStringLiteral("Overdue debts are very high — act at once")},
-        {QStringLiteral("مراجعة سياسات الائتمان والتحصيل"), QStringLiteral("Review the credit and collection policies")},
-        {QStringLiteral("نسبة الديون المتأخرة متوسطة — تحتاج متابعة"),
-         QStringLiteral("Overdue debts are moderate — keep following them up")},
-        {QStringLiteral("التواصل مع العملاء المتأخرين"), QStringLiteral("Contact the customers who are late")},
-        {QStringLiteral("وضع التحصيل جيد — استمر في المتابعة"),
-         QStringLiteral("Collection is in good shape — keep following up")},
-        {QStringLiteral("ديون قديمة تتجاوز 10% — قد تكون غير قابلة للتحصيل"),
-         QStringLiteral("Old debts exceed 10% — they may not be collectable")},
-        {QStringLiteral("النظر في إجراءات قانونية أو شطب الديون المعدومة"),
-         QStringLiteral("Consider legal action or writing off bad debts")},
-        {QStringLiteral("نسبة المستحقات المتأخرة للموردين عالية جداً — جدولة السداد فوراً"),
-         QStringLiteral("Overdue payables are very high — schedule the payments at once")},
-        {QStringLiteral("مراجعة شروط الدفع مع الموردين"), QStringLiteral("Review the payment terms with the suppliers")},
-        {QStringLiteral("نسبة المستحقات المتأخرة للموردين متوسطة — تحتاج متابعة"),
-         QStringLiteral("Overdue payables are moderate — keep following them up")},
-        {QStringLiteral("التواصل مع الموردين بشأن المبالغ المتأخرة"),
-         QStringLiteral("Contact the suppliers about the late amounts")},
-        {QStringLiteral("وضع السداد جيد — استمر في المتابعة"), QStringLiteral("Payments are in good shape — keep following up")},
-        {QStringLiteral("مستحقات قديمة للموردين تتجاوز 10% — راجعها معهم وسددها"),
-         QStringLiteral("Old payables exceed 10% — review and settle them with the suppliers")},
-    };
-    const auto it = english.constFind(advice);
-    return it == english.constEnd() ? advice : translateDatabase(advice, it.value());
-}
-
-}  // namespace
 
 namespace RL = ReportLook;
 
@@ -108,7 +73,7 @@ RiskBadgeWidget::RiskBadgeWidget(const QVariantMap& risk, QWidget* parent) : QFr
         line->setStyleSheet(KitPalette::textSheet(KitPalette::border));
         col->addWidget(line);
         for (int i = 0; i < advice.size(); ++i) {
-            auto* l = RL::label(QStringLiteral("➜  ") + adviceText(advice.at(i)), KitPalette::neutral20, 10, false,
+            auto* l = RL::label(QStringLiteral("➜  ") + agingAdviceText(advice.at(i)), KitPalette::neutral20, 10, false,
                                 QStringLiteral("riskAdvice%1").arg(i));
             l->setWordWrap(true);
             col->addWidget(l);

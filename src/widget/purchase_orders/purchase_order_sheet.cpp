@@ -4,6 +4,7 @@
 
 #include "core/functions/money.h"
 #include "documents/print/print_format.h"
+#include "documents/purchase_order_print/purchase_order_document.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
@@ -28,18 +29,17 @@ QString dash(const std::optional<QString>& v) { return v ? *v : QStringLiteral("
 
 }  // namespace
 
-PurchaseOrderSheetItemsModel::PurchaseOrderSheetItemsModel(const QList<PurchaseOrderItemModel>& items, bool local,
-                                                           QObject* parent)
-    : QAbstractTableModel(parent), m_items(items), m_local(local) {}
+PurchaseOrderSheetItemsModel::PurchaseOrderSheetItemsModel(const QList<TaxInvoiceLine>& lines, QObject* parent)
+    : QAbstractTableModel(parent), m_lines(lines) {}
 
 int PurchaseOrderSheetItemsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_items.size());
+    return parent.isValid() ? 0 : int(m_lines.size());
 }
 int PurchaseOrderSheetItemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant PurchaseOrderSheetItemsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_items.size()) return {};
-    const PurchaseOrderItemModel& l = m_items[index.row()];
+    if (!index.isValid() || index.row() >= m_lines.size()) return {};
+    const TaxInvoiceLine& l = m_lines[index.row()];
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role == Qt::BackgroundRole) {
         QColor tint = kSheetGold;
@@ -55,15 +55,11 @@ QVariant PurchaseOrderSheetItemsModel::data(const QModelIndex& index, int role) 
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
     case Number: return index.row() + 1;
-    case Item: return dash(l.productName);
-    case Unit: {
-        if (!l.unit || *l.unit == QLatin1String("default")) return QStringLiteral("—");
-        if (l.unit->isEmpty()) return m_local ? QStringLiteral("—") : QString();
-        return *l.unit;
-    }
+    case Item: return l.name.isEmpty() ? QStringLiteral("—") : l.name;
+    case Unit: return l.unit.isEmpty() || l.unit == QLatin1String("default") ? QStringLiteral("—") : l.unit;
     case Qty: return Print::quantity(l.quantity);
-    case Price: return Money::text(l.unitPrice);
-    case Total: return Money::text(l.totalPrice);
+    case Price: return Money::text(l.price);
+    case Total: return Money::text(l.total);
     default: return {};
     }
 }
@@ -93,6 +89,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const st
                                        bool local, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("PurchaseOrderSheet"));
+    const DocumentPrintData paper = PurchaseOrderDocument::data(order, company, local);
     setMaximumWidth(800);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -167,7 +164,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const st
     // Items: one painted table.
     m_items = new QTableView;
     m_items->setObjectName(QStringLiteral("sheetItems"));
-    m_items->setModel(new PurchaseOrderSheetItemsModel(order.items, local, m_items));
+    m_items->setModel(new PurchaseOrderSheetItemsModel(paper.lines, m_items));
     m_items->verticalHeader()->hide();
     m_items->setShowGrid(false);
     m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -193,7 +190,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const st
 
     auto* totalsRow = new QHBoxLayout;
     totalsRow->setDirection(QBoxLayout::LeftToRight);
-    totalsRow->addWidget(_totalsBox(order));
+    totalsRow->addWidget(_totalsBox(order, paper));
     totalsRow->addStretch(1);
     v->addLayout(totalsRow);
 
@@ -294,24 +291,24 @@ QWidget* PurchaseOrderSheet::_totalRow(const QString& label, const QString& valu
     return w;
 }
 
-QWidget* PurchaseOrderSheet::_totalsBox(const PurchaseOrderModel& order) {
+QWidget* PurchaseOrderSheet::_totalsBox(const PurchaseOrderModel& order, const DocumentPrintData& paper) {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("sheetTotals"));
     box->setFixedWidth(300);
     box->setLayoutDirection(layoutDirection());
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(_totalRow(translateDatabase("الإجمالي الفرعي", "Subtotal"), Money::text(order.totalAmount), kSheetNavy));
+    v->addWidget(_totalRow(translateDatabase("الإجمالي الفرعي", "Subtotal"), Money::text(paper.subtotal), kSheetNavy));
     m_discountRow = _totalRow(translateDatabase("الخصم", "Discount") + QStringLiteral(" (") +
                                   Print::rate(order.discountPercent) + QStringLiteral(")"),
-                              QStringLiteral("-") + Money::text(order.discountAmount), KitPalette::red,
+                              QStringLiteral("-") + Money::text(paper.discount), KitPalette::red,
                               &m_discountLabel, &m_discountValue);
-    m_discountRow->setVisible(order.discountAmount > 0);
+    m_discountRow->setVisible(paper.discount > 0);
     v->addWidget(m_discountRow);
     m_taxRow = _totalRow(translateDatabase("الضريبة", "Tax") + QStringLiteral(" (") +
                              Print::rate(order.taxPercent) + QStringLiteral(")"),
-                         Money::text(order.taxAmount), KitPalette::blue);
-    m_taxRow->setVisible(order.taxAmount > 0);
+                         Money::text(paper.taxAmount), KitPalette::blue);
+    m_taxRow->setVisible(paper.taxAmount > 0);
     v->addWidget(m_taxRow);
     auto* band = new QWidget;
     band->setObjectName(QStringLiteral("sheetFinalBand"));
@@ -320,7 +317,7 @@ QWidget* PurchaseOrderSheet::_totalsBox(const PurchaseOrderModel& order) {
     auto* l = new QLabel(translateDatabase("الإجمالي النهائي", "Final Total"));
     l->setStyleSheet(QStringLiteral("color: white;"));
     h->addWidget(l, 1);
-    auto* val = new QLabel(Money::text(order.finalAmount));
+    auto* val = new QLabel(Money::text(paper.total));
     val->setObjectName(QStringLiteral("sheetFinal"));
     val->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::gold) + QStringLiteral("; font-weight: bold;"));
     h->addWidget(val);

@@ -2,6 +2,7 @@
 
 #include "data/model/company_info_model.h"
 #include "data/model/purchase_order_model.h"
+#include "documents/print/document_print_data.h"
 
 #include <QAbstractTableModel>
 #include <QImage>
@@ -12,25 +13,27 @@
 class QLabel;
 class QTableView;
 
-// The items of the on-screen purchase order: one painted table.
+// The items of the on-screen purchase order, the paper's lines (net of
+// tax, sharing out its subtotal, named as it names them): one painted table.
 class PurchaseOrderSheetItemsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Number, Item, Unit, Qty, Price, Total, ColumnCount };
-    PurchaseOrderSheetItemsModel(const QList<PurchaseOrderItemModel>& items, bool local, QObject* parent = nullptr);
+    explicit PurchaseOrderSheetItemsModel(const QList<TaxInvoiceLine>& lines, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QList<PurchaseOrderItemModel> m_items;
-    bool m_local;
+    QList<TaxInvoiceLine> m_lines;
 };
 
 // A purchase order as a white page-like sheet: heading with the company,
 // the order's and the supplier's boxes, the items, totals, notes,
-// signature places and the printing date.
+// signature places and the printing date. Its lines and totals are the
+// paper's, from the one builder of the printed order
+// (PurchaseOrderDocument::data): what the preview shows is what prints.
 class PurchaseOrderSheet : public QWidget {
     Q_OBJECT
 public:
@@ -64,7 +67,7 @@ private:
     void shareColumns();
     QWidget* _infoBox(const QString& icon, const QList<std::pair<QString, std::optional<QString>>>& rows,
                       const QString& title);
-    QWidget* _totalsBox(const PurchaseOrderModel& order);
+    QWidget* _totalsBox(const PurchaseOrderModel& order, const DocumentPrintData& paper);
     QWidget* _totalRow(const QString& label, const QString& value, const QColor& colour, QLabel** labelOut = nullptr,
                        QLabel** valueOut = nullptr);
     QWidget* _sigBox(const QString& label);

@@ -119,6 +119,15 @@ Refund refundOf(const QString& stored) {
     return Refund::Other;
 }
 
+bool paidFromDrawer(Refund refund) { return refund == Refund::Cash || refund == Refund::Exchange; }
+
+QString paidFromDrawerSql(const QString& column) {
+    QStringList any;
+    for (Refund r : kMethods)
+        if (paidFromDrawer(r)) any.append(isRefundSql(r, column));
+    return QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 bool onAccount(Side side, const QString& refundMethod, const QString& invoicePaymentMethod) {
     switch (settlesOf(side, refundOf(refundMethod))) {
         case Settles::Never: return false;

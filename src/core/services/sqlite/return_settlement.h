@@ -61,6 +61,14 @@ QString shownText(Refund refund, bool arabic);
 // the code) names `refund`, as refundOf reads it: 1 or 0.
 QString isRefundSql(Refund refund, const QString& column);
 
+// Whether a refund by `refund` is handed over the counter, out of the
+// cashier's drawer: a cash refund and an exchange, whatever the returned
+// invoice was paid by (a credit sale refunded in cash pays out of the drawer
+// too). The shift's closing counts these, and its entry posts them.
+bool paidFromDrawer(Refund refund);
+// The same over the stored refund method in `column` (fixed in the code): 1 or 0.
+QString paidFromDrawerSql(const QString& column);
+
 // Whether a return refunded by `refundMethod` (as stored) against an
 // invoice paid by `invoicePaymentMethod` ("cash", "deferred", ...) settles
 // against the party's account.

@@ -25,12 +25,9 @@ const QString kDeferred = QStringLiteral("(selected_payment_method = 'deferred')
 // A credit sale paid by exchange is posted once, on the credit entry.
 const QString kExchange =
     QStringLiteral("(selected_payment_method = 'cash' AND selected_network_or_cash_payment = 'exchange_payment')");
-// The returns the shift's entry posts: paid back in cash or exchanged.
+// The returns the shift's entry posts: those paid out of the drawer.
 QString refundsPosted() {
-    static const QString sql =
-        QStringLiteral("(%1 OR %2)")
-            .arg(ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Cash, QStringLiteral("refund_method")),
-                 ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Exchange, QStringLiteral("refund_method")));
+    static const QString sql = ReturnSettlement::paidFromDrawerSql(QStringLiteral("refund_method"));
     return sql;
 }
 

@@ -160,18 +160,15 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
         t.discount = JsonRead::finiteDouble(s.value(9));
     }
     s.finish();
-    // A credit invoice's return lowers what the customer owes whatever its
-    // refund kind: no money leaves the drawer for it.
-    static const QString fromDrawer = QStringLiteral(
-        "COALESCE((SELECT selected_payment_method FROM sales_invoices WHERE id = original_invoice_id), '') <> 'deferred'");
+    // The two kinds of refund handed out of the drawer (ReturnSettlement::
+    // paidFromDrawer), whatever their sale was paid by: a credit sale
+    // refunded in cash pays out of the drawer as a cash sale's refund does.
     QSqlQuery& r = runQuery(
         db,
-        QStringLiteral("SELECT TOTAL(CASE WHEN %3 AND %2 THEN final_return_amount END), "
-                       "COUNT(CASE WHEN %3 AND %2 THEN 1 END), "
-                       "TOTAL(CASE WHEN %4 AND %2 THEN final_return_amount END), "
-                       "COUNT(CASE WHEN %4 AND %2 THEN 1 END) "
+        QStringLiteral("SELECT TOTAL(CASE WHEN %2 THEN final_return_amount END), COUNT(CASE WHEN %2 THEN 1 END), "
+                       "TOTAL(CASE WHEN %3 THEN final_return_amount END), COUNT(CASE WHEN %3 THEN 1 END) "
                        "FROM returns_sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ?")
-            .arg(open, fromDrawer,
+            .arg(open,
                  ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Cash, QStringLiteral("refund_method")),
                  ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Exchange, QStringLiteral("refund_method"))),
         {user, window.start, window.end});

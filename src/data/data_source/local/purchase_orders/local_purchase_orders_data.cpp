@@ -9,6 +9,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/functions/json_read.h"
+#include "data/data_source/local/items/line_catalogue_names.h"
 #include "data/data_source/local/local_row_columns.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 
@@ -236,7 +237,29 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
 std::optional<PurchaseOrderModel> LocalPurchaseOrdersData::getRecord(qint64 id) const {
     QList<PurchaseOrderModel> one = recordsOf(Filter{QStringLiteral(" WHERE o.id = ?"), {id}});
     if (one.isEmpty()) return std::nullopt;
-    return one.takeFirst();
+    PurchaseOrderModel order = one.takeFirst();
+    // One order opened for its paper or its form: its lines name their item
+    // and unit in the interface's language, as every line read for a screen
+    // or a paper does (the register's list of every order keeps them as stored).
+    QSqlQuery q = prepared(orderDb(),
+                           QStringLiteral("SELECT l.id, l.product_name, l.unit, %1 FROM purchase_order_items l "
+                                          "WHERE l.order_id = ?")
+                               .arg(LineCatalogueNames::columns(QStringLiteral("l"))),
+                           {id});
+    QHash<qint64, QVariantMap> named;
+    const SqlRunner::RowReader reader(q);
+    while (q.next()) {
+        QVariantMap row = reader.read(q);
+        LineCatalogueNames::name(row);
+        named.insert(row.value(QStringLiteral("id")).toLongLong(), row);
+    }
+    for (PurchaseOrderItemModel& line : order.items) {
+        const auto it = line.id ? named.constFind(*line.id) : named.constEnd();
+        if (it == named.constEnd()) continue;
+        if (line.productName) line.productName = it->value(QStringLiteral("product_name")).toString();
+        if (line.unit) line.unit = it->value(QStringLiteral("unit")).toString();
+    }
+    return order;
 }
 
 SqlRowsQuery LocalPurchaseOrdersData::registerQuery(const std::optional<QString>& status,
