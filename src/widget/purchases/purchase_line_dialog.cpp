@@ -112,6 +112,13 @@ void PurchaseLineDialog::refreshTotal() {
     m_total->setText(txt("103") + Money::text(quantity * price));
 }
 
+MetByNextScan::Outcome PurchaseLineDialog::finishBeforeNextScan() {
+    if (m_mode != Mode::Add) return Outcome::Finished;
+    if (m_quantity->text().trimmed().isEmpty() || m_price->text().trimmed().isEmpty()) return Outcome::Waits;
+    trySave();
+    return isVisible() ? Outcome::Waits : Outcome::Finished;
+}
+
 void PurchaseLineDialog::trySave() {
     if (m_onSave && m_onSave(m_quantity->text(), m_price->text())) accept();
 }

@@ -543,6 +543,17 @@ void CartLineDialog::pressNextOrSave() {
         applyEdit();  // the dialog stays open
 }
 
+MetByNextScan::Outcome CartLineDialog::finishBeforeNextScan() {
+    if (m_form.kind() != CartLineForm::Kind::Add) return Outcome::Finished;
+    if (m_form.quantity.trimmed().isEmpty()) {
+        m_form.quantity = QStringLiteral("1");
+        refresh();
+    }
+    if (!m_form.valid()) return Outcome::Waits;
+    submitAdd();
+    return Outcome::Finished;
+}
+
 void CartLineDialog::submitFromFooter() {
     if (m_form.kind() == CartLineForm::Kind::Add) {
         submitAdd();

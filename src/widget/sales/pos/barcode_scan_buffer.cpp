@@ -3,9 +3,16 @@
 #include <Qt>
 
 std::optional<QString> BarcodeScanBuffer::feed(bool press, int key, const QString& text, qint64 atMs) {
-    if (atMs - m_lastKeyMs > kMaxGapMs) m_buffer.clear();
+    const qint64 gap = atMs - m_lastKeyMs;
+    m_startedAnew = gap > kMaxGapMs || gap < 0;
+    if (m_startedAnew) m_buffer.clear();
     m_lastKeyMs = atMs;
-    if (!press || text.isEmpty()) return std::nullopt;
+    if (!press) return std::nullopt;
+    if (key == Qt::Key_Backspace) {
+        if (!m_buffer.isEmpty()) m_buffer.chop(1);
+        return std::nullopt;
+    }
+    if (text.isEmpty()) return std::nullopt;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (m_buffer.isEmpty()) return std::nullopt;
         QString code;

@@ -8,12 +8,15 @@
 #include <optional>
 
 // What a keyboard-like barcode scanner types: printable ASCII characters in
-// quick succession ended by Enter. Any key event, press or release, more than
-// 500 ms after the one before starts a new code, so a person typing slowly
-// never builds one by accident. Times are milliseconds from any fixed start.
+// a burst far quicker than a person types, ended by Enter. A key event, press
+// or release, more than kMaxGapMs after the one before (or stamped earlier
+// than it) starts a new code, so keys a person typed a moment before a scan
+// never join it, and a person's Enter after typing is never a scan. A
+// Backspace inside a burst takes its last character out again. Times are the
+// key events' own timestamps in milliseconds.
 class BarcodeScanBuffer {
 public:
-    static constexpr qint64 kMaxGapMs = 500;
+    static constexpr qint64 kMaxGapMs = 50;
 
     explicit BarcodeScanBuffer(qint64 createdAtMs = 0) : m_lastKeyMs(createdAtMs) {}
 
@@ -21,6 +24,9 @@ public:
     // that ends a non-empty code; the buffer is empty again afterwards.
     std::optional<QString> feed(bool press, int key, const QString& text, qint64 atMs);
     const QString& pending() const { return m_buffer; }
+    // True when the last key fed started a new burst (the one before was too
+    // long ago).
+    bool startedAnew() const { return m_startedAnew; }
 
     // The first item, in load order, whose trimmed barcode equals the trimmed
     // code; nullptr for none.
@@ -29,4 +35,5 @@ public:
 private:
     QString m_buffer;
     qint64 m_lastKeyMs;
+    bool m_startedAnew = true;
 };

@@ -1,0 +1,275 @@
+#include "pos_window_fixture.h"
+
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "core/localization/locale_controller.h"
+#include "core/localization/my_translation.h"
+#include "screen/local_screen/purchases/local_purchases_invoice_add.h"
+#include "widget/barcode_cart/page_scanner.h"
+#include "widget/purchases/custom_purchases_invoice_cart_summary.h"
+#include "widget/purchases/custom_purchases_supplier_dialog.h"
+#include "widget/purchases/purchase_line_dialog.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
+#include "widget/sales/pos/sales_bottom_bar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+// The cashier's hands on the scanning pages, through the window at 1366x768
+// in both languages: a scanner's keys (a few milliseconds apart, stamped on
+// the events) over whatever dialog is open, and a person's keys (a fifth of
+// a second apart) just before a scan.
+class CashierHandsScan : public PosWindowTest {
+protected:
+    void SetUp() override {
+        PosWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        dates = addItem("تمر 54321", "Dates 54321", kDatesCode);
+        addUnit(dates, "علبة", "box", 20, 1000);
+        milk = addItem("حليب", "Milk", kMilkCode);
+        addUnit(milk, "علبة", "box", 6, 1000);
+        run("UPDATE stock SET quantity = 1000");
+    }
+
+    MyApp* openIn(const QString& lang, const QString& route) {
+        closeDialogs();
+        app.reset();
+        RealScreens::settle();
+        Services::remove<LocaleController>(true);
+        setLanguage(lang);
+        prefs().setString(QStringLiteral("lang"), lang);
+        prefs().remove(LocalSalesCartController::kCartKey);
+        prefs().remove(QStringLiteral("purchases_cart_items"));
+        MyApp* w = openWindow(route);
+        keys = &windowKeys();
+        return w;
+    }
+
+    // The lines of the item, and their quantities.
+    static QList<double> quantitiesOf(const QList<CartItemsModel>& lines, qint64 item) {
+        QList<double> out;
+        for (const CartItemsModel& l : lines)
+            if (l.items.itemsId.value_or(QString()) == QString::number(item)) out.append(l.quantity);
+        return out;
+    }
+    QString shownItemName() const {
+        const QList<CartLineDialog*> shown = shownDialogs<CartLineDialog>();
+        if (shown.size() != 1) return QStringLiteral("<%1 line dialogs>").arg(shown.size());
+        return shown.first()->findChild<QLabel*>("cartDialogItemName")->text();
+    }
+    QString shownPurchaseName() const {
+        const QList<PurchaseLineDialog*> shown = shownDialogs<PurchaseLineDialog>();
+        if (shown.size() != 1) return QStringLiteral("<%1 line dialogs>").arg(shown.size());
+        return shown.first()->findChild<QLabel*>("purchaseLineItemName")->text();
+    }
+    // The message of the card dialog shown now, if any.
+    QString shownMessage() const {
+        for (QDialog* d : openDialogs())
+            if (auto* m = d->findChild<QLabel*>("dialogMessage")) return m->text();
+        return {};
+    }
+
+    static constexpr const char* kDatesCode = "62800054321";
+    static constexpr const char* kMilkCode = "62800099999";
+    TimedKeys* keys = nullptr;
+    qint64 dates = 0;
+    qint64 milk = 0;
+};
+
+// Three scans back to back over each dialog the till can show: each scan
+// finishes (an item's add dialog: one piece, unless a quantity was typed) or
+// closes what is open before its own item's dialog opens; the last dialog
+// takes the cashier's "1" and Enter. Three items, one of each, and whatever
+// line was there before stays as it was.
+TEST_F(CashierHandsScan, ThreeScansBackToBackOverEveryTillDialog) {
+    struct Opened {
+        const char* name;
+        std::function<void(LocalSalesInvoiceAdd*)> open;
+        bool lineBefore;  // a tea line was added first
+    };
+    const QList<Opened> cases = {
+        {"nothing open", [](LocalSalesInvoiceAdd*) {}, false},
+        {"an unknown code's error",
+         [this](LocalSalesInvoiceAdd*) {
+             keys->scan("9999");
+             ASSERT_TRUE(shownMessage().contains("9999"));
+         },
+         false},
+        {"an item's add dialog opened by a tap",
+         [this](LocalSalesInvoiceAdd* pos) {
+             CartLineDialog* d = nullptr;
+             PosItemsGrid* grid = pos->items()->grid();
+             clickInWindow(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+             ASSERT_TRUE(waitFor([&] { return (d = shownDialogs<CartLineDialog>().value(0)) != nullptr; }));
+             // Tea: its typed quantity "2" is what the scan adds.
+             ASSERT_EQ(QApplication::focusWidget(), d->findChild<QLineEdit*>("cartDialogQuantity"));
+             keys->type("2");
+             ASSERT_EQ(d->form().quantity, "2");
+         },
+         false},
+        {"the customer picker",
+         [this](LocalSalesInvoiceAdd* pos) {
+             clickInWindow(pos->findChild<QLineEdit*>("customerField"));
+             ASSERT_TRUE(waitFor([&] { return shownDialogs<CustomSalesCustomerDialog>().size() == 1; }));
+         },
+         false},
+        {"a line's edit dialog",
+         [this](LocalSalesInvoiceAdd* pos) {
+             addFirstTileOnce(pos);
+             emit pos->findChild<LocalCustomSalesCartItemsTile*>()->editRequested(0);
+             ASSERT_TRUE(waitFor([&] { return shownDialogs<CartLineDialog>().size() == 1; }));
+             keys->type("7");  // typed, not saved: the line stays 1
+         },
+         true},
+        {"the payment dialog",
+         [this](LocalSalesInvoiceAdd* pos) {
+             addFirstTileOnce(pos);
+             clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
+             ASSERT_TRUE(waitFor([&] { return shownDialogs<InvoiceOptionsDialog>().size() == 1; }));
+         },
+         true},
+    };
+    for (const QString lang : {"ar", "en"}) {
+        for (const Opened& c : cases) {
+            SCOPED_TRACE(lang.toStdString() + ", " + c.name);
+            openIn(lang, "/localSalesInvoiceAdd");
+            auto* pos = page<LocalSalesInvoiceAdd>();
+            ASSERT_NE(pos, nullptr);
+            pos->cart()->setPrinter(nullptr);
+            ASSERT_EQ(pos->browser()->filteredAt(0).itemsId.value_or(QString()), QString::number(tea))
+                << "the first tile is tea";
+            c.open(pos);
+            if (HasFatalFailure()) return;
+            const bool tapped = QString::fromLatin1(c.name).contains("tap");
+            const int before = pos->cart()->cartItems.size();
+
+            keys->pause(300);
+            keys->scan(kDatesCode);
+            keys->scan(kMilkCode);
+            keys->scan(kRiceCode);
+            ASSERT_TRUE(waitFor([&] { return shownItemName().contains(translateDatabase("أرز", "Rice")); }))
+                << shownItemName().toStdString() << " " << shownMessage().toStdString();
+            CartLineDialog* last = shownDialogs<CartLineDialog>().first();
+            EXPECT_TRUE(last->form().quantity.isEmpty()) << "the scans typed " << last->form().quantity.toStdString();
+            keys->type("1");
+            keys->enter();
+            ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); })) << shownMessage().toStdString();
+
+            const QList<CartItemsModel>& lines = pos->cart()->cartItems;
+            EXPECT_EQ(quantitiesOf(lines, dates), QList<double>{1});
+            EXPECT_EQ(quantitiesOf(lines, milk), QList<double>{1});
+            EXPECT_EQ(quantitiesOf(lines, rice), QList<double>{1});
+            if (tapped) {
+                EXPECT_EQ(quantitiesOf(lines, tea), QList<double>{2}) << "the tapped item, as typed";
+            }
+            EXPECT_EQ(lines.size(), before + 3 + (tapped ? 1 : 0));
+            if (c.lineBefore) {
+                EXPECT_DOUBLE_EQ(lines.first().quantity, 1) << "the line before is as it was";
+            }
+            for (const CartItemsModel& l : lines) EXPECT_LT(l.quantity, 10) << "no scan became a quantity";
+        }
+    }
+}
+
+// A person's keys just before a scan are not part of it, on the page and in
+// an open add dialog's quantity: typed "1", or typed "12" and taken out again.
+TEST_F(CashierHandsScan, KeysTypedJustBeforeAScanAreNotPartOfIt) {
+    struct Before {
+        const char* name;
+        std::function<void(TimedKeys&)> type;
+        double riceQuantity;  // what the rice dialog then holds (over the dialog)
+    };
+    const QList<Before> typed = {
+        {"typed 1", [](TimedKeys& k) { k.type("1"); }, 1},
+        {"typed 12, deleted",
+         [](TimedKeys& k) {
+             k.type("12");
+             k.backspace();
+             k.backspace();
+         },
+         1},
+    };
+    for (const QString lang : {"ar", "en"}) {
+        for (const Before& b : typed) {
+            for (const bool overDialog : {false, true}) {
+                SCOPED_TRACE(lang.toStdString() + ", " + b.name + (overDialog ? ", in the add dialog" : ", on the page"));
+                openIn(lang, "/localSalesInvoiceAdd");
+                auto* pos = page<LocalSalesInvoiceAdd>();
+                ASSERT_NE(pos, nullptr);
+                if (overDialog) {
+                    keys->scan(kRiceCode);
+                    ASSERT_TRUE(waitFor([&] { return shownItemName().contains(translateDatabase("أرز", "Rice")); }));
+                }
+                b.type(*keys);
+                keys->pause(300);  // within half a second of the scan
+                keys->scan(kDatesCode);
+                ASSERT_TRUE(waitFor([&] { return shownItemName().contains(translateDatabase("تمر", "Dates")); }))
+                    << shownItemName().toStdString() << " " << shownMessage().toStdString();
+                EXPECT_TRUE(shownDialogs<CartLineDialog>().first()->form().quantity.isEmpty());
+                if (overDialog) {
+                    EXPECT_EQ(quantitiesOf(pos->cart()->cartItems, rice), QList<double>{b.riceQuantity});
+                } else {
+                    EXPECT_TRUE(pos->cart()->cartItems.isEmpty());
+                }
+                EXPECT_EQ(quantitiesOf(pos->cart()->cartItems, dates), QList<double>{});
+            }
+        }
+    }
+}
+
+// The purchase entry: an add dialog needs its price, so a scan over it
+// waits; each dialog, once the user typed its price and pressed Enter, gives
+// way to the next code's, in order. A scan over an error or the supplier
+// picker is the same.
+TEST_F(CashierHandsScan, ThreeScansBackToBackOnThePurchaseEntry) {
+    struct Opened {
+        const char* name;
+        std::function<void(LocalPurchasesInvoiceAdd*)> open;
+    };
+    const QList<Opened> cases = {
+        {"nothing open", [](LocalPurchasesInvoiceAdd*) {}},
+        {"an unknown code's error",
+         [this](LocalPurchasesInvoiceAdd*) {
+             keys->scan("9999");
+             ASSERT_TRUE(shownMessage().contains("9999"));
+         }},
+    };
+    for (const QString lang : {"ar", "en"}) {
+        for (const Opened& c : cases) {
+            SCOPED_TRACE(lang.toStdString() + ", " + c.name);
+            openIn(lang, "/localPurchasesInvoiceAdd");
+            auto* entry = page<LocalPurchasesInvoiceAdd>();
+            ASSERT_NE(entry, nullptr);
+            LocalPurchasesCartController* cart = Services::find<LocalPurchasesCartController>();
+            ASSERT_NE(cart, nullptr);
+            c.open(entry);
+            if (HasFatalFailure()) return;
+            keys->pause(300);
+            keys->scan(kDatesCode);
+            keys->scan(kMilkCode);
+            keys->scan(kRiceCode);
+            for (const auto& [ar, en] : {std::pair{"تمر", "Dates"}, {"حليب", "Milk"}, {"أرز", "Rice"}}) {
+                const QString name = translateDatabase(ar, en);
+                ASSERT_TRUE(waitFor([&] { return shownPurchaseName().contains(name); }))
+                    << name.toStdString() << ": " << shownPurchaseName().toStdString() << " "
+                    << shownMessage().toStdString();
+                QPointer<PurchaseLineDialog> d = shownDialogs<PurchaseLineDialog>().first();
+                EXPECT_EQ(d->quantityField()->text(), "1") << "no scan typed into the quantity";
+                clickOnWindow(d->priceField());
+                keys->type("9");
+                keys->enter();
+                ASSERT_TRUE(waitFor([&] { return !d || !d->isVisible(); })) << shownMessage().toStdString();
+            }
+            ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); }));
+            EXPECT_EQ(quantitiesOf(cart->cartItems, dates), QList<double>{1});
+            EXPECT_EQ(quantitiesOf(cart->cartItems, milk), QList<double>{1});
+            EXPECT_EQ(quantitiesOf(cart->cartItems, rice), QList<double>{1});
+            EXPECT_EQ(cart->cartItems.size(), 3);
+        }
+    }
+}
