@@ -4,11 +4,15 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "routes/quote_routes.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/purchases/custom_purchases_invoice_cart_summary.h"
 #include "widget/purchases/custom_purchases_supplier_dialog.h"
 #include "widget/purchases/purchase_line_dialog.h"
+#include "widget/quote_cart/quote_cart_barcode_mode.h"
+#include "widget/quote_cart/quote_cart_page.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
@@ -36,7 +40,9 @@ protected:
         run("UPDATE stock SET quantity = 1000");
     }
 
-    MyApp* openIn(const QString& lang, const QString& route) {
+    // The window in that language on the route (of the till's route table
+    // unless routes are given).
+    MyApp* openIn(const QString& lang, const QString& route, const QList<AppRoute>& routes = {}) {
         closeDialogs();
         app.reset();
         RealScreens::settle();
@@ -45,7 +51,7 @@ protected:
         prefs().setString(QStringLiteral("lang"), lang);
         prefs().remove(LocalSalesCartController::kCartKey);
         prefs().remove(QStringLiteral("purchases_cart_items"));
-        MyApp* w = openWindow(route);
+        MyApp* w = routes.isEmpty() ? openWindow(route) : openWindowOn(routes, route);
         keys = &windowKeys();
         return w;
     }
@@ -56,6 +62,12 @@ protected:
         for (const CartItemsModel& l : lines)
             if (l.items.itemsId.value_or(QString()) == QString::number(item)) out.append(l.quantity);
         return out;
+    }
+    // One line of each scanned item, each of one piece.
+    void expectOneOfEach(const QList<CartItemsModel>& lines) const {
+        EXPECT_EQ(quantitiesOf(lines, dates), QList<double>{1});
+        EXPECT_EQ(quantitiesOf(lines, milk), QList<double>{1});
+        EXPECT_EQ(quantitiesOf(lines, rice), QList<double>{1});
     }
     QString shownItemName() const {
         const QList<CartLineDialog*> shown = shownDialogs<CartLineDialog>();
@@ -161,9 +173,7 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOverEveryTillDialog) {
             ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); })) << shownMessage().toStdString();
 
             const QList<CartItemsModel>& lines = pos->cart()->cartItems;
-            EXPECT_EQ(quantitiesOf(lines, dates), QList<double>{1});
-            EXPECT_EQ(quantitiesOf(lines, milk), QList<double>{1});
-            EXPECT_EQ(quantitiesOf(lines, rice), QList<double>{1});
+            expectOneOfEach(lines);
             if (tapped) {
                 EXPECT_EQ(quantitiesOf(lines, tea), QList<double>{2}) << "the tapped item, as typed";
             }
@@ -266,10 +276,36 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOnThePurchaseEntry) {
                 ASSERT_TRUE(waitFor([&] { return !d || !d->isVisible(); })) << shownMessage().toStdString();
             }
             ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); }));
-            EXPECT_EQ(quantitiesOf(cart->cartItems, dates), QList<double>{1});
-            EXPECT_EQ(quantitiesOf(cart->cartItems, milk), QList<double>{1});
-            EXPECT_EQ(quantitiesOf(cart->cartItems, rice), QList<double>{1});
+            expectOneOfEach(cart->cartItems);
             EXPECT_EQ(cart->cartItems.size(), 3);
         }
+    }
+}
+
+// The quotation cart in its barcode mode: each scan over the item's add
+// dialog adds it (one piece) before the next item's dialog opens.
+TEST_F(CashierHandsScan, ThreeScansBackToBackOnTheQuotationCart) {
+    for (const QString lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang.toStdString());
+        openIn(lang, "/local_quote-invoice-add",
+               {QuoteRoutes::localQuoteInvoiceAdd(), RealScreens::standIn("/local_quote-invoice-view"),
+                RealScreens::standIn("/localHome")});
+        auto* quote = page<QuoteCartPage>();
+        ASSERT_NE(quote, nullptr);
+        quote->cart()->cartItems.clear();
+        clickInWindow(quote->modeToggle());
+        ASSERT_TRUE(quote->isBarcodeMode());
+        clickInWindow(quote->barcodeMode()->codeField());
+        keys->scan(kDatesCode);
+        keys->scan(kMilkCode);
+        keys->scan(kRiceCode);
+        ASSERT_TRUE(waitFor([&] { return shownItemName().contains(translateDatabase("أرز", "Rice")); }))
+            << shownItemName().toStdString() << " " << shownMessage().toStdString();
+        EXPECT_TRUE(shownDialogs<CartLineDialog>().first()->form().quantity.isEmpty());
+        keys->type("1");
+        keys->enter();
+        ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); })) << shownMessage().toStdString();
+        expectOneOfEach(quote->cart()->cartItems);
+        EXPECT_EQ(quote->cart()->cartItems.size(), 3);
     }
 }

@@ -90,7 +90,7 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* receiver = qobject_cast<QWidget*>(watched);
-    if (!receiver || !m_page->isVisible()) return false;
+    if (!receiver || !m_page->isVisible() || (m_hooks.hears && !m_hooks.hears())) return false;
     // Read once, where the window delivers it: its first receiver is the
     // focus widget (or the window itself when nothing has the focus).
     QWidget* windowFocus = QApplication::focusWidget();
@@ -100,7 +100,7 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
     if (!focusFor(receiver, &focus)) return false;
     if (takesScans(focus)) return false;
     const bool inPage = focus && (focus == m_page || m_page->isAncestorOf(focus));
-    if (inPage && m_hooks.standsAside && m_hooks.standsAside(focus)) return false;
+    if (inPage && m_hooks.standsAside && m_hooks.standsAside(focus) && windowDialogs().isEmpty()) return false;
 
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool press = type == QEvent::KeyPress;

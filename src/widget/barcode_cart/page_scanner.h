@@ -42,8 +42,11 @@ public:
         // it yet; it is offered again later.
         std::function<bool(const QString& code)> onCode;
         // True when the widget with the page's focus reads codes itself
-        // (a visible code field), so the page leaves its keys alone.
-        std::function<bool(QWidget* focus)> standsAside;
+        // (a visible code field), so the page leaves its keys alone while
+        // no dialog is open over the window.
+        std::function<bool(QWidget* focus)> standsAside = {};
+        // False while the page hears no scanner at all (none: always).
+        std::function<bool()> hears = {};
     };
     PageScanner(QWidget* page, Hooks hooks);
     ~PageScanner() override;
