@@ -7,6 +7,8 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "routes/quote_routes.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
+#include "controller/returns/return_entry_controller.h"
+#include "screen/local_screen/returns/local_returns_sales_invoice_add.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/purchases/custom_purchases_invoice_cart_summary.h"
 #include "widget/purchases/custom_purchases_supplier_dialog.h"
@@ -307,5 +309,33 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOnTheQuotationCart) {
         ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); })) << shownMessage().toStdString();
         expectOneOfEach(quote->cart()->cartItems);
         EXPECT_EQ(quote->cart()->cartItems.size(), 3);
+    }
+}
+
+// The returns' scan mode: codes back to back over the message of the mode
+// switched on and over each "not found" are each searched; the last one
+// finds the sale.
+TEST_F(CashierHandsScan, ScansBackToBackOverTheReturnPagesMessages) {
+    const qint64 invoice = run("INSERT INTO sales_invoices (customer_id, total_amount, tax_amount, discount_amount, "
+                               "final_amount, selected_payment_method, selected_network_or_cash_payment, tax_percent, "
+                               "tax_inclusive, journal_posted, created_at) VALUES (NULL, 12, 0, 0, 12, 'cash', "
+                               "'cash_payment', 0, 0, 1, '2026-12-17T15:32:00.103')")
+                               .lastInsertId()
+                               .toLongLong();
+    run("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, unit_price, total_price, "
+        "unit) VALUES (?, ?, 'أرز', 1, 12, 12, '')",
+        {invoice, QString::number(rice)});
+    for (const QString lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang.toStdString());
+        openIn(lang, "/localReturnsSalesInvoiceAdd");
+        auto* returns = page<LocalReturnsSalesInvoiceAdd>();
+        ASSERT_NE(returns, nullptr);
+        clickInWindow(returns->scanSwitch());
+        ASSERT_TRUE(waitFor([&] { return !openDialogs().isEmpty(); })) << "scan mode's message";
+        keys->scan("99991");
+        keys->scan("99992");
+        keys->scan(QString::number(invoice));
+        ASSERT_TRUE(waitFor([&] { return returns->invoiceCard()->isVisible(); })) << shownMessage().toStdString();
+        EXPECT_EQ(shownMessage(), txt("478")) << "Invoice found";
     }
 }
