@@ -9,6 +9,7 @@
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "controller/returns/return_entry_controller.h"
 #include "screen/local_screen/returns/local_returns_sales_invoice_add.h"
+#include "widget/returns/return_barcode_listener_input.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/purchases/custom_purchases_invoice_cart_summary.h"
 #include "widget/purchases/custom_purchases_supplier_dialog.h"
@@ -332,10 +333,64 @@ TEST_F(CashierHandsScan, ScansBackToBackOverTheReturnPagesMessages) {
         ASSERT_NE(returns, nullptr);
         clickInWindow(returns->scanSwitch());
         ASSERT_TRUE(waitFor([&] { return !openDialogs().isEmpty(); })) << "scan mode's message";
-        keys->scan("99991");
-        keys->scan("99992");
-        keys->scan(QString::number(invoice));
+        // Each code after the one before was looked up (one at a time: a code
+        // that comes meanwhile is dropped).
+        for (const QString& code : {QStringLiteral("99991"), QStringLiteral("99992"), QString::number(invoice)}) {
+            keys->scan(code);
+            ASSERT_TRUE(waitFor([&] { return !returns->scanField()->isProcessing(); }));
+        }
         ASSERT_TRUE(waitFor([&] { return returns->invoiceCard()->isVisible(); })) << shownMessage().toStdString();
         EXPECT_EQ(shownMessage(), txt("478")) << "Invoice found";
+    }
+}
+
+// A quantity of a barcode's length typed into the till's or the purchase
+// entry's add dialog is asked about before it reaches the cart: "No" leaves
+// the cart as it was and the dialog open; "Yes" adds it as typed.
+TEST_F(CashierHandsScan, AQuantityOfABarcodesLengthIsAskedAboutBeforeTheCart) {
+    for (const QString lang : {"ar", "en"}) {
+        for (const bool meant : {false, true}) {
+            for (const QString route : {"/localSalesInvoiceAdd", "/localPurchasesInvoiceAdd"}) {
+                SCOPED_TRACE(lang.toStdString() + (meant ? ", yes, " : ", no, ") + route.toStdString());
+                openIn(lang, route);
+                const bool till = route.contains("Sales");
+                const QList<CartItemsModel>* lines = till ? &page<LocalSalesInvoiceAdd>()->cart()->cartItems
+                                                          : &Services::find<LocalPurchasesCartController>()->cartItems;
+                keys->scan(kDatesCode);
+                QLineEdit* quantity = nullptr;
+                if (till) {
+                    ASSERT_TRUE(waitFor([&] { return shownDialogs<CartLineDialog>().size() == 1; }));
+                    quantity = shownDialogs<CartLineDialog>().first()->findChild<QLineEdit*>("cartDialogQuantity");
+                } else {
+                    ASSERT_TRUE(waitFor([&] { return shownDialogs<PurchaseLineDialog>().size() == 1; }));
+                    PurchaseLineDialog* d = shownDialogs<PurchaseLineDialog>().first();
+                    clickOnWindow(d->priceField());
+                    keys->type("9");
+                    quantity = d->quantityField();
+                    clickOnWindow(quantity);
+                    quantity->selectAll();
+                }
+                ASSERT_EQ(QApplication::focusWidget(), quantity);
+                keys->type("62800099999", 150);
+                if (!till) clickOnWindow(shownDialogs<PurchaseLineDialog>().first()->saveButton());
+                else keys->enter();
+                ASSERT_TRUE(waitFor([&] { return shownMessage().contains(Money::text(62800099999.0)); }))
+                    << shownMessage().toStdString();
+                EXPECT_TRUE(lines->isEmpty()) << "not in the cart before it is answered";
+                QDialog* question = nullptr;
+                for (QDialog* d : openDialogs())
+                    if (d->findChild<QLabel*>("dialogMessage")) question = d;
+                ASSERT_NE(question, nullptr);
+                clickOnWindow(question->findChild<QPushButton*>(meant ? "dialogAccept" : "dialogReject"));
+                if (meant) {
+                    ASSERT_TRUE(waitFor([&] { return lines->size() == 1; }));
+                    EXPECT_EQ(quantitiesOf(*lines, dates), QList<double>{62800099999.0});
+                } else {
+                    ASSERT_TRUE(waitFor([&] { return shownMessage().isEmpty(); }));
+                    EXPECT_TRUE(lines->isEmpty());
+                    EXPECT_EQ(openDialogs().size(), 1) << "the add dialog stays open";
+                }
+            }
+        }
     }
 }

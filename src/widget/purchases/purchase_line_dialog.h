@@ -47,6 +47,7 @@ private:
     void trySave();
 
     Mode m_mode;
+    bool m_quantityMeant = false;
     Save m_onSave;
     QComboBox* m_units = nullptr;
     QLineEdit* m_quantity;

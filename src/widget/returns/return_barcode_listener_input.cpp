@@ -74,7 +74,6 @@ void ReturnBarcodeListenerInput::take(const QString& code) {
         _processBarcode(code);
         clear();
         m_processing = false;
-        Q_EMIT lookedUp();
         if (!isVisible() || !m_controller || !m_controller->isBarcodeListening()) return;
         QTimer::singleShot(100, this, [this] {
             if (isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);

@@ -24,10 +24,6 @@ public:
     void take(const QString& code);
     bool isKeepingFocus() const;
 
-Q_SIGNALS:
-    // A code taken was looked up.
-    void lookedUp();
-
 protected:
     void showEvent(QShowEvent* event) override;
 

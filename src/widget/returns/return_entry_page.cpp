@@ -207,18 +207,14 @@ QWidget* ReturnEntryPage::buildSearchSection() {
     m_scanField = new ReturnBarcodeListenerInput(m_c);
     line->addWidget(m_scanField);
     // In scan mode a scan over a message (an invoice not found) closes it
-    // and is searched; the scan field reads its own codes otherwise.
-    auto* scanner = new PageScanner(this, {.onCode = [this](const QString& code) {
-                                               // The code before is still being looked up: this one waits.
-                                               if (m_scanField->isProcessing()) return false;
-                                               m_scanField->take(code.trimmed());
-                                               return true;
-                                           },
-                                           .standsAside = [this](QWidget* focus) {
-                                               return focus == m_scanField && !m_scanField->isProcessing();
-                                           },
-                                           .hears = [this] { return m_c && m_c->isBarcodeListening(); }});
-    connect(m_scanField, &ReturnBarcodeListenerInput::lookedUp, scanner, &PageScanner::lookupDone);
+    // and is searched as the scan field searches its own codes: one at a
+    // time, a code that comes while another is looked up dropped.
+    new PageScanner(this, {.onCode = [this](const QString& code) {
+                               m_scanField->take(code.trimmed());
+                               return true;
+                           },
+                           .standsAside = [this](QWidget* focus) { return focus == m_scanField; },
+                           .hears = [this] { return m_c && m_c->isBarcodeListening(); }});
     col->addLayout(line);
     return box;
 }

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 class CartLines;
 class LocalAddItemsControllerImp;
 class QCheckBox;
@@ -107,6 +109,9 @@ private:
     void refreshAddons();
     bool submitAdd();
     bool applyEdit();
+    // A quantity no line sells is asked about first: true when the question
+    // shows (again runs once the cashier confirms it).
+    bool askedAboutQuantity(const std::function<void()>& again);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     CartLineForm m_form;
@@ -120,6 +125,7 @@ private:
     bool m_keypad = true;
     bool m_fixedPrice = true;
     bool m_keptForReuse = false;
+    bool m_quantityMeant = false;
 
     QVBoxLayout* m_formColumn = nullptr;
     QLabel* m_name = nullptr;
