@@ -96,23 +96,25 @@ protected:
     qint64 milk = 0;
 };
 
-// Three scans back to back over each dialog the till can show: each scan
-// finishes (an item's add dialog: one piece, unless a quantity was typed) or
-// closes what is open before its own item's dialog opens; the last dialog
-// takes the cashier's "1" and Enter. Three items, one of each, and whatever
-// line was there before stays as it was.
+// Three scans back to back over each dialog the till can show, with the
+// items' grid and with the barcode cart: each scan finishes (an item's add
+// dialog: one piece, unless a quantity was typed) or closes what is open
+// before its own item goes in (the barcode cart adds one piece at once; the
+// grid's last dialog takes the cashier's "1" and Enter). Three items, one of
+// each, and whatever line was there before stays as it was.
 TEST_F(CashierHandsScan, ThreeScansBackToBackOverEveryTillDialog) {
     struct Opened {
         const char* name;
         std::function<void(LocalSalesInvoiceAdd*)> open;
         bool lineBefore;  // a tea line was added first
+        bool barcodeCart = false;
     };
     const QList<Opened> cases = {
         {"nothing open", [](LocalSalesInvoiceAdd*) {}, false},
         {"an unknown code's error",
          [this](LocalSalesInvoiceAdd*) {
              keys->scan("9999");
-             ASSERT_TRUE(shownMessage().contains("9999"));
+             ASSERT_TRUE(waitFor([this] { return shownMessage().contains("9999"); })) << shownMessage().toStdString();
          },
          false},
         {"an item's add dialog opened by a tap",
@@ -148,10 +150,26 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOverEveryTillDialog) {
              ASSERT_TRUE(waitFor([&] { return shownDialogs<InvoiceOptionsDialog>().size() == 1; }));
          },
          true},
+        {"the barcode cart, nothing open", [](LocalSalesInvoiceAdd*) {}, false, true},
+        {"the barcode cart, an unknown code's error",
+         [this](LocalSalesInvoiceAdd*) {
+             keys->scan("9999");
+             ASSERT_TRUE(waitFor([this] { return shownMessage() == txt("249"); })) << shownMessage().toStdString();
+         },
+         false, true},
+        {"the barcode cart, the payment dialog",
+         [this](LocalSalesInvoiceAdd* pos) {
+             keys->scan("111");
+             ASSERT_TRUE(waitFor([&] { return pos->cart()->cartItems.size() == 1; }));
+             clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
+             ASSERT_TRUE(waitFor([&] { return shownDialogs<InvoiceOptionsDialog>().size() == 1; }));
+         },
+         true, true},
     };
     for (const QString lang : {"ar", "en"}) {
         for (const Opened& c : cases) {
             SCOPED_TRACE(lang.toStdString() + ", " + c.name);
+            prefs().setBool("use_barcode", c.barcodeCart);
             openIn(lang, "/localSalesInvoiceAdd");
             auto* pos = page<LocalSalesInvoiceAdd>();
             ASSERT_NE(pos, nullptr);
@@ -167,13 +185,18 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOverEveryTillDialog) {
             keys->scan(kDatesCode);
             keys->scan(kMilkCode);
             keys->scan(kRiceCode);
-            ASSERT_TRUE(waitFor([&] { return shownItemName().contains(translateDatabase("أرز", "Rice")); }))
-                << shownItemName().toStdString() << " " << shownMessage().toStdString();
-            CartLineDialog* last = shownDialogs<CartLineDialog>().first();
-            EXPECT_TRUE(last->form().quantity.isEmpty()) << "the scans typed " << last->form().quantity.toStdString();
-            keys->type("1");
-            keys->enter();
-            ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); })) << shownMessage().toStdString();
+            if (!c.barcodeCart) {
+                ASSERT_TRUE(waitFor([&] { return shownItemName().contains(translateDatabase("أرز", "Rice")); }))
+                    << shownItemName().toStdString() << " " << shownMessage().toStdString();
+                CartLineDialog* last = shownDialogs<CartLineDialog>().first();
+                EXPECT_TRUE(last->form().quantity.isEmpty()) << "the scans typed " << last->form().quantity.toStdString();
+                keys->type("1");
+                keys->enter();
+            }
+            ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty() && pos->cart()->cartItems.size() >= before + 3; }))
+                << shownMessage().toStdString() << " " << pos->cart()->cartItems.size() << " lines, "
+                << openDialogs().size() << " dialogs " << (openDialogs().isEmpty() ? "" : openDialogs().first()->metaObject()->className())
+                << " waiting " << pos->scanner()->waiting().join(",").toStdString();
 
             const QList<CartItemsModel>& lines = pos->cart()->cartItems;
             expectOneOfEach(lines);
@@ -249,7 +272,7 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOnThePurchaseEntry) {
         {"an unknown code's error",
          [this](LocalPurchasesInvoiceAdd*) {
              keys->scan("9999");
-             ASSERT_TRUE(shownMessage().contains("9999"));
+             ASSERT_TRUE(waitFor([this] { return shownMessage().contains("9999"); })) << shownMessage().toStdString();
          }},
     };
     for (const QString lang : {"ar", "en"}) {

@@ -14,6 +14,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
+
 PageScanner::PageScanner(QWidget* page, Hooks hooks) : QObject(page), m_page(page), m_hooks(std::move(hooks)) {
     qApp->installEventFilter(this);
 }
@@ -98,29 +100,35 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
 
     QWidget* focus = nullptr;
     if (!focusFor(receiver, &focus)) return false;
-    if (takesScans(focus)) return false;
-    const bool inPage = focus && (focus == m_page || m_page->isAncestorOf(focus));
-    if (inPage && m_hooks.standsAside && m_hooks.standsAside(focus) && windowDialogs().isEmpty()) return false;
-
     const auto* key = static_cast<QKeyEvent*>(event);
+    const qint64 at = static_cast<qint64>(key->timestamp());
     const bool press = type == QEvent::KeyPress;
+    if (m_buffer.beginsBurst(press, at)) {
+        // A new burst: a field that reads its own codes keeps it to its end,
+        // even if the focus moves meanwhile.
+        const bool inPage = focus && (focus == m_page || m_page->isAncestorOf(focus));
+        m_burstAside = takesScans(focus) ||
+                       (inPage && m_hooks.standsAside && m_hooks.standsAside(focus) && windowDialogs().isEmpty());
+        m_fields.clear();
+    }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool wasEmpty = m_buffer.pending().isEmpty();
-    const std::optional<QString> code =
-        m_buffer.feed(press, key->key(), key->text(), static_cast<qint64>(key->timestamp()));
-    if (press && !enter && (wasEmpty || m_buffer.startedAnew()) && m_buffer.pending().size() == 1) {
-        // A new burst: the field it types into and the text it had.
-        m_field = typedField(focus);
-        m_fieldTextBefore = m_field ? m_field->text() : QString();
+    const std::optional<QString> code = m_buffer.feed(press, key->key(), key->text(), at);
+    if (m_burstAside) return false;
+    if (press && !enter) {
+        // Each field the burst types into, with the text it had before.
+        if (QLineEdit* field = typedField(focus);
+            field && std::none_of(m_fields.cbegin(), m_fields.cend(), [field](const auto& f) { return f.first == field; }))
+            m_fields.append({field, field->text()});
     }
     if (!code) return false;
-    if (QPointer<QLineEdit> field = m_field; field && field->text() != m_fieldTextBefore) {
+    for (const auto& [field, before] : std::as_const(m_fields)) {
+        if (!field || field->text() == before) continue;
         // As if the user had taken the characters out again: the pages and
         // dialogs follow their fields' edits.
-        field->setText(m_fieldTextBefore);
-        emit field->textEdited(m_fieldTextBefore);
+        field->setText(before);
+        emit field->textEdited(before);
     }
-    m_field.clear();
+    m_fields.clear();
     m_waiting.append(*code);
     offerSoon();
     return true;

@@ -2,7 +2,9 @@
 
 #include "widget/sales/pos/barcode_scan_buffer.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -87,8 +89,11 @@ private:
     QWidget* m_page;
     Hooks m_hooks;
     BarcodeScanBuffer m_buffer;
-    QPointer<QLineEdit> m_field;
-    QString m_fieldTextBefore;
+    // The text fields the burst typed into, each with the text it had.
+    QList<QPair<QPointer<QLineEdit>, QString>> m_fields;
+    // Whether the burst under way is left to a field that reads its own
+    // codes (decided at its first key, kept to its Enter).
+    bool m_burstAside = false;
     QPointer<QDialog> m_errorDialog;
     QStringList m_waiting;
     bool m_offering = false;

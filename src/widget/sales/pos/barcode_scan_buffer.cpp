@@ -3,11 +3,10 @@
 #include <Qt>
 
 std::optional<QString> BarcodeScanBuffer::feed(bool press, int key, const QString& text, qint64 atMs) {
-    const qint64 gap = atMs - m_lastKeyMs;
-    m_startedAnew = gap > kMaxGapMs || gap < 0;
-    if (m_startedAnew) m_buffer.clear();
+    if (!continuesAt(atMs)) m_buffer.clear();
     m_lastKeyMs = atMs;
     if (!press) return std::nullopt;
+    m_afterEnter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (key == Qt::Key_Backspace) {
         if (!m_buffer.isEmpty()) m_buffer.chop(1);
         return std::nullopt;

@@ -24,9 +24,14 @@ public:
     // that ends a non-empty code; the buffer is empty again afterwards.
     std::optional<QString> feed(bool press, int key, const QString& text, qint64 atMs);
     const QString& pending() const { return m_buffer; }
-    // True when the last key fed started a new burst (the one before was too
-    // long ago).
-    bool startedAnew() const { return m_startedAnew; }
+    // A key event at atMs would belong to the burst under way.
+    bool continuesAt(qint64 atMs) const {
+        const qint64 gap = atMs - m_lastKeyMs;
+        return gap >= 0 && gap <= kMaxGapMs;
+    }
+    // This press begins a burst: the one before was too long ago or ended
+    // with Enter (codes scanned back to back are bursts of their own).
+    bool beginsBurst(bool press, qint64 atMs) const { return press && (m_afterEnter || !continuesAt(atMs)); }
 
     // The first item, in load order, whose trimmed barcode equals the trimmed
     // code; nullptr for none.
@@ -35,5 +40,5 @@ public:
 private:
     QString m_buffer;
     qint64 m_lastKeyMs;
-    bool m_startedAnew = true;
+    bool m_afterEnter = true;
 };
