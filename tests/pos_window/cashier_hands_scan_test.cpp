@@ -19,8 +19,11 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
+#include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
+#include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -415,5 +418,43 @@ TEST_F(CashierHandsScan, AQuantityOfABarcodesLengthIsAskedAboutBeforeTheCart) {
                 }
             }
         }
+    }
+}
+
+// A new item's barcode field over the till takes a scan as typed: the code
+// is the item's, the dialog stays, and nothing is looked up.
+TEST_F(CashierHandsScan, ANewItemsBarcodeFieldTakesTheScan) {
+    for (const QString lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang.toStdString());
+        openIn(lang, "/localSalesInvoiceAdd");
+        auto* pos = page<LocalSalesInvoiceAdd>();
+        ASSERT_NE(pos, nullptr);
+        clickInWindow(pos->toolbar()->searchField());
+        keys->type("zzz", 150);
+        auto* addProduct = pos->findChild<QPushButton*>("addProductButton");
+        ASSERT_TRUE(waitFor([&] { return addProduct && addProduct->isVisible(); }));
+        clickInWindow(addProduct);
+        ASSERT_TRUE(waitFor([&] { return shownDialogs<SalesQuickItemDialog>().size() == 1; }));
+        SalesQuickItemDialog* d = shownDialogs<SalesQuickItemDialog>().first();
+        QWidget* section = d->findChild<QWidget*>("barcodeSection");
+        ASSERT_NE(section, nullptr);
+        // The barcode typed by hand (or scanned), not made by the program.
+        auto* automatic = section->findChild<QCheckBox*>("autoGenerateSwitch");
+        ASSERT_NE(automatic, nullptr);
+        if (automatic->isChecked()) automatic->click();
+        QLineEdit* field = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (QLineEdit* e : section->findChildren<QLineEdit*>())
+                if (e->isVisible() && !e->isReadOnly()) field = e;
+            return field != nullptr;
+        })) << "a barcode can be typed";
+        field->setFocus(Qt::MouseFocusReason);  // below the dialog's fold at this size
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        keys->pause(1000);
+        keys->scan("62800077777");
+        RealScreens::settle();
+        EXPECT_EQ(field->text(), "62800077777");
+        EXPECT_EQ(shownDialogs<SalesQuickItemDialog>().size(), 1);
+        EXPECT_EQ(shownMessage(), QString());
     }
 }

@@ -10,3 +10,7 @@ public:
     virtual ~MetByNextScan() = default;
     virtual Outcome finishBeforeNextScan() = 0;
 };
+
+// The property (true) a text field, or a part or dialog holding it, sets to
+// take a scanner's keys as typed: a field meant for a barcode.
+inline constexpr const char* kTakesScans = "takesScans";

@@ -64,7 +64,7 @@ namespace {
 // A field or a dialog that takes a scanner's keys as typed.
 bool takesScans(QWidget* w) {
     for (; w; w = w->parentWidget()) {
-        if (w->property(PageScanner::kTakesScans).toBool()) return true;
+        if (w->property(kTakesScans).toBool()) return true;
         if (w->isWindow()) break;
     }
     return false;

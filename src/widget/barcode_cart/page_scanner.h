@@ -66,11 +66,6 @@ public:
     // Codes read but not handled yet, oldest first.
     const QStringList& waiting() const { return m_waiting; }
 
-    // The property a dialog or a text field sets (true) to take a scanner's
-    // keys as typed: a field meant for a barcode, a picker the scan must not
-    // disturb.
-    static constexpr const char* kTakesScans = "takesScans";
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
