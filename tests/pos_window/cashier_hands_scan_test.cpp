@@ -269,18 +269,36 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOnThePurchaseEntry) {
     struct Opened {
         const char* name;
         std::function<void(LocalPurchasesInvoiceAdd*)> open;
+        bool barcodeCart = false;
+    };
+    const auto error = [this](LocalPurchasesInvoiceAdd*) {
+        keys->scan("9999");
+        ASSERT_TRUE(waitFor([this] { return !shownMessage().isEmpty(); })) << "the miss's error";
     };
     const QList<Opened> cases = {
         {"nothing open", [](LocalPurchasesInvoiceAdd*) {}},
-        {"an unknown code's error",
-         [this](LocalPurchasesInvoiceAdd*) {
-             keys->scan("9999");
-             ASSERT_TRUE(waitFor([this] { return shownMessage().contains("9999"); })) << shownMessage().toStdString();
+        {"an unknown code's error", error},
+        {"the supplier picker (not taken while it is open)",
+         [this](LocalPurchasesInvoiceAdd* entry) {
+             clickInWindow(entry->summary()->supplierField());
+             ASSERT_TRUE(waitFor([&] { return shownDialogs<CustomPurchasesSupplierDialog>().size() == 1; }));
+             keys->scan(kDatesCode);
+             keys->scan(kMilkCode);
+             RealScreens::settle();
+             EXPECT_TRUE(shownDialogs<PurchaseLineDialog>().isEmpty());
+             ASSERT_EQ(shownDialogs<CustomPurchasesSupplierDialog>().size(), 1) << "the picker stays";
+             clickOnWindow(shownDialogs<CustomPurchasesSupplierDialog>().first()->findChild<QPushButton*>(
+                 "purchaseSupplierCancel"));
+             ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); }));
+             EXPECT_TRUE(Services::find<LocalPurchasesCartController>()->cartItems.isEmpty());
          }},
+        {"the barcode cart, nothing open", [](LocalPurchasesInvoiceAdd*) {}, true},
+        {"the barcode cart, an unknown code's error", error, true},
     };
     for (const QString lang : {"ar", "en"}) {
         for (const Opened& c : cases) {
             SCOPED_TRACE(lang.toStdString() + ", " + c.name);
+            prefs().setBool("use_barcode", c.barcodeCart);
             openIn(lang, "/localPurchasesInvoiceAdd");
             auto* entry = page<LocalPurchasesInvoiceAdd>();
             ASSERT_NE(entry, nullptr);

@@ -149,8 +149,9 @@ bool PageScanner::clearTheWay() {
     for (auto it = open.crbegin(); it != open.crend(); ++it) {
         QPointer<QDialog> d = *it;
         if (!d || !d->isVisible()) continue;
-        // A question that must be answered is never answered by a scan.
-        if (d->property("answerRequired").toBool()) return false;
+        // A question that must be answered is never answered by a scan, nor
+        // is a dialog that takes the scanner's keys as typed closed by one.
+        if (d->property("answerRequired").toBool() || d->property(kTakesScans).toBool()) return false;
         if (auto* met = dynamic_cast<MetByNextScan*>(d.data());
             met && met->finishBeforeNextScan() == MetByNextScan::Outcome::Waits)
             return false;
