@@ -90,6 +90,11 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
             offerSoon();
         return false;
     }
+    if (type == QEvent::MouseButtonPress) {
+        // A click is no scanner's: keys before it and after it are apart.
+        m_buffer.interrupt();
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* receiver = qobject_cast<QWidget*>(watched);
     if (!receiver || !m_page->isVisible() || (m_hooks.hears && !m_hooks.hears())) return false;
@@ -112,6 +117,8 @@ bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
         m_fields.clear();
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // A key held down repeats at a quick pace too; a scanner never holds one.
+    if (key->isAutoRepeat()) m_burstAside = true;
     const std::optional<QString> code = m_buffer.feed(press, key->key(), key->text(), at);
     if (m_burstAside) return false;
     if (press && !enter) {

@@ -29,9 +29,18 @@ public:
         const qint64 gap = atMs - m_lastKeyMs;
         return gap >= 0 && gap <= kMaxGapMs;
     }
-    // This press begins a burst: the one before was too long ago or ended
-    // with Enter (codes scanned back to back are bursts of their own).
-    bool beginsBurst(bool press, qint64 atMs) const { return press && (m_afterEnter || !continuesAt(atMs)); }
+    // Something no scanner does (a click) came between keys: the next press
+    // begins a burst of its own.
+    void interrupt() {
+        m_buffer.clear();
+        m_afterEnter = true;
+    }
+    // This press begins a burst: nothing is kept yet, or the key before was
+    // too long ago, or ended a code with Enter (codes scanned back to back
+    // are bursts of their own).
+    bool beginsBurst(bool press, qint64 atMs) const {
+        return press && (m_buffer.isEmpty() || m_afterEnter || !continuesAt(atMs));
+    }
 
     // The first item, in load order, whose trimmed barcode equals the trimmed
     // code; nullptr for none.
