@@ -23,9 +23,12 @@ class QWidget;
 // once, where the window delivers it.
 //
 // A scan is a burst of keys far quicker than a person types, ended by Enter
-// (BarcodeScanBuffer, timed by the key events' own timestamps). Its keys go
-// where the window sends them; when the burst ends, the text field that took
-// them gets back the text it had before it, and the Enter goes no further
+// (BarcodeScanBuffer, timed by the key events' own timestamps); a click or a
+// held key between keys is no scanner's. Whether a burst is left to a field
+// that reads its own codes (standsAside, a field or dialog marked
+// kTakesScans) is decided at its first key and kept to its Enter. Its keys go
+// where the window sends them; when the burst ends, the text fields that took
+// them get back the text they had before it, and the Enter goes no further
 // (it confirms no dialog, opens no grid item and presses no button). So a
 // scan never becomes a quantity, a price or a search, and a person typing
 // and pressing Enter is typing.
@@ -35,7 +38,7 @@ class QWidget;
 // the window is finished or closed (MetByNextScan); a dialog that must be
 // answered, or cannot be finished, or the page still looking up the code
 // before (Hooks::onCode answering false) keeps the code waiting, in order,
-// until a dialog of the window opens or closes.
+// until a dialog of the window closes or the page says its look-up is done.
 class PageScanner : public QObject {
     Q_OBJECT
 public:
