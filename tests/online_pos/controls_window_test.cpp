@@ -1,6 +1,6 @@
 // The online till's line dialogs, barcode cart and sale's success message,
 // driven through the window as the cashier meets them.
-#include "online_pos/online_pos_screen_fixture.h"
+#include "online_pos/online_till_window.h"
 #include "support/addon_cards.h"
 
 #include "documents/sales_print/online_sales_invoice_printer.h"
@@ -48,36 +48,16 @@ public:
 
 }  // namespace
 
-class ControlsThroughTheWindow : public OnlinePosScreenTest {
+class ControlsThroughTheWindow : public OnlineTillWindowTest {
 protected:
     void SetUp() override {
-        OnlinePosScreenTest::SetUp();
+        OnlineTillWindowTest::SetUp();
         server->replyJson("/items/get_units.php",
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", 1}, {"unit_name_ar", "علبة"}, {"unit_name_en", "box"},
                                                            {"unit_price", "10"}},
                                                QJsonObject{{"id", 2}, {"unit_name_ar", "حبة"}, {"unit_name_en", "piece"},
                                                            {"unit_price", "3"}}}}});
-        Services::put<SessionManager>(new SessionManager);
-    }
-    void TearDown() override {
-        if (app)
-            for (QDialog* d : app->findChildren<QDialog*>())
-                if (d->isVisible()) d->reject();
-        RealScreens::settle();
-        app.reset();
-        RealScreens::settle();
-        OnlinePosScreenTest::TearDown();
-    }
-    // The program's own window over the given routes.
-    void openWindow(const QList<AppRoute>& routes) {
-        InitialBindings::dependencies();
-        app = std::make_unique<MyApp>();
-        app->navigator()->setRoutes(routes);
-        Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(app.get()), true);
-        app->resize(1366, 768);
-        app->show();
-        ASSERT_TRUE(WindowInput::ready(app.get()));
     }
     // The dialog layer of that id now showing on the window.
     QDialog* shownDialog(const QString& id) const {
@@ -87,7 +67,6 @@ protected:
     }
     OnlineSalesInvoiceAdd* till() const { return qobject_cast<OnlineSalesInvoiceAdd*>(app->navigator()->currentPage()); }
 
-    std::unique_ptr<MyApp> app;
     OnlineSalesInvoiceAdd* openLoaded() {
         OnlineSalesInvoiceAdd* page = openPos();
         if (!page || !WindowInput::ready(page)) return nullptr;

@@ -133,9 +133,11 @@ TEST_F(OnlinePosScreenTest, CardPicturesComeFromTheServer) {
     EXPECT_EQ(server->count("/upload/items/"), 0);
 }
 
-// A second scan while the first item's units are still on their way wins:
-// one dialog opens, for the second item.
-TEST_F(OnlinePosScreenTest, ASecondScanWhileTheFirstLoadsOpensOnlyTheSecond) {
+// A second scan while the first item's units are still on their way waits
+// for them: the first item's dialog opens and the second scan puts it into
+// the cart as one piece before the second item's dialog opens; nothing is
+// lost.
+TEST_F(OnlinePosScreenTest, ASecondScanWhileTheFirstLoadsWaitsForIt) {
     OnlineSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WindowInput::ready(page));
@@ -147,13 +149,18 @@ TEST_F(OnlinePosScreenTest, ASecondScanWhileTheFirstLoadsOpensOnlyTheSecond) {
     EXPECT_TRUE(page->isLoadingItem());
     WindowInput::type(page, QStringLiteral("222"));
     WindowInput::key(page, Qt::Key_Return);
-    ASSERT_TRUE(waitFor([this] { return server->heldCount("/items/get_units.php") == 2; }, 3000));
-    server->release("/items/get_units.php");
-    ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
     RealScreens::settle();
-    EXPECT_EQ(page->cartDialog()->findChild<QLabel*>("cartDialogItemName")->text(), "Cup");
+    EXPECT_EQ(server->heldCount("/items/get_units.php"), 1) << "the second waits for the first";
+    server->release("/items/get_units.php");
+    ASSERT_TRUE(waitFor([page] {
+        return page->cartDialog() && page->cartDialog()->isVisible() &&
+               page->cartDialog()->findChild<QLabel*>("cartDialogItemName")->text() == "Cup";
+    }, 5000));
     EXPECT_FALSE(page->isLoadingItem());
-    EXPECT_EQ(server->count("/items/get_addons.php"), 1);
+    ASSERT_EQ(page->cart()->cartItems.size(), 1);
+    EXPECT_EQ(page->cart()->cartItems.first().items.itemsNameEn.value_or(QString()), "Tea");
+    EXPECT_DOUBLE_EQ(page->cart()->cartItems.first().quantity, 1);
+    EXPECT_EQ(server->count("/items/get_addons.php"), 2);
 }
 
 // The tile's pencil opens the line in the edit dialog: the quantity as

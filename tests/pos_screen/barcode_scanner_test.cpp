@@ -30,15 +30,26 @@ ScanStep enterAt(qint64 at) { return {true, Qt::Key_Return, QStringLiteral("\r")
 
 }  // namespace
 
-// The timing and character rules of the scanner, on the clock the page feeds.
+// The timing and character rules of the scanner, on the key events' own
+// timestamps: a burst is judged by its own pace, so keys a person typed a
+// moment before (however soon) never join it, and a deleted key is gone.
 TEST(BarcodeScanBuffer, BuildsCodesFromQuickPrintableKeysEndedByEnter) {
     const QList<ScanCase> cases = {
-        {"keys 500 ms apart make one code", {pressAt("1", 0), pressAt("2", 500), pressAt("3", 1000), enterAt(1500)},
+        {"keys 50 ms apart make one code", {pressAt("1", 0), pressAt("2", 50), pressAt("3", 100), enterAt(150)},
          {"123"}},
-        {"501 ms starts the code anew", {pressAt("1", 0), pressAt("2", 501), enterAt(600)}, {"2"}},
-        {"a release counts as a key event", {pressAt("1", 0), releaseAt(400), pressAt("2", 800), enterAt(900)},
+        {"51 ms starts the code anew", {pressAt("1", 0), pressAt("2", 51), enterAt(60)}, {"2"}},
+        {"a release counts as a key event", {pressAt("1", 0), releaseAt(40), pressAt("2", 80), enterAt(90)},
          {"12"}},
-        {"the gap before Enter clears the buffer", {pressAt("1", 0), enterAt(501)}, {}},
+        {"the gap before Enter clears the buffer", {pressAt("1", 0), enterAt(51)}, {}},
+        {"a person's 1 a moment before a scan is not part of it",
+         {pressAt("1", 0), releaseAt(90), pressAt("6", 300), pressAt("2", 305), pressAt("8", 310), enterAt(315)},
+         {"628"}},
+        {"a person's 12 typed and deleted", {pressAt("1", 0), pressAt("2", 200), {true, Qt::Key_Backspace, "\b", 400},
+          {true, Qt::Key_Backspace, "\b", 600}, enterAt(800)}, {}},
+        {"a key deleted inside a burst is gone",
+         {pressAt("1", 0), pressAt("9", 5), {true, Qt::Key_Backspace, "\b", 10}, pressAt("2", 15), enterAt(20)},
+         {"12"}},
+        {"a key stamped before the one before starts anew", {pressAt("1", 100), pressAt("2", 90), enterAt(95)}, {"2"}},
         {"characters outside 32 to 126 are dropped",
          {pressAt("A", 0), pressAt("ب", 10), pressAt("\t", 20), pressAt("~", 30), pressAt(" ", 40), pressAt("é", 50),
           enterAt(60)},

@@ -120,9 +120,9 @@ TEST_F(LastControls, TheFieldAPageFocusedUnderAMessageTakesTheTypingAfterOk) {
         if (byClick)
             clickOnWindow(card->findChild<QPushButton*>(QStringLiteral("dialogAccept")));
         else
-            WindowInput::key(app.get(), Qt::Key_Return);
+            windowKeys().enter();  // a person's keys, a person's pace: the till hears no scan in them
         ASSERT_TRUE(waitFor([this] { return presenter()->current() == nullptr; }));
-        WindowInput::type(app.get(), QStringLiteral("ab"));
+        windowKeys().type(QStringLiteral("ab"));
         EXPECT_EQ(search->text(), QStringLiteral("ab"));
     }
 }

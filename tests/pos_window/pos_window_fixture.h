@@ -14,6 +14,7 @@
 #include "routes/sales_routes.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "support/real_screens.h"
+#include "support/timed_keys.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
@@ -116,24 +117,24 @@ protected:
         return shown.size() == 1 ? shown.first() : nullptr;
     }
 
-    // Types text into the window one key at a time, gapMs apart, as a
-    // keyboard (or a scanner that types like one) would.
-    void typeIntoWindow(const QString& text, int gapMs) {
-        for (const QChar ch : text) {
-            QTest::sendKeyEvent(QTest::KeyAction::Press, app->windowHandle(), Qt::Key(keyOf(ch)), QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::KeyAction::Release, app->windowHandle(), Qt::Key(keyOf(ch)), QString(ch), Qt::NoModifier);
-            QTest::qWait(gapMs);
-        }
-    }
-    void enterIntoWindow() {
-        QTest::sendKeyEvent(QTest::KeyAction::Press, app->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::KeyAction::Release, app->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
-        QApplication::processEvents();
-    }
+    // Types text into the window one key at a time, stamped gapMs apart, as
+    // a keyboard (or a scanner that types like one) would; no time passes.
+    void typeIntoWindow(const QString& text, int gapMs) { windowKeys().type(text, gapMs); }
+    // A person's Enter, a moment after the last key.
+    void enterIntoWindow() { windowKeys().enter(); }
+    // A scanner's burst, gapMs a key, ended by its Enter.
     void scanIntoWindow(const QString& code, int gapMs = 15) {
-        typeIntoWindow(code, gapMs);
-        enterIntoWindow();
+        windowKeys().scan(code, gapMs);
         RealScreens::settle();
+    }
+    // The window's keys on one clock of the test's own, made for the window
+    // open now.
+    TimedKeys& windowKeys() {
+        if (!m_keys || m_keysWindow != app->windowHandle()) {
+            m_keysWindow = app->windowHandle();
+            m_keys = std::make_unique<TimedKeys>(app->windowHandle());
+        }
+        return *m_keys;
     }
     static int keyOf(QChar ch) {
         if (ch.isDigit()) return Qt::Key_0 + ch.digitValue();
@@ -187,4 +188,8 @@ protected:
     static constexpr const char* kRiceCode = "6281000000017";
     std::unique_ptr<MyApp> app;
     qint64 rice = 0;
+
+private:
+    std::unique_ptr<TimedKeys> m_keys;
+    QPointer<QWindow> m_keysWindow;
 };

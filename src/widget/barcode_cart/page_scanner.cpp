@@ -1,8 +1,9 @@
 #include "widget/barcode_cart/page_scanner.h"
 
+#include "widget/barcode_cart/next_scan.h"
 #include "widget/general/dialog_host.h"
-#include "widget/general/quick_loader.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsProxyWidget>
@@ -10,11 +11,12 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
+
 PageScanner::PageScanner(QWidget* page, Hooks hooks) : QObject(page), m_page(page), m_hooks(std::move(hooks)) {
-    m_clock.start();
-    m_buffer = BarcodeScanBuffer(m_clock.elapsed());
     qApp->installEventFilter(this);
 }
 
@@ -40,86 +42,142 @@ void PageScanner::closeErrorDialog() {
     m_errorDialog.clear();
 }
 
-bool PageScanner::pageFocusFor(QWidget* receiver, QWidget** focus) const {
-    const auto inPage = [this](QWidget* w) { return w == m_page || m_page->isAncestorOf(w); };
-    if (inPage(receiver)) {
-        *focus = receiver;
-        return true;
-    }
+bool PageScanner::focusFor(QWidget* receiver, QWidget** focus) const {
+    QWidget* host = dialogHost(m_page);
+    // Another window (a file dialog, a print preview) is not the page's.
+    if (!host || receiver->window() != host) return false;
     QWidget* top = m_page->window();
     if (QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
         // The zoom frame: the window's focus is the view, which hands the
         // key on to the page's own focus widget when the page has the focus.
-        auto* view = qobject_cast<QGraphicsView*>(receiver);
-        if (!view || view->scene() != proxy->scene()) return false;
-        QWidget* inner = proxy->hasFocus() ? top->focusWidget() : nullptr;
-        if (inner && !inPage(inner)) return false;
-        *focus = inner;
-        return true;
+        if (auto* view = qobject_cast<QGraphicsView*>(receiver); view && view->scene() == proxy->scene()) {
+            *focus = proxy->hasFocus() ? top->focusWidget() : nullptr;
+            return true;
+        }
     }
-    // No widget of the window has the focus: the window itself gets the key.
-    if (receiver->isWindow() && receiver->isAncestorOf(m_page) && !QApplication::focusWidget()) {
-        *focus = nullptr;
-        return true;
+    *focus = receiver == host ? nullptr : receiver;
+    return true;
+}
+
+namespace {
+
+// A field or a dialog that takes a scanner's keys as typed.
+bool takesScans(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (w->property(kTakesScans).toBool()) return true;
+        if (w->isWindow()) break;
     }
     return false;
 }
 
+// The text field a key for `focus` types into, if any.
+QLineEdit* typedField(QWidget* focus) {
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) return edit;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus)) return spin->findChild<QLineEdit*>();
+    return nullptr;
+}
+
+}  // namespace
+
 bool PageScanner::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Hide) {
+        // A dialog or a loading card went: a waiting code may go on. (Not
+        // on a dialog's coming: a refusal shown over what waits would be
+        // closed and shown again without end.)
+        if (!m_waiting.isEmpty() && !m_offerQueued && watched->isWidgetType() && watched->parent() &&
+            watched->parent() == dialogHost(m_page))
+            offerSoon();
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        // A click is no scanner's: keys before it and after it are apart.
+        m_buffer.interrupt();
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* receiver = qobject_cast<QWidget*>(watched);
-    if (!receiver || !m_page->isVisible()) return false;
+    if (!receiver || !m_page->isVisible() || (m_hooks.hears && !m_hooks.hears())) return false;
     // Read once, where the window delivers it: its first receiver is the
     // focus widget (or the window itself when nothing has the focus).
     QWidget* windowFocus = QApplication::focusWidget();
     if (receiver != windowFocus && !(windowFocus == nullptr && receiver->isWindow())) return false;
 
     QWidget* focus = nullptr;
-    const bool inError = m_errorDialog && m_errorDialog->isVisible() &&
-                         (receiver == m_errorDialog || m_errorDialog->isAncestorOf(receiver));
-    // The loading card over the page only waits for the page's own load:
-    // a scan typed while it shows is the page's (a later pick wins).
-    const bool inLoader = [receiver, this] {
-        for (QWidget* w = receiver; w; w = w->parentWidget())
-            if (auto* card = qobject_cast<QuickLoader*>(w)) return card->isVisible() && dialogHost(m_page) == card->parentWidget();
-        return false;
-    }();
-    if (!inError && !inLoader) {
-        if (!pageFocusFor(receiver, &focus)) return false;
-        if (m_hooks.standsAside && m_hooks.standsAside(focus)) return false;
-    }
-
+    if (!focusFor(receiver, &focus)) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool press = event->type() == QEvent::KeyPress;
-    const qint64 now = m_clock.elapsed();
-    const bool wasEmpty = m_buffer.pending().isEmpty();
+    const qint64 at = static_cast<qint64>(key->timestamp());
+    const bool press = type == QEvent::KeyPress;
+    if (m_buffer.beginsBurst(press, at)) {
+        // A new burst: a field that reads its own codes keeps it to its end,
+        // even if the focus moves meanwhile.
+        const bool inPage = focus && (focus == m_page || m_page->isAncestorOf(focus));
+        m_burstAside = takesScans(focus) ||
+                       (inPage && m_hooks.standsAside && m_hooks.standsAside(focus) && windowDialogs().isEmpty());
+        m_fields.clear();
+    }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const std::optional<QString> code = m_buffer.feed(press, key->key(), key->text(), now);
-    if (press && !enter && m_buffer.pending().size() == 1 && (wasEmpty || m_buffer.pending() == key->text())) {
-        // A new burst: remember when and in which field it started, and the
-        // field's text.
-        m_burstStartMs = now;
-        m_field = qobject_cast<QLineEdit*>(focus);
-        m_fieldTextBefore = m_field ? m_field->text() : QString();
+    // A key held down repeats at a quick pace too; a scanner never holds one.
+    if (key->isAutoRepeat()) m_burstAside = true;
+    const std::optional<QString> code = m_buffer.feed(press, key->key(), key->text(), at);
+    if (m_burstAside) return false;
+    if (press && !enter) {
+        // Each field the burst types into, with the text it had before.
+        if (QLineEdit* field = typedField(focus);
+            field && std::none_of(m_fields.cbegin(), m_fields.cend(), [field](const auto& f) { return f.first == field; }))
+            m_fields.append({field, field->text()});
     }
     if (!code) return false;
-    const QString scanned = *code;
-    QPointer<QLineEdit> field = m_field;
-    m_field.clear();
-    if (field && !inError && !inLoader) {
-        // In a text field only a scanner's pace makes a scan; a person's
-        // Enter belongs to the field.
-        if (now - m_burstStartMs > kFieldPaceMs * scanned.size()) return false;
-        if (field->text() != m_fieldTextBefore) {
-            // As if the user had taken the characters out again: the pages
-            // follow their fields' edits.
-            field->setText(m_fieldTextBefore);
-            emit field->textEdited(m_fieldTextBefore);
-        }
+    for (const auto& [field, before] : std::as_const(m_fields)) {
+        if (!field || field->text() == before) continue;
+        // As if the user had taken the characters out again: the pages and
+        // dialogs follow their fields' edits.
+        field->setText(before);
+        emit field->textEdited(before);
     }
-    // Not awaited: the next code may be typed while this one is handled.
-    QTimer::singleShot(0, this, [this, scanned] {
-        if (m_hooks.onCode) m_hooks.onCode(scanned);
-    });
+    m_fields.clear();
+    m_waiting.append(*code);
+    offerSoon();
     return true;
+}
+
+void PageScanner::offerSoon() {
+    if (m_offerQueued) return;
+    m_offerQueued = true;
+    QTimer::singleShot(0, this, &PageScanner::offerWaiting);
+}
+
+void PageScanner::lookupDone() {
+    if (!m_waiting.isEmpty()) offerSoon();
+}
+
+bool PageScanner::clearTheWay() {
+    const QList<QDialog*> open = windowDialogs();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        QPointer<QDialog> d = *it;
+        if (!d || !d->isVisible()) continue;
+        // A question that must be answered is never answered by a scan, nor
+        // is a dialog that takes the scanner's keys as typed closed by one.
+        if (d->property("answerRequired").toBool() || d->property(kTakesScans).toBool()) return false;
+        if (auto* met = dynamic_cast<MetByNextScan*>(d.data());
+            met && met->finishBeforeNextScan() == MetByNextScan::Outcome::Waits)
+            return false;
+        if (d && d->isVisible()) d->reject();
+        // A loading card closes only when its work is done.
+        if (d && d->isVisible()) return false;
+    }
+    m_errorDialog.clear();
+    return true;
+}
+
+void PageScanner::offerWaiting() {
+    m_offerQueued = false;
+    if (m_offering) return;
+    const QScopedValueRollback<bool> offering(m_offering, true);
+    while (!m_waiting.isEmpty()) {
+        if (!m_page->isVisible()) return;
+        if (!clearTheWay()) return;
+        if (m_hooks.onCode && !m_hooks.onCode(m_waiting.constFirst())) return;
+        m_waiting.removeFirst();
+    }
 }

@@ -377,6 +377,8 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     card->setGraphicsEffect(shadow);
     dlg->card = card;
     dlg->answerRequired = r.answerRequired;
+    // Read by whatever must not close it for the user (the scanner).
+    dlg->setProperty("answerRequired", r.answerRequired);
     outer->addStretch();
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch();

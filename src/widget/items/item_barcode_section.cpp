@@ -3,6 +3,7 @@
 #include "controller/items/item_form_controller.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "widget/barcode_cart/next_scan.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
 
@@ -15,6 +16,8 @@
 ItemBarcodeSection::ItemBarcodeSection(ItemFormController* form, QWidget* parent)
     : ItemSectionCard(AppIcon::Qr, txt("166"), parent), m_form(form) {
     setObjectName(QStringLiteral("barcodeSection"));
+    // A barcode scanned here is the item's, not a sale's.
+    setProperty(kTakesScans, true);
     auto* row = new QHBoxLayout;
     m_fieldHolder = new QWidget;
     auto* holderCol = new QVBoxLayout(m_fieldHolder);

@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "core/functions/json_read.h"
+#include "widget/barcode_cart/next_scan.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
@@ -88,6 +89,9 @@ CustomPurchasesSupplierDialog::CustomPurchasesSupplierDialog(PurchaseCartBase* c
                                                                        PurchaseEntryController* entry, QWidget* parent)
     : ItemPanelDialog(AppIcon::People, txt("115"), 480, parent), m_cart(cart) {
     setObjectName(QStringLiteral("purchaseSupplierDialog"));
+    // While a supplier is being picked, a scan is no purchase's: its keys
+    // search the list as typed.
+    setProperty(kTakesScans, true);
     panel()->setMinimumWidth(480);
     setPanelMaxHeight(600);
     if (entry) {

@@ -67,7 +67,10 @@ void PurchaseInvoiceAddPage::build(PurchaseEntryController* entry, PurchaseCartB
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
 
-    m_scanner = new PageScanner(this, {.onCode = [this](const QString& code) { scanCode(code); },
+    m_scanner = new PageScanner(this, {.onCode = [this](const QString& code) {
+                                           scanCode(code);
+                                           return true;
+                                       },
                                        .standsAside = [this](QWidget* focus) {
                                            // The barcode-mode cart's code field reads its own codes,
                                            // and a line's quantity or price being typed takes the keys.

@@ -3,6 +3,7 @@
 #include "controller/purchases/purchase_entry_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "widget/barcode_cart/quantity_question.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/step_button.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -112,6 +114,27 @@ void PurchaseLineDialog::refreshTotal() {
     m_total->setText(txt("103") + Money::text(quantity * price));
 }
 
+MetByNextScan::Outcome PurchaseLineDialog::finishBeforeNextScan() {
+    if (m_mode != Mode::Add) return Outcome::Finished;
+    if (m_quantity->text().trimmed().isEmpty() || m_price->text().trimmed().isEmpty() ||
+        QuantityQuestion::needed(PurchaseEntryController::readNumber(m_quantity->text(), 0)))
+        return Outcome::Waits;
+    trySave();
+    return isVisible() ? Outcome::Waits : Outcome::Finished;
+}
+
 void PurchaseLineDialog::trySave() {
+    // A quantity no line buys is asked about first.
+    if (const double quantity = PurchaseEntryController::readNumber(m_quantity->text(), 0);
+        !m_quantityMeant && QuantityQuestion::needed(quantity)) {
+        QPointer<PurchaseLineDialog> self(this);
+        QuantityQuestion::ask(quantity, [self] {
+            if (!self) return;
+            self->m_quantityMeant = true;
+            self->trySave();
+            if (self) self->m_quantityMeant = false;
+        });
+        return;
+    }
     if (m_onSave && m_onSave(m_quantity->text(), m_price->text())) accept();
 }

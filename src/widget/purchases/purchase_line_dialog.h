@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widget/barcode_cart/next_scan.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ class QPushButton;
 // item's name, in the add dialog the unit chooser, the quantity row (minus,
 // field, plus), the price, the running total and Cancel / Save. Its rules
 // live in the entry controller; the dialog only holds the texts while open.
-class PurchaseLineDialog : public ItemPanelDialog {
+class PurchaseLineDialog : public ItemPanelDialog, public MetByNextScan {
     Q_OBJECT
 public:
     enum class Mode { Add, Edit };
@@ -36,11 +37,17 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* cancelButton() const { return m_cancel; }
 
+    // A scan that finds the add dialog open saves its line first when its
+    // quantity and price are typed; without them it waits for the user. The
+    // edit dialog is closed, its line as it was.
+    Outcome finishBeforeNextScan() override;
+
 private:
     void refreshTotal();
     void trySave();
 
     Mode m_mode;
+    bool m_quantityMeant = false;
     Save m_onSave;
     QComboBox* m_units = nullptr;
     QLineEdit* m_quantity;

@@ -3,6 +3,7 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
+#include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
@@ -77,6 +78,17 @@ void QuoteCartPage::build() {
         _buildContent();
     });
     _buildContent();
+    // The barcode mode hears the scanner over its add and edit dialogs too;
+    // its code field reads its own codes while nothing is open.
+    m_scanner = new PageScanner(this, {.onCode = [this](const QString& code) {
+                                           if (lookingUp()) return false;
+                                           if (m_barcodeMode && m_barcodePanel) m_barcodePanel->_addByBarcode(code);
+                                           return true;
+                                       },
+                                       .standsAside = [this](QWidget* focus) {
+                                           return m_barcodePanel && focus == m_barcodePanel->codeField();
+                                       },
+                                       .hears = [this] { return m_barcodeMode; }});
 }
 
 QWidget* QuoteCartPage::_buildHeaderButtons() {

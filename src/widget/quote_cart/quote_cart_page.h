@@ -8,6 +8,7 @@
 
 class HandlingDataView;
 class MainLayout;
+class PageScanner;
 class ModernTableView;
 class PosCategoriesBar;
 class PosItemBrowser;
@@ -67,6 +68,9 @@ protected:
     virtual MainLayout* makeFrame(QWidget* body, const MainLayoutArgs& args) = 0;
     void closeOpenDialog();
     void setCartDialog(CartLineDialog* dialog) { m_cartDialog = dialog; }
+    // An item picked or scanned is still being fetched for its dialog.
+    virtual bool lookingUp() const { return false; }
+    PageScanner* scanner() const { return m_scanner; }
     bool online() const { return m_online; }
 
 private:
@@ -97,4 +101,5 @@ private:
     QStackedWidget* m_workArea = nullptr;
     QuoteCartBarcodeMode* m_barcodePanel = nullptr;
     QPointer<CartLineDialog> m_cartDialog;
+    PageScanner* m_scanner = nullptr;
 };

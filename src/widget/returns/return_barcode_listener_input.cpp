@@ -61,8 +61,9 @@ void ReturnBarcodeListenerInput::followScanMode(bool on) {
         _stopFocusKeeping();
 }
 
-void ReturnBarcodeListenerInput::onSubmitted() {
-    const QString code = text().trimmed();
+void ReturnBarcodeListenerInput::onSubmitted() { take(text().trimmed()); }
+
+void ReturnBarcodeListenerInput::take(const QString& code) {
     if (code.isEmpty()) return;
     // One lookup at a time: what arrives meanwhile is wiped when it ends.
     if (m_processing) return;

@@ -18,6 +18,10 @@ public:
     ~ReturnBarcodeListenerInput() override;
 
     bool isProcessing() const { return m_processing; }
+    // A code read elsewhere in the window (the page's scanner, over a
+    // dialog): searched as if it had been typed here, unless one is being
+    // looked up.
+    void take(const QString& code);
     bool isKeepingFocus() const;
 
 protected:

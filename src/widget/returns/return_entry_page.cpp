@@ -6,6 +6,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
+#include "widget/barcode_cart/page_scanner.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -205,6 +206,15 @@ QWidget* ReturnEntryPage::buildSearchSection() {
     line->addWidget(m_search);
     m_scanField = new ReturnBarcodeListenerInput(m_c);
     line->addWidget(m_scanField);
+    // In scan mode a scan over a message (an invoice not found) closes it
+    // and is searched as the scan field searches its own codes: one at a
+    // time, a code that comes while another is looked up dropped.
+    new PageScanner(this, {.onCode = [this](const QString& code) {
+                               m_scanField->take(code.trimmed());
+                               return true;
+                           },
+                           .standsAside = [this](QWidget* focus) { return focus == m_scanField; },
+                           .hears = [this] { return m_c && m_c->isBarcodeListening(); }});
     col->addLayout(line);
     return box;
 }

@@ -3,6 +3,7 @@
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
+#include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/online_items/online_item_choices.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
@@ -40,8 +41,9 @@ void OnlineScreenQuoteInvoiceAdd::loadChoices(const QString& id, std::function<v
 void OnlineScreenQuoteInvoiceAdd::openItem(const ItemsModel& item) {
     QPointer<OnlineScreenQuoteInvoiceAdd> self(this);
     loadChoices(item.itemsId.value_or(QString()), [self, item](const CartLineChoices& choices) {
-        if (self)
-            self->setCartDialog(SalesCartDialogs::showAddToCartDialogForQuoteOnline(self, item, self->cart(), choices));
+        if (!self) return;
+        self->setCartDialog(SalesCartDialogs::showAddToCartDialogForQuoteOnline(self, item, self->cart(), choices));
+        self->scanner()->lookupDone();
     });
 }
 

@@ -23,6 +23,7 @@ public:
 
 protected:
     MainLayout* makeFrame(QWidget* body, const MainLayoutArgs& args) override;
+    bool lookingUp() const override { return isLoadingItem(); }
 
 private:
     // The item's units, then its add-ons, from the server; done with both

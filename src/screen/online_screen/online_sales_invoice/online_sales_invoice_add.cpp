@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "widget/barcode_cart/page_scanner.h"
 #include "widget/online_items/online_item_choices.h"
 #include "widget/online_items/online_item_image_loader.h"
 #include "widget/online_sales_cart/online_custom_sales_customer_dialog.h"
@@ -71,7 +72,9 @@ void OnlineSalesInvoiceAdd::showAddToCartDialog(const ItemsModel& item) {
     closeOpenDialog();
     QPointer<OnlineSalesInvoiceAdd> self(this);
     m_choices->load(item.itemsId.value_or(QString()), [self, item](const CartLineChoices& choices) {
-        if (self) self->setCartDialog(SalesCartDialogs::showAddToCartDialog(self, item, self->m_cart, choices));
+        if (!self) return;
+        self->setCartDialog(SalesCartDialogs::showAddToCartDialog(self, item, self->m_cart, choices));
+        self->scanner()->lookupDone();
     });
 }
 

@@ -35,6 +35,7 @@ protected:
     void prepareItems() override;
     // A pick still loading is not wanted any more.
     void codeNotFound() override;
+    bool lookingUp() const override { return isLoadingItem(); }
 
 private:
     OnlineItemChoices* m_choices = nullptr;

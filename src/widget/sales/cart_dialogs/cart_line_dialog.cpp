@@ -8,6 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "widget/barcode_cart/quantity_question.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/cart_dialogs/cart_addons_list.h"
@@ -543,6 +544,30 @@ void CartLineDialog::pressNextOrSave() {
         applyEdit();  // the dialog stays open
 }
 
+bool CartLineDialog::askedAboutQuantity(const std::function<void()>& again) {
+    const double quantity = CartLineForm::numberOf(m_form.quantity);
+    if (m_quantityMeant || !QuantityQuestion::needed(quantity)) return false;
+    QPointer<CartLineDialog> self(this);
+    QuantityQuestion::ask(quantity, [self, again] {
+        if (!self) return;
+        self->m_quantityMeant = true;
+        again();
+        if (self) self->m_quantityMeant = false;
+    });
+    return true;
+}
+
+MetByNextScan::Outcome CartLineDialog::finishBeforeNextScan() {
+    if (m_form.kind() != CartLineForm::Kind::Add) return Outcome::Finished;
+    if (m_form.quantity.trimmed().isEmpty()) {
+        m_form.quantity = QStringLiteral("1");
+        refresh();
+    }
+    // A quantity to be asked about is the cashier's to settle.
+    if (!m_form.valid() || QuantityQuestion::needed(CartLineForm::numberOf(m_form.quantity))) return Outcome::Waits;
+    return submitAdd() ? Outcome::Finished : Outcome::Waits;
+}
+
 void CartLineDialog::submitFromFooter() {
     if (m_form.kind() == CartLineForm::Kind::Add) {
         submitAdd();
@@ -557,6 +582,7 @@ bool CartLineDialog::submitAdd() {
         CustomDefaultDialogs::error(txt("105"), txt("225"), QStringLiteral("225"));
         return false;
     }
+    if (askedAboutQuantity([this] { submitAdd(); })) return false;
     if (m_cart)
         m_cart->addLine(m_item, m_choices.selectedUnit, CartLineForm::numberOf(m_form.quantity),
                         CartLineForm::numberOf(m_form.price), PosItemBrowser::convertAddonsMapToList(m_form.selection()),
@@ -570,6 +596,7 @@ bool CartLineDialog::applyEdit() {
         CustomDefaultDialogs::error(txt("105"), txt("106"), QStringLiteral("106"));
         return false;
     }
+    if (askedAboutQuantity([this] { applyEdit(); })) return false;
     if (!m_cart || m_lineIndex < 0 || m_lineIndex >= m_cart->cartItems.size()) return false;
     CartItemsModel& line = m_cart->cartItems[m_lineIndex];
     line.quantity = CartLineForm::numberOf(m_form.quantity);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "data/model/items_model.h"
+#include "widget/barcode_cart/next_scan.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/sales/cart_dialogs/cart_addons_list.h"
 #include "widget/sales/cart_dialogs/cart_line_form.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <functional>
 
 class CartLines;
 class LocalAddItemsControllerImp;
@@ -40,7 +43,7 @@ struct CartLineLook {
 // on-screen keypad) and the line's total. The add dialog hands a valid entry
 // to the cart and closes; the edit dialog writes it into its line and stores
 // the cart at once, so that a restart brings back what the cashier set.
-class CartLineDialog : public ItemPanelDialog {
+class CartLineDialog : public ItemPanelDialog, public MetByNextScan {
     Q_OBJECT
 public:
     using Look = CartLineLook;
@@ -75,6 +78,11 @@ public:
     void refillEdit(int lineIndex, const std::optional<CartLineChoices>& choices);
 
     void pressKey(const QString& key);
+    // A scan that finds the add dialog open adds its line first: the
+    // quantity typed, or one piece when none was; an entry that cannot be
+    // added as it stands (no price where one must be typed) waits. The edit
+    // dialog is closed, its line as it was.
+    Outcome finishBeforeNextScan() override;
     // The footer's button (add: submit; edit: close, then apply).
     void submitFromFooter();
     // The keypad's "Next" or "Save".
@@ -101,6 +109,9 @@ private:
     void refreshAddons();
     bool submitAdd();
     bool applyEdit();
+    // A quantity no line sells is asked about first: true when the question
+    // shows (again runs once the cashier confirms it).
+    bool askedAboutQuantity(const std::function<void()>& again);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     CartLineForm m_form;
@@ -114,6 +125,7 @@ private:
     bool m_keypad = true;
     bool m_fixedPrice = true;
     bool m_keptForReuse = false;
+    bool m_quantityMeant = false;
 
     QVBoxLayout* m_formColumn = nullptr;
     QLabel* m_name = nullptr;

@@ -3,9 +3,15 @@
 #include <Qt>
 
 std::optional<QString> BarcodeScanBuffer::feed(bool press, int key, const QString& text, qint64 atMs) {
-    if (atMs - m_lastKeyMs > kMaxGapMs) m_buffer.clear();
+    if (!continuesAt(atMs)) m_buffer.clear();
     m_lastKeyMs = atMs;
-    if (!press || text.isEmpty()) return std::nullopt;
+    if (!press) return std::nullopt;
+    m_afterEnter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_Backspace) {
+        if (!m_buffer.isEmpty()) m_buffer.chop(1);
+        return std::nullopt;
+    }
+    if (text.isEmpty()) return std::nullopt;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (m_buffer.isEmpty()) return std::nullopt;
         QString code;

@@ -37,7 +37,12 @@ void SalesInvoiceAddPage::build(PosItemBrowser* browser, SalesCartBase* cart) {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_frame);
-    m_scanner = new PageScanner(this, {.onCode = [this](const QString& code) { _processScannedBarcode(code); },
+    m_scanner = new PageScanner(this, {.onCode = [this](const QString& code) {
+                                           // The code before is still being looked up: this one waits.
+                                           if (lookingUp()) return false;
+                                           _processScannedBarcode(code);
+                                           return true;
+                                       },
                                        .standsAside = [this](QWidget* focus) {
                                            // The barcode cart's code field reads its own codes,
                                            // and a line's quantity or price being typed takes the keys.

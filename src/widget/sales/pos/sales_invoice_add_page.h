@@ -68,6 +68,8 @@ protected:
     virtual void prepareItems() {}
     // A scanned code that names no item.
     virtual void codeNotFound() {}
+    // An item picked or scanned is still being fetched for its dialog.
+    virtual bool lookingUp() const { return false; }
 
     void closeOpenDialog();
     void setCartDialog(CartLineDialog* dialog) { m_cartDialog = dialog; }
