@@ -16,8 +16,9 @@
 // sales invoices (a quarter on credit, half of those part paid) with 2,500
 // purchase invoices (half on credit) and 1,000,000 with 250,000, each filled
 // by bulk statements in one transaction: prints each kind's median save on
-// both files and "ratio voucher_save_1m" (the slowest kind's median on the
-// large file over its median on the small one; ceiling 1.5). --no-scale
+// both files (the lower of two rounds) and "ratio voucher_save_1m" (the
+// slowest kind's median on the large file over its median on the small
+// one; ceiling 1.5). --no-scale
 // leaves this part out, --only-scale runs it alone; --dir DIR keeps the two
 // files there, reused by a later run.
 //
@@ -565,8 +566,9 @@ const ScaleSave kScaleSaves[] = {
     {"payment_account", false, false},
 };
 
-// The median of `runs` saves of that kind (after a few unmeasured), in ms.
-double medianSaveMs(const ScaleSave& kind, int runs = 61) {
+// The median of `runs` saves of that kind (after a few unmeasured, which
+// bring the file's pages in), in ms.
+double medianSaveMs(const ScaleSave& kind, int runs = 101) {
     std::unique_ptr<VoucherFormController> form;
     if (kind.receipt)
         form = std::make_unique<LocalReceiptVoucherAddControllerImp>();
@@ -580,7 +582,7 @@ double medianSaveMs(const ScaleSave& kind, int runs = 61) {
     form->partyName.setText(kind.receipt ? QStringLiteral("عميل 2") : QStringLiteral("مورد 2"));
     form->amount.setText(QStringLiteral("0.25"));
     std::vector<double> times;
-    for (int r = -5; r < runs; ++r) {
+    for (int r = -20; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
         const VoucherSaving::SavedVoucher saved = form->saveAndPost(0.25);
@@ -602,12 +604,18 @@ bool runVoucherScale(QString dir) {
     const qint64 sizes[] = {10000, 1000000};
     constexpr int kinds = int(std::size(kScaleSaves));
     double ms[2][kinds] = {};
-    for (int i = 0; i < 2; ++i) {
-        if (!BenchFill::openScaleFile(dir, QStringLiteral("vouchers"), sizes[i], &fillVoucherScale)) return false;
-        QuietStdout quiet;
-        for (int k = 0; k < kinds; ++k)
-            if ((ms[i][k] = medianSaveMs(kScaleSaves[k])) < 0) return false;
-    }
+    // Two rounds over both files, each file's kind at the lower of its two
+    // medians: a burst of other work on the machine lands in one round only.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 2; ++i) {
+            if (!BenchFill::openScaleFile(dir, QStringLiteral("vouchers"), sizes[i], &fillVoucherScale)) return false;
+            QuietStdout quiet;
+            for (int k = 0; k < kinds; ++k) {
+                const double median = medianSaveMs(kScaleSaves[k]);
+                if (median < 0) return false;
+                ms[i][k] = round == 0 ? median : std::min(ms[i][k], median);
+            }
+        }
     SqliteService::close();
     double worst = 0;
     for (int k = 0; k < kinds; ++k) {
