@@ -28,6 +28,7 @@
 #include "data/domain/cash/shop_cash_accounts.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
 
+#include "bench_fill.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -362,53 +363,31 @@ void printFullScans() {
 // every fourth on a customer's credit and left open (every other one of
 // those part paid), a hundredth as many customers (at least 100).
 bool fillAgingScale(QSqlDatabase db, qint64 invoices) {
-    if (!db.transaction()) return false;
     const qint64 customers = std::max<qint64>(100, invoices / 100);
-    // "WITH RECURSIVE n(i) ..." counting 1..count, for an INSERT ... SELECT.
-    const auto countTo = [](qint64 count) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count);
-    };
-    const QString numbers = countTo(invoices);
+    const QString numbers = BenchFill::countTo(invoices);
     const QString day = QStringLiteral("strftime('%Y-%m-%d', '2016-06-15', '+' || (i * 3650 / %1) || ' days')").arg(invoices);
-    const QStringList statements = {
-        countTo(customers) +
-            QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, street_name, district, "
-                           "city, postal_code, additional_number, email) SELECT 'عميل ' || i, '', '', '', '', '', '', '', '', "
-                           "'', '' FROM n"),
-        numbers + QStringLiteral("INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
-                                 "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at, "
-                                 "journal_posted) SELECT i, CASE WHEN i % 4 = 0 THEN (i / 4) % %1 + 1 END, 100, 0, 0, 100, "
-                                 "CASE WHEN i % 4 = 0 THEN 'deferred' ELSE 'cash' END, 'cash_payment', %2 || 'T10:00:00.000', 1 "
-                                 "FROM n")
-                      .arg(customers)
-                      .arg(day),
-        numbers + QStringLiteral("INSERT INTO customers_payments (customer_id, invoice_id, reference_id, paid_amount, "
-                                 "payment_date) SELECT (i / 4) % %1 + 1, i, 0, 30, %2 || ' 12:00:00' FROM n WHERE i % 8 = 0")
-                      .arg(customers)
-                      .arg(day)};
-    for (const QString& sql : statements) {
-        QSqlQuery q(db);
-        if (!q.exec(sql)) {
-            std::fprintf(stderr, "fill failed: %s\n", qPrintable(q.lastError().text()));
-            db.rollback();
-            return false;
-        }
-    }
-    return db.commit();
+    return BenchFill::runBulk(
+        db,
+        {BenchFill::countTo(customers) +
+             QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, street_name, district, "
+                            "city, postal_code, additional_number, email) SELECT 'عميل ' || i, '', '', '', '', '', '', '', '', "
+                            "'', '' FROM n"),
+         numbers + QStringLiteral("INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
+                                  "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at, "
+                                  "journal_posted) SELECT i, CASE WHEN i % 4 = 0 THEN (i / 4) % %1 + 1 END, 100, 0, 0, 100, "
+                                  "CASE WHEN i % 4 = 0 THEN 'deferred' ELSE 'cash' END, 'cash_payment', %2 || 'T10:00:00.000', 1 "
+                                  "FROM n")
+                       .arg(customers)
+                       .arg(day),
+         numbers + QStringLiteral("INSERT INTO customers_payments (customer_id, invoice_id, reference_id, paid_amount, "
+                                  "payment_date) SELECT (i / 4) % %1 + 1, i, 0, 30, %2 || ' 12:00:00' FROM n WHERE i % 8 = 0")
+                       .arg(customers)
+                       .arg(day)});
 }
 
-// A scale file of its own folder, made on first use (a file kept there by
-// an earlier run is opened as it is).
+// A scale file of its own folder, made on first use.
 bool openAgingScale(const QString& folder, qint64 invoices) {
-    SqliteService::close();
-    const QString data = QDir(folder).filePath(QStringLiteral("agings_%1").arg(invoices));
-    QDir().mkpath(data + QStringLiteral("/NavoDB"));
-    qputenv("LOCALAPPDATA", data.toUtf8());
-    const bool existed = QFileInfo::exists(SqliteService::databasePath());
-    std::printf("%s the file of %lld invoices...\n", existed ? "opening" : "making", qlonglong(invoices));
-    std::fflush(stdout);
-    QuietStdout quiet;
-    return SqliteService::db().isOpen() && (existed || fillAgingScale(SqliteService::db(), invoices));
+    return BenchFill::openScaleFile(folder, QStringLiteral("agings"), invoices, &fillAgingScale);
 }
 
 // The customers aging as its screen opens it; the controller stays open.
@@ -472,22 +451,12 @@ bool runAgingScale(QString dir) {
     return true;
 }
 
-bool takeNoScale(int& argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--no-scale") == 0) {
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const BenchDataFolder folder;
-    const bool noScale = takeNoScale(argc, argv);
+    const bool noScale = takeFlag(argc, argv, "--no-scale");
     const QString scaleDir = takeFileArgument(argc, argv, "--dir");
     const QString dbFile = takeDbArgument(argc, argv);
     const auto fill = [&dbFile] {

@@ -13,8 +13,12 @@
 #include "core/services/sqlite_service.h"
 #include "data/domain/stock/local_stock_functions.h"
 
+#include "bench_support.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -33,6 +37,47 @@ inline bool run(QSqlQuery& q) {
     if (q.exec()) return true;
     std::fprintf(stderr, "fill failed: %s in %s\n", qPrintable(q.lastError().text()), qPrintable(q.lastQuery()));
     return false;
+}
+
+// "WITH RECURSIVE n(i) ..." counting 1..count: the head of an INSERT ...
+// SELECT that generates count rows in one statement.
+inline QString countTo(qint64 count) {
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count);
+}
+
+// Runs the statements in one transaction (a generated file in bulk); a
+// failure rolls back and says why on stderr.
+inline bool runBulk(QSqlDatabase db, const QStringList& statements) {
+    if (!db.transaction()) return false;
+    for (const QString& sql : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            std::fprintf(stderr, "fill failed: %s\n", qPrintable(q.lastError().text()));
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+// The scale file "<name>_<rows>" of its own folder under `folder`, opened
+// as the program's database and made by fill(db, rows) on first use (a file kept
+// there by an earlier run is opened as it is).
+inline bool openScaleFile(const QString& folder, const QString& name, qint64 rows,
+                          const std::function<bool(QSqlDatabase, qint64)>& fill) {
+    SqliteService::close();
+    const QString data = QDir(folder).filePath(QStringLiteral("%1_%2").arg(name).arg(rows));
+    QDir().mkpath(data + QStringLiteral("/NavoDB"));
+    qputenv("LOCALAPPDATA", data.toUtf8());
+    const bool existed = QFileInfo::exists(SqliteService::databasePath());
+    std::printf("%s the file of %lld rows...\n", existed ? "opening" : "making", qlonglong(rows));
+    std::fflush(stdout);
+    QuietStdout quiet;
+    QElapsedTimer t;
+    t.start();
+    const bool ok = SqliteService::db().isOpen() && (existed || fill(SqliteService::db(), rows));
+    if (!existed) std::fprintf(stderr, "made in %.1f s\n", double(t.elapsed()) / 1000);
+    return ok;
 }
 
 inline qint64 accountId(const QSqlDatabase& db, const QString& code) {

@@ -157,6 +157,18 @@ inline QString takeFileArgument(int& argc, char** argv, const char* flag) {
     return file;
 }
 
+// Whether the flag was given; taken out of the arguments either way, so the
+// rest can go to Google Benchmark.
+inline bool takeFlag(int& argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0) {
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            return true;
+        }
+    return false;
+}
+
 // "--db FILE": a database to measure instead of generated rows.
 inline QString takeDbArgument(int& argc, char** argv) { return takeFileArgument(argc, argv, "--db"); }
 

@@ -11,12 +11,24 @@
 //    beside the same page read by one bare SELECT.
 // Prints "ratio <target>: X" (ours / bare).
 //
-//   bench_vouchers [--db FILE] [benchmark flags]
+// Then a voucher's save at a decade: the receipt and payment forms' own
+// save (against an open credit invoice and on account) on two files, 10,000
+// sales invoices (a quarter on credit, half of those part paid) with 2,500
+// purchase invoices (half on credit) and 1,000,000 with 250,000, each filled
+// by bulk statements in one transaction: prints each kind's median save on
+// both files (the lower of two rounds) and "ratio voucher_save_1m" (the
+// slowest kind's median on the large file over its median on the small
+// one; ceiling 1.5). --no-scale
+// leaves this part out, --only-scale runs it alone; --dir DIR keeps the two
+// files there, reused by a later run.
+//
+//   bench_vouchers [--db FILE] [--no-scale | --only-scale] [--dir DIR] [benchmark flags]
 //
 // More targets: add their fill step to fillVouchers (or a fill of their own
 // called from main), their two benchmarks to the TARGETS section and their
 // ratio line to main's RATIOS list.
 
+#include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
 #include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
 #include "data/data_source/local/treasury/cash_transfer.h"
@@ -32,13 +44,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -479,6 +494,140 @@ void BM_RegisterLoad_Bare(benchmark::State& state) {
 
 // ==== END OF TARGETS ============================================================
 
+// ==== A VOUCHER'S SAVE AT A DECADE ================================================
+
+// The scale files: `invoices` sales over the decade before the bench day,
+// every fourth on a customer's credit (every other one of those part paid),
+// a hundredth as many customers (at least 100); a quarter as many purchases,
+// every other one on a supplier's credit (every other one of those part
+// paid), a thousandth as many suppliers (at least 20); one cash box.
+bool fillVoucherScale(QSqlDatabase db, qint64 invoices) {
+    const qint64 customers = std::max<qint64>(100, invoices / 100);
+    const qint64 purchases = invoices / 4;
+    const qint64 suppliers = std::max<qint64>(20, invoices / 1000);
+    const auto parties = [](const char* table, const char* name, qint64 count) {
+        return BenchFill::countTo(count) + QStringLiteral("INSERT INTO %1 (name, address, phone, tax_number, building_number, "
+                                                          "street_name, district, city, postal_code, additional_number, email) "
+                                                          "SELECT '%2 ' || i, '', '', '', '', '', '', '', '', '', '' FROM n")
+                                               .arg(QLatin1String(table), QString::fromUtf8(name));
+    };
+    const auto day = [](qint64 count) {
+        return QStringLiteral("strftime('%Y-%m-%d', '2016-06-15', '+' || (i * 3650 / %1) || ' days')").arg(count);
+    };
+    // `count` invoices of `amount`, every `every`th on the credit of its
+    // party ((i / every) % partyCount + 1), with the columns `more` (values
+    // `moreValues`) beside them.
+    const auto invoicesOf = [&](const char* table, const char* party, qint64 count, qint64 partyCount, int every,
+                                int amount, const QString& more, const QString& moreValues) {
+        return BenchFill::countTo(count) +
+               QStringLiteral("INSERT INTO %1 (id, %2, total_amount, tax_amount, discount_amount, final_amount, "
+                              "selected_payment_method, created_at, journal_posted%3) SELECT i, CASE WHEN i % %4 = 0 "
+                              "THEN (i / %4) % %5 + 1 END, %6, 0, 0, %6, CASE WHEN i % %4 = 0 THEN 'deferred' ELSE 'cash' "
+                              "END, %7 || 'T10:00:00.000', 1%8 FROM n")
+                   .arg(QLatin1String(table), QLatin1String(party), more)
+                   .arg(every)
+                   .arg(partyCount)
+                   .arg(amount)
+                   .arg(day(count), moreValues);
+    };
+    // Every other credit invoice part paid (`paid`).
+    const auto paymentsOf = [&](const char* table, const char* party, qint64 count, qint64 partyCount, int every, int paid) {
+        return BenchFill::countTo(count) +
+               QStringLiteral("INSERT INTO %1 (%2, invoice_id, reference_id, paid_amount, payment_date) SELECT "
+                              "(i / %3) % %4 + 1, i, 0, %5, %6 || ' 12:00:00' FROM n WHERE i % %7 = 0")
+                   .arg(QLatin1String(table), QLatin1String(party))
+                   .arg(every)
+                   .arg(partyCount)
+                   .arg(paid)
+                   .arg(day(count))
+                   .arg(2 * every);
+    };
+    return BenchFill::runBulk(
+               db, {parties("customers", "عميل", customers), parties("supplier", "مورد", suppliers),
+                    invoicesOf("sales_invoices", "customer_id", invoices, customers, 4, 100,
+                               QStringLiteral(", selected_network_or_cash_payment"), QStringLiteral(", 'cash_payment'")),
+                    paymentsOf("customers_payments", "customer_id", invoices, customers, 4, 30),
+                    invoicesOf("purchases_invoices", "supplier_id", purchases, suppliers, 2, 400, {}, {}),
+                    paymentsOf("supplier_payments", "supplier_id", purchases, suppliers, 2, 100)}) &&
+           BenchFill::addDefaultCashBox(db, 1e9);
+}
+
+// One kind of save as its form makes it: a receipt from a customer or a
+// payment to a supplier, against an open credit invoice or on account.
+struct ScaleSave {
+    const char* name;
+    bool receipt;
+    bool onInvoice;
+};
+const ScaleSave kScaleSaves[] = {
+    {"receipt_invoice", true, true},
+    {"receipt_account", true, false},
+    {"payment_invoice", false, true},
+    {"payment_account", false, false},
+};
+
+// The median of `runs` saves of that kind (after a few unmeasured, which
+// bring the file's pages in), in ms.
+double medianSaveMs(const ScaleSave& kind, int runs = 101) {
+    std::unique_ptr<VoucherFormController> form;
+    if (kind.receipt)
+        form = std::make_unique<LocalReceiptVoucherAddControllerImp>();
+    else
+        form = std::make_unique<LocalPaymentVoucherAddControllerImp>();
+    // Party 2's open credit invoice: sales invoice 4 (customer 2), purchase 2 (supplier 2).
+    form->onPartyKindChanged(kind.receipt ? QStringLiteral("customer") : QStringLiteral("supplier"));
+    form->onPartyChanged(QStringLiteral("2"));
+    form->onInvoiceChanged(kind.onInvoice ? QString::number(kind.receipt ? 4 : 2) : VoucherFormController::kUnderAccount);
+    form->onTreasuryChanged(QStringLiteral("1"));
+    form->partyName.setText(kind.receipt ? QStringLiteral("عميل 2") : QStringLiteral("مورد 2"));
+    form->amount.setText(QStringLiteral("0.25"));
+    std::vector<double> times;
+    for (int r = -20; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        const VoucherSaving::SavedVoucher saved = form->saveAndPost(0.25);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (saved.result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            std::fprintf(stderr, "%s failed: %s\n", kind.name,
+                         qPrintable(saved.result.value(QStringLiteral("message")).toString()));
+            return -1;
+        }
+        if (r >= 0) times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+bool runVoucherScale(QString dir) {
+    QTemporaryDir scratch;
+    if (dir.isEmpty()) dir = scratch.path();
+    const qint64 sizes[] = {10000, 1000000};
+    constexpr int kinds = int(std::size(kScaleSaves));
+    double ms[2][kinds] = {};
+    // Two rounds over both files, each file's kind at the lower of its two
+    // medians: a burst of other work on the machine lands in one round only.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 2; ++i) {
+            if (!BenchFill::openScaleFile(dir, QStringLiteral("vouchers"), sizes[i], &fillVoucherScale)) return false;
+            QuietStdout quiet;
+            for (int k = 0; k < kinds; ++k) {
+                const double median = medianSaveMs(kScaleSaves[k]);
+                if (median < 0) return false;
+                ms[i][k] = round == 0 ? median : std::min(ms[i][k], median);
+            }
+        }
+    SqliteService::close();
+    double worst = 0;
+    for (int k = 0; k < kinds; ++k) {
+        const double ratio = ms[1][k] / std::max(ms[0][k], 0.001);
+        worst = std::max(worst, ratio);
+        std::printf("voucher save %s: 10000: %.3f ms  1000000: %.3f ms  (x%.2f)\n", kScaleSaves[k].name, ms[0][k], ms[1][k],
+                    ratio);
+    }
+    std::printf("ratio voucher_save_1m: %.3f\n", worst);
+    return true;
+}
+
 struct RatioLine {
     const char* target;
     const char* ours;
@@ -507,18 +656,32 @@ BENCHMARK(BM_RegisterLoad_Ours)->Unit(benchmark::kMicrosecond)->MinTime(1.5);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const bool noScale = takeFlag(argc, argv, "--no-scale");
+    const bool onlyScale = takeFlag(argc, argv, "--only-scale");
+    const QString scaleDir = takeFileArgument(argc, argv, "--dir");
     const QString given = takeDbArgument(argc, argv);
     const BenchDataFolder folder;
+    const auto services = [] {
+        Services::put<MyServices>((new MyServices)->init(), true);
+        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
+        // deletes are an admin's or accountant's
+        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+        prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
+        prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
+    };
+    if (onlyScale) {
+        benchmark::Initialize(&argc, argv);
+        moveClockToTheBenchDay();
+        services();
+        const bool scaled = runVoucherScale(scaleDir);
+        SqliteService::close();
+        return scaled ? 0 : 1;
+    }
     if (!startBenchmarks(&argc, argv,
-                         [&given] {
+                         [&given, &services] {
                              const bool ok =
                                  BenchFill::openOrFill(given, [] { return fillVouchers(SqliteService::db()); });
-                             Services::put<MyServices>((new MyServices)->init(), true);
-                             prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-                             // deletes are an admin's or accountant's
-                             prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-                             prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
-                             prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
+                             services();
                              return ok;
                          },
                          "the vouchers"))
@@ -527,6 +690,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const RatioLine& r : kRatios) reporter.printRatio(r.target, r.ours, r.bare);
     benchmark::Shutdown();
+    const bool scaled = noScale || runVoucherScale(scaleDir);
     SqliteService::close();
-    return 0;
+    return scaled ? 0 : 1;
 }

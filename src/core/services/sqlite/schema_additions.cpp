@@ -30,15 +30,8 @@ QString ensureKept(const QSqlDatabase& db, const AddedTable& t) {
         const QString name = QLatin1String(t.name);
         bool stale = !SqlRunner::tableExists(db, name);
         SqlRunner::exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, QLatin1String(t.definition)));
-        for (const AddedTrigger& trigger : t.triggers) {
-            const QVariant stored = SqlRunner::scalar(
-                db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {trigger.name});
-            if (stored.isValid() && !stored.isNull() && stored.toString() == triggerText(trigger)) continue;
-            stale = true;
-            if (stored.isValid() && !stored.isNull())
-                SqlRunner::exec(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger.name));
-            SqlRunner::exec(db, triggerText(trigger));
-        }
+        for (const AddedTrigger& trigger : t.triggers)
+            if (madeTrigger(db, trigger)) stale = true;
         if (stale) {
             SqlRunner::exec(db, QStringLiteral("DELETE FROM %1").arg(name));
             SqlRunner::exec(db, QStringLiteral("INSERT INTO %1 %2").arg(name, t.fill));
@@ -71,6 +64,16 @@ QHash<QString, QString> storedAdditions(const QSqlDatabase& db) {
 
 }  // namespace
 
+bool madeTrigger(const QSqlDatabase& db, const AddedTrigger& trigger) {
+    const QVariant stored = SqlRunner::scalar(
+        db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {trigger.name});
+    const bool there = stored.isValid() && !stored.isNull();
+    if (there && stored.toString() == triggerText(trigger)) return false;
+    if (there) SqlRunner::exec(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger.name));
+    SqlRunner::exec(db, triggerText(trigger));
+    return true;
+}
+
 bool triggerExists(const QSqlDatabase& db, const QString& name) {
     return SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
                              {name})
@@ -93,7 +96,10 @@ bool allPresent(const QSqlDatabase& db) {
         }
     }
     expected.append(QString::fromLatin1(kDailyTotalsTable));
-    expected.append(dailyTotalsTriggers());
+    for (const AddedTrigger& trigger : dailyTotalsTriggerList()) {
+        expected.append(trigger.name);
+        if (found.contains(trigger.name) && found.value(trigger.name) != triggerText(trigger)) return false;
+    }
     expected.append(QString::fromLatin1(MonthlyTotals::kTable));
     expected.append(MonthlyTotals::triggers());
     for (const QString& name : expected)

@@ -202,6 +202,12 @@ void rebuildDailyTotals(const QSqlDatabase& db);
 // undoes exactly that payment, once.
 inline constexpr const char* kAssetPurchasePaymentsTable = "ext_asset_purchase_payments";
 
+// Inside the caller's unit: makes the trigger where the file has none of
+// that name or one of another text (dropped first). True when it made it:
+// what the trigger keeps may have missed writes, or been kept by another
+// rule. Throws SqlRunner::Error.
+bool madeTrigger(const QSqlDatabase& db, const AddedTrigger& trigger);
+
 // Whether the file holds a trigger of that name.
 bool triggerExists(const QSqlDatabase& db, const QString& name);
 

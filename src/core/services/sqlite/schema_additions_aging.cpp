@@ -80,8 +80,12 @@ QString creditDocumentsOf(const CreditSide& s, const QString& ids) {
                only(QStringLiteral("invoice_id")) + QStringLiteral(" GROUP BY invoice_id) w ON w.id = d.id ");
     sql += QStringLiteral("LEFT JOIN (SELECT invoice_id AS id, SUM(amount) AS returned, MAX(created_at) AS last FROM (") +
            ReturnSettlement::offInvoiceReturnsSql(s.returns) + QStringLiteral(") WHERE created_at IS NOT NULL") +
-           only(QStringLiteral("invoice_id")) + QStringLiteral(" GROUP BY invoice_id) r ON r.id = d.id ") +
-           QStringLiteral("WHERE d.selected_payment_method = 'deferred'") + only(QStringLiteral("d.id"));
+           only(QStringLiteral("invoice_id")) + QStringLiteral(" GROUP BY invoice_id) r ON r.id = d.id ");
+    // A trigger's few documents are looked up by their ids first: the method
+    // takes no index there (the unary plus), else SQLite walks every credit
+    // document through the method's index to find the few asked for.
+    sql += ids.isEmpty() ? QStringLiteral("WHERE d.selected_payment_method = 'deferred'")
+                         : QStringLiteral("WHERE d.id IN ") + ids + QStringLiteral(" AND +d.selected_payment_method = 'deferred'");
     return sql;
 }
 

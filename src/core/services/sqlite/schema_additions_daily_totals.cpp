@@ -32,7 +32,9 @@ QString removeLineSql() {
                "UPDATE %1 SET debit = debit - (COALESCE(OLD.debit, 0) + 0.0), credit = credit - (COALESCE(OLD.credit, 0) "
                "+ 0.0), line_count = line_count - 1 WHERE account_id = OLD.account_id AND (entry_date, is_closing) IN "
                "(SELECT e.entry_date, %2 FROM journal_entries e WHERE e.id = OLD.journal_entry_id AND e.is_posted = 1); "
-               "DELETE FROM %1 WHERE account_id = OLD.account_id AND line_count <= 0;")
+               "DELETE FROM %1 WHERE account_id = OLD.account_id AND (entry_date, is_closing) IN "
+               "(SELECT e.entry_date, %2 FROM journal_entries e WHERE e.id = OLD.journal_entry_id AND e.is_posted = 1) "
+               "AND line_count <= 0;")
         .arg(QLatin1String(kDailyTotalsTable), closingOf("e"));
 }
 
@@ -48,7 +50,7 @@ QString removeEntrySql() {
                "WHERE l.journal_entry_id = OLD.id AND l.account_id = %1.account_id) "
                "WHERE entry_date = OLD.entry_date AND is_closing = %2 AND account_id IN "
                "(SELECT account_id FROM journal_entry_lines WHERE journal_entry_id = OLD.id); "
-               "DELETE FROM %1 WHERE entry_date = OLD.entry_date AND line_count <= 0 AND account_id IN "
+               "DELETE FROM %1 WHERE entry_date = OLD.entry_date AND is_closing = %2 AND line_count <= 0 AND account_id IN "
                "(SELECT account_id FROM journal_entry_lines WHERE journal_entry_id = OLD.id);")
         .arg(QLatin1String(kDailyTotalsTable), closingOf("OLD"));
 }
@@ -70,36 +72,31 @@ QString entryMovedSql() {
         .arg(closingOf("OLD"), closingOf("NEW"));
 }
 
-struct TotalsTrigger {
-    const char* name;
-    QString sql;  // everything after "CREATE TRIGGER name"
-};
+}  // namespace
 
-QList<TotalsTrigger> totalsTriggers() {
+QList<AddedTrigger> dailyTotalsTriggerList() {
     return {
-        {"ext_trg_daily_totals_line_insert",
+        {QStringLiteral("ext_trg_daily_totals_line_insert"),
          QStringLiteral("AFTER INSERT ON journal_entry_lines BEGIN %1 END").arg(addLineSql())},
-        {"ext_trg_daily_totals_line_delete",
+        {QStringLiteral("ext_trg_daily_totals_line_delete"),
          QStringLiteral("AFTER DELETE ON journal_entry_lines BEGIN %1 END").arg(removeLineSql())},
-        {"ext_trg_daily_totals_line_update",
+        {QStringLiteral("ext_trg_daily_totals_line_update"),
          QStringLiteral("AFTER UPDATE OF journal_entry_id, account_id, debit, credit ON journal_entry_lines "
                         "BEGIN %1 %2 END")
              .arg(removeLineSql(), addLineSql())},
         // BEFORE: the lines that go with the entry are still there to be summed.
-        {"ext_trg_daily_totals_entry_delete",
+        {QStringLiteral("ext_trg_daily_totals_entry_delete"),
          QStringLiteral("BEFORE DELETE ON journal_entries WHEN OLD.is_posted = 1 BEGIN %1 END").arg(removeEntrySql())},
-        {"ext_trg_daily_totals_entry_out",
+        {QStringLiteral("ext_trg_daily_totals_entry_out"),
          QStringLiteral("AFTER UPDATE OF is_posted, entry_date, reference_type ON journal_entries "
                         "WHEN OLD.is_posted = 1 AND %1 BEGIN %2 END")
              .arg(entryMovedSql(), removeEntrySql())},
-        {"ext_trg_daily_totals_entry_in",
+        {QStringLiteral("ext_trg_daily_totals_entry_in"),
          QStringLiteral("AFTER UPDATE OF is_posted, entry_date, reference_type ON journal_entries "
                         "WHEN NEW.is_posted = 1 AND %1 BEGIN %2 END")
              .arg(entryMovedSql(), addEntrySql())},
     };
 }
-
-}  // namespace
 
 QString ensureDailyTotals(const QSqlDatabase& db) {
     try {
@@ -110,11 +107,8 @@ QString ensureDailyTotals(const QSqlDatabase& db) {
                                            "credit REAL NOT NULL DEFAULT 0, line_count INTEGER NOT NULL DEFAULT 0, "
                                            "PRIMARY KEY (account_id, entry_date, is_closing)) WITHOUT ROWID")
                                 .arg(QLatin1String(kDailyTotalsTable)));
-        for (const TotalsTrigger& t : totalsTriggers()) {
-            if (triggerExists(db, QString::fromLatin1(t.name))) continue;
-            stale = true;
-            SqlRunner::exec(db, QStringLiteral("CREATE TRIGGER %1 %2").arg(QLatin1String(t.name), t.sql));
-        }
+        for (const AddedTrigger& t : dailyTotalsTriggerList())
+            if (madeTrigger(db, t)) stale = true;
         if (stale) rebuildDailyTotals(db);
         // The months follow the days: made (and filled from them) where missing.
         MonthlyTotals::ensure(db);
@@ -127,7 +121,7 @@ QString ensureDailyTotals(const QSqlDatabase& db) {
 
 QStringList dailyTotalsTriggers() {
     QStringList out;
-    for (const TotalsTrigger& t : totalsTriggers()) out.append(QString::fromLatin1(t.name));
+    for (const AddedTrigger& t : dailyTotalsTriggerList()) out.append(t.name);
     return out;
 }
 

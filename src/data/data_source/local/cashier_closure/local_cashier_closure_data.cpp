@@ -70,8 +70,9 @@ double requestAmount(const QVariantMap& request, const QString& key) {
 
 }  // namespace
 
-QString LocalCashierClosureData::openCondition() {
-    return QStringLiteral("(closure_id IS NULL OR closure_id = 0 OR closure_id = '')");
+QString LocalCashierClosureData::openCondition(const QString& table) {
+    const QString c = table.isEmpty() ? QStringLiteral("closure_id") : table + QStringLiteral(".closure_id");
+    return QStringLiteral("(%1 IS NULL OR %1 = 0 OR %1 = '')").arg(c);
 }
 
 void LocalCashierClosureData::setNowForTesting(const QString& now) { fixedNow() = now; }
@@ -163,20 +164,25 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
     // The two kinds of refund handed out of the drawer (ReturnSettlement::
     // paidFromDrawer), whatever their sale was paid by: a credit sale
     // refunded in cash pays out of the drawer as a cash sale's refund does.
+    // Each return's refund kind is read once, a row per kind (1 cash, 2 exchange).
     QSqlQuery& r = runQuery(
         db,
-        QStringLiteral("SELECT TOTAL(CASE WHEN %2 THEN final_return_amount END), COUNT(CASE WHEN %2 THEN 1 END), "
-                       "TOTAL(CASE WHEN %3 THEN final_return_amount END), COUNT(CASE WHEN %3 THEN 1 END) "
-                       "FROM returns_sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ?")
+        QStringLiteral("SELECT CASE WHEN %2 THEN 1 WHEN %3 THEN 2 ELSE 0 END, TOTAL(final_return_amount), COUNT(*) "
+                       "FROM returns_sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ? "
+                       "GROUP BY 1")
             .arg(open,
                  ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Cash, QStringLiteral("refund_method")),
                  ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Exchange, QStringLiteral("refund_method"))),
         {user, window.start, window.end});
-    if (r.next()) {
-        t.cashReturns = JsonRead::finiteDouble(r.value(0));
-        t.cashReturnsCount = safeToInt(r.value(1));
-        t.exchangeReturns = JsonRead::finiteDouble(r.value(2));
-        t.exchangeReturnsCount = safeToInt(r.value(3));
+    while (r.next()) {
+        const int kind = r.value(0).toInt();
+        if (kind == 1) {
+            t.cashReturns = JsonRead::finiteDouble(r.value(1));
+            t.cashReturnsCount = safeToInt(r.value(2));
+        } else if (kind == 2) {
+            t.exchangeReturns = JsonRead::finiteDouble(r.value(1));
+            t.exchangeReturnsCount = safeToInt(r.value(2));
+        }
     }
     r.finish();
     return t;

@@ -85,8 +85,9 @@ public:
     static QString _formatDate(const QString& text);
     static qint64 safeToInt(const QVariant& value);
 
-    // The SQL test of an open document.
-    static QString openCondition();
+    // The SQL test of an open document (of the statement's table `table`,
+    // when given: a join names whose closure it reads).
+    static QString openCondition(const QString& table = {});
 
     // Tests and benchmarks: the moment taken as "now" ("" = the clock).
     static void setNowForTesting(const QString& now);

@@ -210,14 +210,17 @@ SqlRowsQuery LocalItemsData::listRows(const QString& search, const std::optional
 }
 
 std::optional<ItemsModel> LocalItemsData::itemWithBarcode(const QString& code) const {
-    // The expression is the index's (ext_idx_items_barcode_trimmed).
-    QSqlQuery q = SqlRunner::forwardQuery(openLocalDatabase(),
-                                          QStringLiteral("SELECT ") + LocalItemsRecords::rowColumns() + QLatin1Char(' ') +
-                                              LocalItemsRecords::rowFrom() +
-                                              QStringLiteral(" WHERE TRIM(items.barcode) = ? ORDER BY items.id LIMIT 1"),
-                                          {code});
-    if (!q.next()) return std::nullopt;
-    return LocalItemsRecords::readRow(q);
+    // The expression is the index's (ext_idx_items_barcode_trimmed). Every
+    // scan asks: the statement is prepared once, its parsing cost as much as
+    // the look-up.
+    static const QString sql = QStringLiteral("SELECT ") + LocalItemsRecords::rowColumns() + QLatin1Char(' ') +
+                               LocalItemsRecords::rowFrom() +
+                               QStringLiteral(" WHERE TRIM(items.barcode) = ? ORDER BY items.id LIMIT 1");
+    QSqlQuery& q = itemStatements().run(openLocalDatabase(), sql, {code});
+    std::optional<ItemsModel> found;
+    if (q.next()) found = LocalItemsRecords::readRow(q);
+    q.finish();
+    return found;
 }
 
 QList<LocalItemsData::ListedCategory> LocalItemsData::listedCategories() const {
