@@ -12,7 +12,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
@@ -21,11 +21,7 @@
 
 namespace {
 
-std::optional<qint64> wholeNumber(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
+std::optional<qint64> wholeNumber(const QString& text) { return typedWholeNumber(text); }
 
 // Whether this sale posts its entry as it is saved.
 bool salePostsEntry() {
@@ -129,13 +125,14 @@ void LocalSalesCartController::_commitSale(bool print) {
     }
     const QString discountText = discountPercentController.text();
     const QString taxText = taxPercentController.text();
-    // The save takes a number only when the whole text is one.
-    const std::optional<double> typedDiscount = JsonRead::finiteOrNull(discountText);
-    const std::optional<double> typedTax = JsonRead::finiteOrNull(taxText);
+    // The save takes a number only when the whole text is one, read as the
+    // cart reads it (in whatever digits the keyboard typed).
+    const std::optional<double> typedDiscount = typedNumber(discountText);
+    const std::optional<double> typedTax = typedNumber(taxText);
     if (!typedDiscount || !typedTax) {
         const QString bad = !typedDiscount ? discountText : taxText;
         Console::print(QStringLiteral("⚠️ رقم غير صالح في الفاتورة: \"") + bad + QStringLiteral("\""));
-        CustomDefaultDialogs::errorOverTyped(txt("105"), QStringLiteral("Invalid number: \"%1\"").arg(bad),
+        CustomDefaultDialogs::errorOverTyped(txt("105"), txt("632") + QStringLiteral(": \"") + bad + QLatin1Char('"'),
                                              QStringLiteral("Invalid number"));
         _endSaving();
         return;

@@ -21,6 +21,7 @@
 #include "core/functions/json_read.h"
 #include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 #include "documents/purchases_print/online_purchase_print.h"
+#include "core/functions/latin_digits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -80,11 +81,7 @@ const OnlineSaleGuard::Wording& purchaseWording() {
     return w;
 }
 
-std::optional<qint64> wholeNumberOf(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
+std::optional<qint64> wholeNumberOf(const QString& text) { return typedWholeNumber(text); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "core/services/snackbar_service.h"
 #include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_web_service.h"
+#include "core/functions/latin_digits.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -32,11 +33,7 @@
 
 namespace {
 
-std::optional<qint64> onlineWholeNumber(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
+std::optional<qint64> onlineWholeNumber(const QString& text) { return typedWholeNumber(text); }
 
 QString customerField(const SavedSale& sale, std::optional<QString> CustomersModel::*field) {
     return sale.customer ? ((*sale.customer).*field).value_or(QString()) : QString();
