@@ -38,7 +38,7 @@ QString StockViewControllerBase::_formatDate(const QDateTime& when) {
 
 bool StockViewControllerBase::isQuantityText(const QString& text) {
     static const QRegularExpression unsignedDecimal(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    return unsignedDecimal.match(latinDigits(text).trimmed()).hasMatch();
+    return unsignedDecimal.match(latinDigits(text)).hasMatch();
 }
 
 bool StockViewControllerBase::acceptQuantity(const QString& text, bool emptyIsError) {

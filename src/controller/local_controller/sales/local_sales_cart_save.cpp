@@ -14,6 +14,7 @@
 #include "core/services/service_registry.h"
 #include "core/functions/latin_digits.h"
 #include "zatca_settings/services/zatca_main_service.h"
+#include "controller/sales/typed_percents.h"
 
 #include <QPointer>
 
@@ -123,20 +124,11 @@ void LocalSalesCartController::_commitSale(bool print) {
         _endSaving();
         return;
     }
-    const QString discountText = discountPercentController.text();
-    const QString taxText = taxPercentController.text();
-    // The save takes a number only when the whole text is one, read as the
-    // cart reads it (in whatever digits the keyboard typed).
-    const std::optional<double> typedDiscount = typedNumber(discountText);
-    const std::optional<double> typedTax = typedNumber(taxText);
-    if (!typedDiscount || !typedTax) {
-        const QString bad = !typedDiscount ? discountText : taxText;
-        Console::print(QStringLiteral("⚠️ رقم غير صالح في الفاتورة: \"") + bad + QStringLiteral("\""));
-        CustomDefaultDialogs::errorOverTyped(txt("105"), txt("632") + QStringLiteral(": \"") + bad + QLatin1Char('"'),
-                                             QStringLiteral("Invalid number"));
+    if (TypedPercents::refuseUnread({discountPercentController.text(), taxPercentController.text()})) {
         _endSaving();
         return;
     }
+    const double typedTax = typedNumberOr0(taxPercentController.text());
 
     SaleToCommit sale;
     sale.customerId = selectedCustomer && selectedCustomer->id ? QVariant(*selectedCustomer->id) : QVariant();
@@ -146,7 +138,7 @@ void LocalSalesCartController::_commitSale(bool print) {
     sale.paymentKind = paymentKind;
     sale.paymentMethod = paymentMethod;
     // The discount percent that was applied: one outside 0 to 100 discounted nothing.
-    sale.takeAmounts(documentAmounts(*typedTax));
+    sale.takeAmounts(documentAmounts(typedTax));
     sale.userId = userId;
     sale.exchangeAmount = exchangeAmount();
     sale.exchangeInvoiceId = exchangeInvoiceNumberController.text();

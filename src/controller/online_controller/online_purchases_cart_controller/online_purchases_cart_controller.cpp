@@ -22,6 +22,7 @@
 #include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 #include "documents/purchases_print/online_purchase_print.h"
 #include "core/functions/latin_digits.h"
+#include "controller/sales/typed_percents.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -181,6 +182,7 @@ void OnlinePurchasesCartController::save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"), QStringLiteral("176"));
         return;
     }
+    if (TypedPercents::refuseUnread({discountController.text(), taxPercentController.text()})) return;
     if (warnIfCreditWithoutSupplier()) return;
     const QString branchId = currentBranchId();
     if (branchId == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
