@@ -118,13 +118,8 @@ TEST_F(OnlinePosTest, ChecksBeforeTheRequestStopTheSale) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         prefs().setString("selected_branch_id", "3");
-        prefs().remove(SalesCartBase::kCartKey);  // a refused case keeps its cart
-        dialogs->clear();
-        server->clearRequests();
-        OnlineSalesCartController& c = makeCart();
-        c.taxEnabled = false;
-        c.taxPercentController.setText("0");
-        c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+        // A refused case keeps its cart: each case starts from a new one.
+        OnlineSalesCartController& c = untaxedTeaCart();
         k.set(c);
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());
@@ -373,13 +368,7 @@ TEST_F(CashierHandsOnlineTill, APercentInArabicDigitsIsSentInLatinAndOneThatIsNo
     } cases[] = {{"abc", nullptr}, {"١٠", "10"}, {"۲٫۵", "2.5"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.discount);
-        prefs().remove(SalesCartBase::kCartKey);
-        dialogs->clear();
-        server->clearRequests();
-        OnlineSalesCartController& c = makeCart();
-        c.taxEnabled = false;
-        c.taxPercentController.setText("0");
-        c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+        OnlineSalesCartController& c = untaxedTeaCart();
         c.discountPercentController.setText(QString::fromUtf8(k.discount));
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());
