@@ -21,14 +21,23 @@ TEST_F(CashierHandsPurchaseOrder, ADiscountAndALineTypedInArabicDigitsAreStoredA
     ASSERT_NE(d, nullptr);
     WindowInput::ready(d);
     tapRow(d, "ملح");
-    retype(d->quantityField(), "٥");
+    retype(d->quantityField(), "٣");
     retype(d->priceField(), "٤");
     dialogs->clear();
     WindowInput::click(d->addButton());
     RealScreens::settle();
     ASSERT_EQ(c->items.size(), 1) << dialogs->lastRequest().message.toStdString();
-    EXPECT_EQ(c->items[0].quantity, 5);
+    EXPECT_EQ(c->items[0].quantity, 3);
     EXPECT_EQ(c->items[0].unitPrice, 4);
+    // The line's own card takes the Persian digit too.
+    auto* quantity = editCell<QLineEdit>(p, 0, PurchaseOrderLinesModel::Quantity);
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_TRUE(NumberField::isMarked(quantity));
+    quantity->selectAll();
+    WindowInput::type(quantity, "۵");
+    RealScreens::settle();
+    EXPECT_EQ(c->items[0].quantity, 5);
+    EXPECT_EQ(c->items[0].totalPrice, 20);
 
     PurchaseOrderHeaderFields* h = p->header();
     EXPECT_TRUE(NumberField::isMarked(h->discountField()));

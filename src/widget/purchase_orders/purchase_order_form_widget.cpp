@@ -13,6 +13,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/day_picker_dialog.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/number_field.h"
 #include "widget/general/titled_card.h"
 
 #include <QCheckBox>
@@ -368,6 +369,7 @@ QWidget* PurchaseOrderItemCard::createEditor(QWidget* parent, const QStyleOption
                             : index.column() == PurchaseOrderLinesModel::Quantity ? QStringLiteral("poCardQuantity")
                                                                                   : QStringLiteral("poCardPrice"));
         edit->setAlignment(Qt::AlignCenter);
+        if (index.column() != PurchaseOrderLinesModel::Unit) NumberField::mark(edit);
         return edit;
     }
     return nullptr;
