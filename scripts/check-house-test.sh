@@ -66,6 +66,17 @@ plant query-number-outside-reader src/data/planted/planted.cpp \
     'const QVariant paid = answer.value("payment_amount");' 'const double p = paid.isValid() ? paid.toDouble() : 0;'
 plant query-number-outside-reader src/data/planted/planted.cpp \
     'const QJsonValue v = reply.value(QStringLiteral("count"));' 'if (v.isDouble()) return int(v.toDouble());'
+# A typed number read by a page or controller of its own, not by typedNumber.
+plant typed-number-outside-reader src/controller/planted/planted.cpp \
+    'const std::optional<double> d = JsonRead::finiteOrNull(discountText);'
+plant typed-number-outside-reader src/widget/planted/planted.cpp \
+    'const double q = m_quantity->text().trimmed().toDouble();'
+plant typed-number-outside-reader src/screen/planted/planted.cpp \
+    'bool ok = false;' 'const int n = amountText.toInt(&ok);'
+plant typed-number-outside-reader src/controller/planted/planted.cpp \
+    'const double p = JsonRead::safeDouble(form.priceController.text());'
+plant typed-number-outside-reader src/widget/planted/planted.cpp \
+    'const qint64 count = edit->text().toLongLong();'
 plant post-outside-sent-once src/controller/planted/planted.cpp \
     'Crud::get()->postDataOnceInOrder(AppLink::addReceiptVoucher(), fields, this, done);'
 plant post-outside-sent-once src/data/data_source/remote/planted.cpp \

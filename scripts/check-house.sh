@@ -79,7 +79,7 @@ kit_pieces='
     form_field_builders form_field_model form_input_policy form_lines_table_model form_row_model
     form_screen handling_data_view icon_title kit_button kit_file_dialog kit_form kit_form_field
     kit_palette kit_style local_custom_form_field_builder local_form_row_model main_layout
-    menu_dropdown navo_logo navo_logo_mark padded_box page_column plain_scroll_area
+    menu_dropdown navo_logo navo_logo_mark number_field padded_box page_column plain_scroll_area
     pointer_activity_watcher print_key printing_overlay quick_loader reading_alignment
     reading_item_delegate record_tree_model report_look rounded_button_sheet search_list_dialog_parts
     side_scroll_row status_animation step_button system_form_screen system_main_layout

@@ -523,6 +523,18 @@ def check_text():
               r'\b(value|find|contains|constfind|take|remove)\s*\(\s*"status"\s*[,)]|\[\s*"status"\s*\]',
               src_all, r"src/core/class/crud_outcome\.h|src/data/model/.*|src/documents/report_docs/.*")
 
+    # A hint, not exact: it sees a text by its name (text, a name that ends
+    # in "text", text() and any such call without arguments, trimmed()
+    # or not) converted by QString's own toDouble/toInt/... or handed to one
+    # of JsonRead's number readers; a typed text first held under another
+    # name, or read in the data floor, passes.
+    typed_text = r"\b" + ID + r"(?<=text)\s*(?:\(\s*\))?(?:\s*\.\s*trimmed\s*\(\s*\))?"
+    text_rule("typed-number-outside-reader",
+              "a number a person types is read by typedNumber / typedWholeNumber (core/functions/latin_digits.h), so Arabic-Indic and Persian digits and the Arabic point give the number they write on every page, and a text that is none is refused, never read as 0",
+              typed_text + r"\s*(?:\.|->)\s*to(?:double|float|int|uint|long|ulong|longlong|ulonglong|short|ushort)\s*\("
+              r"|\b(?:finiteornull|safedouble|safedoubleornull|finitedouble|realornull|groupedornull|groupeddouble|safeint)\s*\(\s*(?:" + ID + r"\s*(?:\.|->)\s*)*" + typed_text + r"\s*[,)]",
+              [p for p in src_all if p.startswith(("src/widget/", "src/screen/", "src/controller/"))])
+
     tests_bench = TESTS + BENCH
     text_rule("qtry-in-tests", "QTRY_ macros only return from a GoogleTest test and never fail it: wait with waitFor",
               r"\bqtry_[a-z_]+", tests_bench)

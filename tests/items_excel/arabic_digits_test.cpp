@@ -48,3 +48,28 @@ TEST_F(ArabicDigits, AnImportedPriceQuantityAndBarcodeAreTheNumbersTheDigitsWrit
         ++n;
     }
 }
+
+// A quantity that is no whole number in Arabic-Indic digits with both Arabic
+// separators is left out as every other quantity of the sheet is: "not
+// imported", never "stored as 0".
+TEST_F(ArabicDigits, AQuantityThatIsNoWholeNumberIsSaidNotImportedAsTheOthers) {
+    setLanguage("en");
+    const SheetRows itemKeys{{}, {}, {"name_ar"}, {}, {}};
+    const SheetRows unitKeys{{}, {}, {"item_name_ar", "unit_name_ar", "unit_price", "quantity"}, {}, {}};
+    const qint64 target = category("كسور");
+    const QString summary = importFile(writeWorkbook("fraction.xlsx", {{"items", itemKeys + SheetRows{{"شاي"}, {"قهوة"}}},
+                                                                       {"items_units", unitKeys + SheetRows{
+                                                                                           {"شاي", "كوب", "5", "١٢"},
+                                                                                           {"قهوة", "كيس", "7", "١٬٢٣٤٫٥"}}}}),
+                                       target);
+    EXPECT_TRUE(summary.contains("the quantity 12 was not imported")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("the quantity ١٬٢٣٤٫٥ was not imported")) << summary.toStdString();
+    EXPECT_FALSE(summary.contains("stored as 0")) << summary.toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM items_units u JOIN items i ON i.id = u.items_id WHERE i.categories_id = ? "
+                   "AND u.quantity = 0",
+                   {target})
+                  .value(0)
+                  .value(0)
+                  .toInt(),
+              2);
+}

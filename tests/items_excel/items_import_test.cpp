@@ -152,7 +152,8 @@ TEST_F(ItemsImportTest, ReadsAWorkbookInAnotherLayoutByItsKeys) {
     EXPECT_TRUE(summary.startsWith(txt("1930") + "\n• 4 " + txt("1946") + " 4\n\n")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("items, الصف 9, name_ar: الاسم العربي فارغ")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("items_units, الصف 7, unit_price: السعر ليس رقماً، حُفظ 0: abc")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("items_units, الصف 7, quantity: الكمية ليست عدداً صحيحاً، حُفظت 0: 2.5")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("items_units, الصف 7, quantity: الكمية 2.5 لم تُستورد: ليست عدداً صحيحاً، يبدأ المخزون من 0"))
+        << summary.toStdString();
     EXPECT_TRUE(summary.contains("items_units, الصف 9, item_name_ar: ")) << "the orphan row is listed: " << summary.toStdString();
 }
 

@@ -47,6 +47,17 @@ protected:
         cart->onInit();
         return *cart;
     }
+    // A new cart of one Tea at 100 untaxed, with nothing kept, shown or sent before it.
+    OnlineSalesCartController& untaxedTeaCart() {
+        prefs().remove(SalesCartBase::kCartKey);
+        dialogs->clear();
+        server->clearRequests();
+        OnlineSalesCartController& c = makeCart();
+        c.taxEnabled = false;
+        c.taxPercentController.setText("0");
+        c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+        return c;
+    }
 
     static CustomersModel customer(const QString& id, const QString& name, const QString& balance = QStringLiteral("0"),
                                    const QString& limit = QStringLiteral("0")) {

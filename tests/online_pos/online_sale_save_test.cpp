@@ -118,13 +118,8 @@ TEST_F(OnlinePosTest, ChecksBeforeTheRequestStopTheSale) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         prefs().setString("selected_branch_id", "3");
-        prefs().remove(SalesCartBase::kCartKey);  // a refused case keeps its cart
-        dialogs->clear();
-        server->clearRequests();
-        OnlineSalesCartController& c = makeCart();
-        c.taxEnabled = false;
-        c.taxPercentController.setText("0");
-        c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
+        // A refused case keeps its cart: each case starts from a new one.
+        OnlineSalesCartController& c = untaxedTeaCart();
         k.set(c);
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());
@@ -357,4 +352,36 @@ TEST_F(OnlinePosTest, ASecondSaveWhileOneRunsAndTheExchangeLookUp) {
     ASSERT_TRUE(waitFor([this] { return dialogs->count() == 1; }));
     EXPECT_EQ(dialogs->lastRequest().message, txt("606"));
     EXPECT_EQ(c.exchangeAmountController.text(), "25.0");
+}
+
+namespace {
+class CashierHandsOnlineTill : public OnlinePosTest {};
+}  // namespace
+
+// The online till's percents as an Arabic keyboard types them: the sale goes
+// out with the percent in 0-9; one that is no number is refused in the
+// interface's language before any request, the cart kept.
+TEST_F(CashierHandsOnlineTill, APercentInArabicDigitsIsSentInLatinAndOneThatIsNoNumberIsRefused) {
+    const struct {
+        const char* discount;
+        const char* sent;  // nullptr: refused
+    } cases[] = {{"abc", nullptr}, {"١٠", "10"}, {"۲٫۵", "2.5"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.discount);
+        OnlineSalesCartController& c = untaxedTeaCart();
+        c.discountPercentController.setText(QString::fromUtf8(k.discount));
+        c.saveInvoice();
+        ASSERT_TRUE(saveEnds());
+        if (!k.sent) {
+            EXPECT_EQ(sales(), 0);
+            ASSERT_FALSE(messages().isEmpty());
+            EXPECT_EQ(messages().first(), txt("632") + ": \"" + QString::fromUtf8(k.discount) + "\"");
+            EXPECT_EQ(c.cartItems.size(), 1);
+            continue;
+        }
+        ASSERT_TRUE(waitFor([this] { return sales() == 1; }));
+        QMap<QString, QString> v;
+        for (const auto& [key, val] : sentFields(requestsTo(kSale).first())) v.insert(key, val);
+        EXPECT_EQ(v["discount_percent"], QString::fromLatin1(k.sent));
+    }
 }

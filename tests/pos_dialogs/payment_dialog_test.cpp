@@ -130,7 +130,7 @@ TEST_F(PaymentDialogTest, TheSavesChecksRunInOrderAndARefusalWritesNothing) {
          {}},
         {"discount field emptied",
          [](LocalSalesCartController& c, InvoiceOptionsDialog*) { c.discountPercentController.setText(""); },
-         QStringLiteral("Invalid number: \"\"")},
+         txt("632") + QStringLiteral(": \"\"")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

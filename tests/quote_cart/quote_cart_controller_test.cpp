@@ -287,3 +287,29 @@ TEST_F(QuoteCartRulesTest, TheCustomersComeFromTheFileByName) {
 }
 
 }  // namespace
+
+namespace {
+class CashierHandsQuote : public QuoteCartTest {};
+}  // namespace
+
+// A percent typed with an Arabic keyboard is the percent it writes; one that
+// is no number is refused in the interface's language, the cart kept and
+// nothing stored, never saved as 0.
+TEST_F(CashierHandsQuote, APercentIsSavedAsTypedInAnyDigitsOrRefusedInTheScreensLanguage) {
+    setLanguage("ar");
+    LocalQuoteCartController& cart = makeQuoteCart();
+    cart.addToCart(itemNamed(tea, "شاي", "Tea"), {}, "box", 2, 100);
+    cart.discountController.setText("abc");
+    cart.saveQuote();
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().message, txt("632") + ": \"abc\"");
+    EXPECT_EQ(quoteRows(), "0/0");
+    EXPECT_EQ(cart.cartItems.size(), 1);
+
+    dialogs->clear();
+    cart.discountController.setText("١٠");
+    cart.taxController.setText("١٥");
+    cart.saveQuote();
+    EXPECT_EQ(scalar("SELECT discount_percent || '|' || tax_percent || '|' || final_amount FROM quote_invoices").toString(),
+              "10.0|15.0|207.0");
+}

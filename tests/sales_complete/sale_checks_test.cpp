@@ -40,7 +40,7 @@ TEST_F(SaleCompleteTest, EachRefusedSaleShowsWhyAndWritesNothing) {
          DialogPresenter::Kind::Warning, txt("483"), txt("605")},
         {"discount field emptied",
          [](LocalSalesCartController& c) { c.discountPercentController.setText(""); },
-         DialogPresenter::Kind::Error, txt("105"), QStringLiteral("Invalid number: \"\"")},
+         DialogPresenter::Kind::Error, txt("105"), txt("632") + QStringLiteral(": \"\"")},
         {"no signed-in user id",
          [this](LocalSalesCartController&) { prefs().remove("id"); },
          DialogPresenter::Kind::Error, txt("105"), txt("695")},

@@ -16,12 +16,8 @@
 // payments need a bank and where to add one; the cart stays as it was.
 TEST_F(WhatTheShopMeets, ACardSaleWithoutABankSaysWhereToAddOneAndKeepsTheCart) {
     run("DELETE FROM banks");
-    CartLineDialog* line = tillLineDialog();
-    ASSERT_NE(line, nullptr);
-    auto* pos = page<LocalSalesInvoiceAdd>();
-    clickOnWindow(line->findChild<QPushButton*>(QStringLiteral("cartDialogKey_2")));
-    clickOnWindow(line->findChild<QPushButton*>(QStringLiteral("cartDialogSubmit")));
-    RealScreens::settle();
+    auto* pos = tillWithTwo();
+    ASSERT_NE(pos, nullptr);
     ASSERT_EQ(pos->cart()->cartItems.size(), 1);
     clickInWindow(pos->bottomBar()->findChild<QPushButton*>(QStringLiteral("continueButton")));
     RealScreens::settle();

@@ -3,12 +3,15 @@
 #include "pos_window/pos_window_fixture.h"
 
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
+#include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "support/window_input.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/widget_dialog_presenter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPushButton>
 
 #include <QDialog>
 #include <QList>
@@ -47,6 +50,16 @@ protected:
         const QVariantMap r = LocalQuoteInvoiceData().createQuoteInvoice({}, QStringLiteral("Walk-in"), {}, lines,
                                                                          24, 0, 0, 0, 0, 24);
         return r.value("quote_id").toLongLong();
+    }
+    // The till with two of its first item in the cart, through its keypad;
+    // null when the line dialog did not open.
+    LocalSalesInvoiceAdd* tillWithTwo() {
+        CartLineDialog* line = tillLineDialog();
+        if (!line) return nullptr;
+        clickOnWindow(line->findChild<QPushButton*>(QStringLiteral("cartDialogKey_2")));
+        clickOnWindow(line->findChild<QPushButton*>(QStringLiteral("cartDialogSubmit")));
+        RealScreens::settle();
+        return page<LocalSalesInvoiceAdd>();
     }
     template <class D> D* shownDialogNamed(const QString& name) const {
         for (QDialog* d : openDialogs())

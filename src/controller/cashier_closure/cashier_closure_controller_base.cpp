@@ -6,17 +6,15 @@
 #include "core/services/my_services.h"
 #include "data/domain/cashier_closure/closure_figures.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <cmath>
 
 CashierClosureControllerBase::CashierClosureControllerBase(QObject* parent) : Controller(parent) {}
 
 std::optional<double> CashierClosureControllerBase::numberOf(const QString& text) {
-    // Not trimmed: a text of blanks is not a number.
-    bool ok = false;
-    const double d = text.toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    return d;
+    // A text of blanks is not a number.
+    return typedNumber(text);
 }
 
 QString CashierClosureControllerBase::validateCashierName(const QString& text) {

@@ -99,7 +99,7 @@ void EmployeeFormController::setAllowanceAmountText(int index, const QString& te
     // card: the line keeps the stored text until the user changes it.
     const QVariant& kept = allowances[index].amount;
     if (kept.typeId() == QMetaType::QString && kept.toString() == text) return;
-    allowances[index].amount = JsonRead::safeDouble(text);
+    allowances[index].amount = typedNumberOr0(text);
     calculateNetSalary();
 }
 

@@ -496,7 +496,7 @@ void SalaryControllerImp::loadEmployeeDeductions(const QString& employeeId, std:
 }
 
 bool SalaryControllerImp::validDeductionAmount(const QString& text) {
-    const std::optional<double> d = JsonRead::finiteOrNull(text);
+    const std::optional<double> d = typedNumber(text);
     return d && *d > 0;
 }
 

@@ -198,9 +198,8 @@ double FixedAssetFormController::strictAmount(const TextEditingController& field
 
 qint64 FixedAssetFormController::strictWhole(const TextEditingController& field, const QString& ar,
                                              const QString& en) const {
-    bool ok = false;
-    const qint64 v = field.text().trimmed().toLongLong(&ok);
-    if (!ok) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير صحيحة في الحقل: ") + ar,
+    const std::optional<qint64> v = typedWholeNumber(field.text());
+    if (!v) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير صحيحة في الحقل: ") + ar,
                                                       QStringLiteral("Not a whole number in the field: ") + en));
-    return v;
+    return *v;
 }

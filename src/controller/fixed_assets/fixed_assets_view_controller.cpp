@@ -3,8 +3,9 @@
 #include "core/localization/my_translation.h"
 #include "core/constant/kit_palette.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
-double DisposalChoice::amount() const { return JsonRead::safeDouble(amountText); }
+double DisposalChoice::amount() const { return typedNumberOr0(amountText); }
 
 void FixedAssetsViewController::applyFilters() {
     const bool byCategory = categoryFilter != QLatin1String("all");

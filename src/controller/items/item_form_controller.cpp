@@ -12,6 +12,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/functions/json_read.h"
 #include "documents/barcode/ean13_code.h"
+#include "core/functions/latin_digits.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -225,7 +226,7 @@ std::optional<QString> ItemFormController::validateNameAr(const QString& text) {
 
 std::optional<QString> ItemFormController::validateNameEn(const QString& text) { return ItemFieldRules::nameEn(text); }
 
-double ItemFormController::priceOf(const QString& text) { return JsonRead::finiteDouble(text); }
+double ItemFormController::priceOf(const QString& text) { return typedNumberOr0(text); }
 
 QString ItemFormController::priceText(const QVariant& price) { return Money::text(JsonRead::safeDouble(price)); }
 

@@ -4,6 +4,7 @@
 #include "core/excel/items_excel_texts.h"
 #include "core/excel/xlsx_writer_library.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,12 +109,10 @@ QString categoryFileBase(const CategoriesModel& category) {
 
 }  // namespace
 
-double ItemsCategoryExporter::unitPriceNumber(const QString& text) { return JsonRead::finiteDouble(text); }
+double ItemsCategoryExporter::unitPriceNumber(const QString& text) { return typedNumberOr0(text); }
 
 qint64 ItemsCategoryExporter::unitQuantityNumber(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? v : 0;
+    return typedWholeNumber(text).value_or(0);
 }
 
 void ItemsCategoryExporter::_styleKeys(lxw_workbook* workbook, lxw_worksheet* sheet, const QList<const char*>& keys,

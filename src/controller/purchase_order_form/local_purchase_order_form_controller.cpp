@@ -11,6 +11,7 @@
 #include "core/services/service_registry.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "core/functions/latin_digits.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -87,9 +88,8 @@ QVariantMap LocalPurchaseOrderFormController::orderMap(bool asNew) const {
         m.insert(QStringLiteral("created_at"), now);
     } else {
         m.insert(QStringLiteral("id"), m_order && m_order->id ? QVariant(*m_order->id) : QVariant());
-        bool ok = false;
-        const qint64 supplierId = supplierIdText().toLongLong(&ok);
-        m.insert(QStringLiteral("supplier_id"), ok ? QVariant(supplierId) : QVariant());
+        const std::optional<qint64> supplierId = typedWholeNumber(supplierIdText());
+        m.insert(QStringLiteral("supplier_id"), supplierId ? QVariant(*supplierId) : QVariant());
         m.insert(QStringLiteral("supplier_name"), supplierNameText());
         m.insert(QStringLiteral("updated_at"), now);
     }

@@ -12,6 +12,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/functions/json_read.h"
+#include "controller/sales/typed_percents.h"
 
 #include <QPointer>
 
@@ -361,6 +362,7 @@ void QuoteCartController::_save(bool print) {
                                       translateDatabase("لا توجد أصناف في عرض السعر", "No items in the quotation"));
         return;
     }
+    if (TypedPercents::refuseUnread({discountController.text(), taxController.text()})) return;
     _setSaving(true);
     QuoteToStore quote;
     try {

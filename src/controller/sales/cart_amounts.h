@@ -44,8 +44,8 @@ public:
     void writeOnlineAmounts(Head& head) const {
         const DocumentTotals t = totals();
         head.totalAmount = t.total;
-        head.taxPercentText = cart().taxPercentController.text();
-        head.discountPercentText = cart().discountText();
+        head.taxPercentText = latinDigits(cart().taxPercentController.text());
+        head.discountPercentText = latinDigits(cart().discountText());
         head.taxAmount = t.tax;
         head.discountAmount = t.discount;
         head.finalAmount = t.finalAmount;

@@ -3,6 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -37,7 +38,7 @@ QString StockViewControllerBase::_formatDate(const QDateTime& when) {
 
 bool StockViewControllerBase::isQuantityText(const QString& text) {
     static const QRegularExpression unsignedDecimal(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    return unsignedDecimal.match(text).hasMatch();
+    return unsignedDecimal.match(latinDigits(text)).hasMatch();
 }
 
 bool StockViewControllerBase::acceptQuantity(const QString& text, bool emptyIsError) {

@@ -160,8 +160,10 @@ QString ItemsExcelReader::priceNotNumberReason(const QString& text) {
 }
 
 QString ItemsExcelReader::quantityNotWholeReason(const QString& text) {
-    return ItemsExcelTexts::pick("الكمية ليست عدداً صحيحاً، حُفظت 0: ", "quantity is no whole number, stored as 0: ") +
-           text;
+    // Said as the note of every quantity the import leaves out: the stock starts at 0.
+    return ItemsExcelTexts::pick("الكمية %1 لم تُستورد: ليست عدداً صحيحاً، يبدأ المخزون من 0",
+                                 "the quantity %1 was not imported: it is no whole number; stock starts at 0")
+        .arg(text);
 }
 
 QString ItemsExcelReader::negativePriceReason(const QString& text) {

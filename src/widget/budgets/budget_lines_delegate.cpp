@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/budgets/budget_lines_model.h"
 #include "widget/dynamic_currency_image/currency_pixmaps.h"
+#include "widget/general/number_field.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ QWidget* BudgetLinesDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         edit->setObjectName(amount ? QStringLiteral("budgetLineAmount") : QStringLiteral("budgetLinePeriod"));
         if (amount) {
             edit->setAlignment(Qt::AlignCenter);
-            edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            NumberField::mark(edit);
         }
         return edit;
     }

@@ -16,6 +16,7 @@
 #include "widget/employees/staff_page_parts.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"
+#include "widget/general/number_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,7 @@ QLineEdit* amountField(QVBoxLayout* v, const QString& label, const QString& valu
     v->addWidget(salaryLabel(label));
     auto* f = new QLineEdit(value);
     f->setObjectName(QString::fromLatin1(name));
-    f->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    NumberField::mark(f);
     v->addWidget(f);
     return f;
 }

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/number_field.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -54,7 +55,7 @@ ExpenseTaxSection::ExpenseTaxSection(bool useTax, bool inclusive, TextEditingCon
         row->addWidget(percentCaption);
         m_percent = new QLineEdit(percent ? percent->text() : QString());
         m_percent->setObjectName(QStringLiteral("taxPercentField"));
-        m_percent->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        NumberField::mark(m_percent);
         m_percent->setPlaceholderText(txt("202"));
         row->addWidget(m_percent, 1);
         if (percent) {

@@ -8,6 +8,7 @@
 #include "widget/general/field_frame.h"
 #include "widget/general/focus_binding.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/number_field.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
@@ -80,6 +81,8 @@ CustomTextForm::CustomTextForm(Options options, QWidget* parent)
         m_line->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
         if (m_o.obscureText) m_line->setEchoMode(QLineEdit::Password);
         if (m_numberField) m_line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        // A number to read (not a phone's digits, which keep their "+").
+        if (m_o.isNumber || rule.kind == QLatin1String("number")) NumberField::mark(m_line);
         m_line->setMaxLength(m_maxLength);
         h->addWidget(m_line, 1);
         connect(m_line, &QLineEdit::textChanged, this, &CustomTextForm::onEditorText);

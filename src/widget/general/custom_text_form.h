@@ -33,7 +33,8 @@ enum class TextInputAction {
 // max of the validInput it calls; kDefaultMaxLength without one), refused as
 // they are typed or pasted. A number field (isNumber, or a validator of kind
 // "number" or "phone") takes Arabic-Indic and Persian digits as the digits
-// they are: the field shows and holds 0-9 (latinDigits).
+// they are: the field shows and holds 0-9 (latinDigits). A field of a
+// number to read (isNumber, or kind "number") is the kit's NumberField.
 //
 //   new CustomTextForm({.hintText = txt("60"), .icon = AppIcon::Search, .controller = c->search});
 class CustomTextForm : public QWidget, public KitFormField {

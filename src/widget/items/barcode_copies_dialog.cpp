@@ -6,6 +6,7 @@
 #include "documents/barcode/barcode_copies_choice.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/step_button.h"
+#include "widget/general/number_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +41,7 @@ BarcodeCopiesDialog::BarcodeCopiesDialog(const BarcodeLabel& label, int startCou
     m_up = stepButton(AppIcon::Plus, QStringLiteral("copiesUp"));
     m_count = new QLineEdit(QString::number(startCount));
     m_count->setObjectName(QStringLiteral("copiesField"));
+    NumberField::mark(m_count, NumberField::Kind::Whole);
     m_count->setAlignment(Qt::AlignCenter);
     m_count->setPlaceholderText(txt("1875"));
     m_count->setMinimumHeight(40);

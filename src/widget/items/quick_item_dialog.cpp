@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/general/rounded_button_sheet.h"
+#include "core/functions/latin_digits.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -86,7 +87,7 @@ QWidget* QuickItemDialog::basicInformationCard(ItemFormController* form) {
 namespace {
 
 // The whole text must be one number, as the stored price is: "12,5" is not.
-bool quickItemPriceIsNumber(const QString& text) { return JsonRead::finiteOrNull(text).has_value(); }
+bool quickItemPriceIsNumber(const QString& text) { return typedNumber(text).has_value(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/journal_entries/journal_lines_model.h"
 #include "widget/journal_entries/journal_picker_edit.h"
+#include "widget/general/number_field.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ QWidget* JournalLinesDelegate::createEditor(QWidget* parent, const QStyleOptionV
         edit->setObjectName(amount ? QStringLiteral("journalAmountEdit") : QStringLiteral("journalNoteEdit"));
         edit->setPlaceholderText(amount ? QStringLiteral("0.00") : translateDatabase("بيان", "Note"));
         edit->setAlignment(amount ? Qt::AlignCenter : (Qt::AlignLeading | Qt::AlignVCenter));
-        if (amount) edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        if (amount) NumberField::mark(edit);
         return edit;
     }
     return nullptr;

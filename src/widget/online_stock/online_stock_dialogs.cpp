@@ -4,6 +4,7 @@
 #include "core/functions/json_read.h"
 #include "widget/general/kit_palette.h"
 #include "widget/stock/stock_view_parts.h"
+#include "widget/general/number_field.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, OnlineStockViewContr
     // Digits with at most one point: no sign, no letters, nothing else.
     m_quantity->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), m_quantity));
+    NumberField::mark(m_quantity);
 
     if (update) {
         col->addWidget(StockViewParts::fieldLabel(txt("1385")));

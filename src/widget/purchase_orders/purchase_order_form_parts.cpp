@@ -1,6 +1,7 @@
 #include "widget/purchase_orders/purchase_order_form_parts.h"
 
 #include "widget/general/captioned_field.h"
+#include "widget/general/number_field.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,9 +25,7 @@ QWidget* poLabelled(const QString& label, QWidget* field, QLabel* error, QWidget
 }
 
 QLineEdit* poDecimalField(const char* name) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(name));
-    e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    QLineEdit* e = NumberField::make(QString::fromLatin1(name));
     e->setMinimumHeight(34);
     return e;
 }

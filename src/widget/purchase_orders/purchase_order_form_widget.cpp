@@ -8,11 +8,12 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
-#include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 #include "documents/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/day_picker_dialog.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/number_field.h"
 #include "widget/general/titled_card.h"
 
 #include <QCheckBox>
@@ -40,7 +41,7 @@ namespace PurchaseOrderNumbers {
 QString text(double value) { return Print::quantity(value); }
 
 double read(const QString& text, bool* ok) {
-    const std::optional<double> v = JsonRead::finiteOrNull(text);
+    const std::optional<double> v = typedNumber(text);
     if (ok) *ok = v.has_value();
     return v.value_or(0);
 }
@@ -368,6 +369,7 @@ QWidget* PurchaseOrderItemCard::createEditor(QWidget* parent, const QStyleOption
                             : index.column() == PurchaseOrderLinesModel::Quantity ? QStringLiteral("poCardQuantity")
                                                                                   : QStringLiteral("poCardPrice"));
         edit->setAlignment(Qt::AlignCenter);
+        if (index.column() != PurchaseOrderLinesModel::Unit) NumberField::mark(edit);
         return edit;
     }
     return nullptr;

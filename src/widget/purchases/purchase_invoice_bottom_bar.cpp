@@ -8,6 +8,7 @@
 #include "widget/general/focus_binding.h"
 #include "widget/general/kit_palette.h"
 #include "widget/journal/journal_auto_toggle.h"
+#include "widget/general/number_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,8 +46,7 @@ QLabel* purchaseMiniLabel(const QString& text) {
 }
 
 QLineEdit* purchasePercentField(const QString& name) {
-    auto* e = new QLineEdit;
-    e->setObjectName(name);
+    QLineEdit* e = NumberField::make(name);
     e->setFixedWidth(50);
     e->setAlignment(Qt::AlignCenter);
     e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 6px; padding: 2px; }"

@@ -7,6 +7,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/step_button.h"
+#include "widget/general/number_field.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@ PurchaseLineDialog::PurchaseLineDialog(Mode mode, const QString& itemName, const
     m_minus = stepButton(AppIcon::Minus, QStringLiteral("purchaseQuantityMinus"));
     m_quantity = new QLineEdit(quantity);
     m_quantity->setObjectName(QStringLiteral("purchaseQuantityField"));
+    NumberField::mark(m_quantity);
     m_quantity->setFixedWidth(80);
     m_quantity->setAlignment(Qt::AlignCenter);
     m_plus = stepButton(AppIcon::Plus, QStringLiteral("purchaseQuantityPlus"));
@@ -51,6 +53,7 @@ PurchaseLineDialog::PurchaseLineDialog(Mode mode, const QString& itemName, const
     body()->addWidget(priceLabel);
     m_price = new QLineEdit(price);
     m_price->setObjectName(QStringLiteral("purchasePriceField"));
+    NumberField::mark(m_price);
     m_price->addAction(AppIcons::icon(AppIcon::Money, KitPalette::grey, 18), QLineEdit::LeadingPosition);
     m_price->setPlaceholderText(txt("58"));
     body()->addWidget(m_price);

@@ -8,6 +8,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/purchases_register/purchase_line_number.h"
+#include "widget/general/number_field.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -104,8 +105,7 @@ QLineEdit* CustomAddInvoiceItemDialog::numberField(const QString& label, const Q
     auto* col = new QVBoxLayout(host);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(addLineCaption(label));
-    auto* edit = new QLineEdit;
-    edit->setObjectName(name);
+    QLineEdit* edit = NumberField::make(name);
     edit->setPlaceholderText(txt("222") + label);
     col->addWidget(edit);
     *error = addLineError(name + QStringLiteral("Error"));

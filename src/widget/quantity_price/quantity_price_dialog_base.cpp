@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/number_field.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,8 +38,7 @@ QLineEdit* QuantityPriceDialogBase::captionedField(const QString& label, const Q
     auto* caption = new QLabel(label);
     caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     body()->addWidget(caption);
-    auto* edit = new QLineEdit;
-    edit->setObjectName(name);
+    QLineEdit* edit = NumberField::make(name);
     edit->setPlaceholderText(hint);
     if (clearButton) edit->setClearButtonEnabled(true);
     edit->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/sales/pos/pos_text_binding.h"
+#include "widget/general/number_field.h"
 
 #include <algorithm>
 #include <QHBoxLayout>
@@ -87,7 +88,7 @@ QWidget* QuoteCartBottomBar::_buildOptionsRow() {
         edit->setObjectName(name);
         edit->setFixedSize(50, 28);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        NumberField::mark(edit);
         // A percent is digits, which need no shaping: each keystroke lays
         // the text out without it (letters of joining scripts still get it).
         // Only the strategy is the field's own; the rest follows the screen.

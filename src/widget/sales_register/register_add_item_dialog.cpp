@@ -14,6 +14,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/sales/pos/custom_local_sales_chose_units.h"
 #include "widget/sales_register/register_keyboard.h"
+#include "widget/general/number_field.h"
 
 #include <algorithm>
 #include <QAbstractListModel>
@@ -212,6 +213,7 @@ void RegisterAddItemDialog::build() {
     minus->setIcon(AppIcons::icon(AppIcon::Minus, KitPalette::navy, 18));
     m_quantityField = new QLineEdit;
     m_quantityField->setObjectName(QStringLiteral("registerAddQuantity"));
+    NumberField::mark(m_quantityField);
     m_quantityField->setAlignment(Qt::AlignCenter);
     auto* plus = new QToolButton;
     plus->setObjectName(QStringLiteral("registerAddQuantityPlus"));
@@ -222,6 +224,7 @@ void RegisterAddItemDialog::build() {
     qp->addLayout(qBox, 2);
     m_priceField = new QLineEdit;
     m_priceField->setObjectName(QStringLiteral("registerAddPrice"));
+    NumberField::mark(m_priceField);
     m_priceField->setAlignment(Qt::AlignCenter);
     m_priceField->addAction(AppIcons::icon(AppIcon::Money, KitPalette::green, 18), QLineEdit::LeadingPosition);
     if (m_priceEditable) m_priceField->setPlaceholderText(txt("58"));

@@ -7,6 +7,7 @@
 #include "widget/general/padded_box.h"
 #include "widget/settings/inventory_accounting_switch.h"
 #include "widget/settings/settings_tile_kit.h"
+#include "widget/general/number_field.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ QWidget* _buildThresholdTile(InventoryAccountingSettingsController* c) {
     auto* field = new QLineEdit(c->thresholdText());
     field->setObjectName(QStringLiteral("lowStockThreshold"));
     field->setPlaceholderText(txt("1844"));
-    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    NumberField::mark(field);
     field->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     field->setMinimumHeight(36);
     QObject::connect(field, &QLineEdit::textEdited, field, [p](const QString& text) {

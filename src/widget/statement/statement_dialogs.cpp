@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include "core/constant/kit_palette.h"
+#include "widget/general/number_field.h"
 
 namespace {
 
@@ -313,7 +314,7 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     auto* amountRow = new QHBoxLayout;
     m_amount = new QLineEdit;
     m_amount->setObjectName(QStringLiteral("writeOffAmount"));
-    m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    NumberField::mark(m_amount);
     m_amount->setAccessibleName(amountLabel->text());
     m_amount->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid ") + KitPalette::css(KitPalette::coolLine) + QStringLiteral("; border-radius: 8px; padding: 6px; }"));
     m_full = new QPushButton(pick(ar, "كامل الرصيد", "Full balance"));

@@ -1,6 +1,7 @@
 #include "widget/stock/stock_change_dialog.h"
 
 #include "controller/stock/stock_view_controller_base.h"
+#include "widget/general/number_field.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,7 +10,7 @@
 QLineEdit* StockChangeDialog::makeQuantityField(const StockViewControllerBase* controller, const QString& objectName) {
     m_quantity = new QLineEdit(controller ? controller->quantityController.text() : QString());
     m_quantity->setObjectName(objectName);
-    m_quantity->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    NumberField::mark(m_quantity);
     m_quantity->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     return m_quantity;
 }

@@ -11,6 +11,7 @@
 #include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/journal/journal_auto_toggle.h"
+#include "widget/general/number_field.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -77,7 +78,7 @@ TransferFramePage::TransferFramePage(TransferControllerImp* controller, QWidget*
     m_amount = new QLineEdit;
     m_amount->setObjectName(QStringLiteral("transferAmount"));
     m_amount->setPlaceholderText(QStringLiteral("0.00"));
-    m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    NumberField::mark(m_amount);
     m_amountError = new QLabel;
     m_amountError->setObjectName(QStringLiteral("transferAmountError"));
     m_amountError->setStyleSheet(KitPalette::textSheet(KitPalette::red));

@@ -6,6 +6,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/warehouse/warehouse_icon_font.h"
+#include "widget/general/number_field.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -244,7 +245,7 @@ QWidget* WarehouseVoucherDialog::buildLine(int index) {
     auto* qty = new QLineEdit(line.quantity, card);
     qty->setObjectName(QStringLiteral("warehouseVoucherQty_%1").arg(index));
     qty->setPlaceholderText(txt("59"));
-    qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    NumberField::mark(qty);
     qty->setMinimumHeight(38);
     connect(qty, &QLineEdit::textChanged, this, [this, index](const QString& t) {
         if (index < m_v->form.lines.size()) m_v->form.lines[index].quantity = t;

@@ -11,6 +11,7 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "documents/purchases_print/purchase_invoice_printer.h"
+#include "controller/sales/typed_percents.h"
 
 #include <QPointer>
 
@@ -75,6 +76,7 @@ void LocalPurchasesCartController::save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"), QStringLiteral("176"));
         return;
     }
+    if (TypedPercents::refuseUnread({discountController.text(), taxPercentController.text()})) return;
     if (warnIfCreditWithoutSupplier()) return;
     if (!_ensureCompanyInfoComplete()) return;
     isSaving = true;

@@ -12,8 +12,9 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 #include "zatca_settings/services/zatca_main_service.h"
+#include "controller/sales/typed_percents.h"
 
 #include <QPointer>
 
@@ -21,11 +22,7 @@
 
 namespace {
 
-std::optional<qint64> wholeNumber(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
+std::optional<qint64> wholeNumber(const QString& text) { return typedWholeNumber(text); }
 
 // Whether this sale posts its entry as it is saved.
 bool salePostsEntry() {
@@ -127,19 +124,11 @@ void LocalSalesCartController::_commitSale(bool print) {
         _endSaving();
         return;
     }
-    const QString discountText = discountPercentController.text();
-    const QString taxText = taxPercentController.text();
-    // The save takes a number only when the whole text is one.
-    const std::optional<double> typedDiscount = JsonRead::finiteOrNull(discountText);
-    const std::optional<double> typedTax = JsonRead::finiteOrNull(taxText);
-    if (!typedDiscount || !typedTax) {
-        const QString bad = !typedDiscount ? discountText : taxText;
-        Console::print(QStringLiteral("⚠️ رقم غير صالح في الفاتورة: \"") + bad + QStringLiteral("\""));
-        CustomDefaultDialogs::errorOverTyped(txt("105"), QStringLiteral("Invalid number: \"%1\"").arg(bad),
-                                             QStringLiteral("Invalid number"));
+    if (TypedPercents::refuseUnread({discountPercentController.text(), taxPercentController.text()})) {
         _endSaving();
         return;
     }
+    const double typedTax = typedNumberOr0(taxPercentController.text());
 
     SaleToCommit sale;
     sale.customerId = selectedCustomer && selectedCustomer->id ? QVariant(*selectedCustomer->id) : QVariant();
@@ -149,7 +138,7 @@ void LocalSalesCartController::_commitSale(bool print) {
     sale.paymentKind = paymentKind;
     sale.paymentMethod = paymentMethod;
     // The discount percent that was applied: one outside 0 to 100 discounted nothing.
-    sale.takeAmounts(documentAmounts(*typedTax));
+    sale.takeAmounts(documentAmounts(typedTax));
     sale.userId = userId;
     sale.exchangeAmount = exchangeAmount();
     sale.exchangeInvoiceId = exchangeInvoiceNumberController.text();

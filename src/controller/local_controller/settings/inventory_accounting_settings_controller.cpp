@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
+#include "core/functions/latin_digits.h"
 
 #include <QRegularExpression>
 
@@ -41,11 +42,10 @@ QString InventoryAccountingSettingsController::thresholdText() const {
 
 bool InventoryAccountingSettingsController::setThresholdText(const QString& text) {
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!whole.match(text).hasMatch()) return false;
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok) return false;
-    prefs().setInt(SettingsKeys::lowStockThreshold, n);
+    if (!whole.match(latinDigits(text)).hasMatch()) return false;
+    const std::optional<qint64> n = typedWholeNumber(text);
+    if (!n || *n != qint64(int(*n))) return false;
+    prefs().setInt(SettingsKeys::lowStockThreshold, int(*n));
     return true;
 }
 

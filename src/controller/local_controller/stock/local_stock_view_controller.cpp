@@ -10,6 +10,7 @@
 #include "core/functions/json_read.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/stock/stock_report_print_helper.h"
+#include "core/functions/latin_digits.h"
 
 #include <QDebug>
 
@@ -44,7 +45,7 @@ void LocalStockViewControllerImp::updateStock(const StockModel& record, const QS
     Q_EMIT changed();
     const QVariant userId = prefs().value(QStringLiteral("id"));
     const QVariantMap result =
-        m_stockData.updateStockQuantity(notes, reason, record.id, userId, quantityText.toDouble());
+        m_stockData.updateStockQuantity(notes, reason, record.id, userId, typedNumberOr0(quantityText));
     if (CrudOutcome::succeeded(result)) {
         CustomDefaultDialogs::success(txt("24"), txt("1375"));
         getData();

@@ -3,6 +3,7 @@
 #include "core/class/crud_outcome.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
+#include "core/functions/latin_digits.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -23,9 +24,7 @@ void OnlineFinancialReportsControllerImp::onInit() {
 
 std::optional<qint64> OnlineFinancialReportsControllerImp::_getBranchIdForAPI() const {
     const auto parse = [](const QString& text) -> std::optional<qint64> {
-        bool ok = false;
-        const qint64 id = text.trimmed().toLongLong(&ok);
-        return ok ? std::optional<qint64>(id) : std::nullopt;
+        return typedWholeNumber(text);
     };
     const auto& manager = m_branches.currentManager();
     if (!m_branches.canViewAllBranches() && manager && manager->branchId && !manager->branchId->isEmpty())

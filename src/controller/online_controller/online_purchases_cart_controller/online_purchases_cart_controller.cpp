@@ -21,6 +21,8 @@
 #include "core/functions/json_read.h"
 #include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 #include "documents/purchases_print/online_purchase_print.h"
+#include "core/functions/latin_digits.h"
+#include "controller/sales/typed_percents.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -80,11 +82,7 @@ const OnlineSaleGuard::Wording& purchaseWording() {
     return w;
 }
 
-std::optional<qint64> wholeNumberOf(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
+std::optional<qint64> wholeNumberOf(const QString& text) { return typedWholeNumber(text); }
 
 }  // namespace
 
@@ -184,6 +182,7 @@ void OnlinePurchasesCartController::save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"), QStringLiteral("176"));
         return;
     }
+    if (TypedPercents::refuseUnread({discountController.text(), taxPercentController.text()})) return;
     if (warnIfCreditWithoutSupplier()) return;
     const QString branchId = currentBranchId();
     if (branchId == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {

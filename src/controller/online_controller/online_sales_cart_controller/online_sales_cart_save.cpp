@@ -20,6 +20,8 @@
 #include "core/services/snackbar_service.h"
 #include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_web_service.h"
+#include "core/functions/latin_digits.h"
+#include "controller/sales/typed_percents.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -32,11 +34,7 @@
 
 namespace {
 
-std::optional<qint64> onlineWholeNumber(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
+std::optional<qint64> onlineWholeNumber(const QString& text) { return typedWholeNumber(text); }
 
 QString customerField(const SavedSale& sale, std::optional<QString> CustomersModel::*field) {
     return sale.customer ? ((*sale.customer).*field).value_or(QString()) : QString();
@@ -88,6 +86,7 @@ void OnlineSalesCartController::_save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"), QStringLiteral("176"));
         return;
     }
+    if (TypedPercents::refuseUnread({discountPercentController.text(), taxPercentController.text()})) return;
     if (_warnIfCreditWithoutCustomer()) return;
     if (getCurrentBranchId() == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
         CustomDefaultDialogs::error(txt("105"), txt("1351"), QStringLiteral("1351"));

@@ -4,6 +4,7 @@
 #include "core/constant/app_link.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/remote/crud_list_reader.h"
+#include "core/functions/latin_digits.h"
 
 #include <QByteArray>
 #include <QUrl>
@@ -34,7 +35,7 @@ QString fileWord(const QString& suffix) {
 }
 
 double fieldMoney(const Crud::FormFields& fields, const char* name) {
-    return fieldText(fields, name).toDouble();
+    return typedNumberOr0(fieldText(fields, name));
 }
 
 QString joined(const QList<SentOnceKind::Field>& pairs, const std::function<QString(const char*)>& text, bool list) {

@@ -12,6 +12,7 @@
 #include "core/functions/json_read.h"
 #include "documents/online_stock/online_stock_report_source.h"
 #include "documents/stock/stock_report_print_helper.h"
+#include "core/functions/latin_digits.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -205,7 +206,7 @@ bool OnlineStockViewControllerImp::beginChange(const char* deniedKey, const QStr
 void OnlineStockViewControllerImp::updateStock(const StockModel& record, const QString& quantityText,
                                                const QString& reason, const QString& notes) {
     if (!beginChange("1374", quantityText)) return;
-    m_stockData.updateStockQuantity(QString::number(record.id), quantityText, reason, notes, this,
+    m_stockData.updateStockQuantity(QString::number(record.id), latinDigits(quantityText), reason, notes, this,
                                     [this](const CrudResult& r) { finishChange(r, QStringLiteral("1375"), QStringLiteral("1376")); });
 }
 
@@ -216,7 +217,7 @@ void OnlineStockViewControllerImp::transferStock(const StockModel& record, const
     // sent again.
     const SentOnceKind& kind = SentOnceKinds::stockTransfer();
     kind.send(OnlineStockData::transferFields(QString::number(record.branchId), targetBranchId,
-                                              QString::number(record.itemsId), record.unitName, quantityText, notes),
+                                              QString::number(record.itemsId), record.unitName, latinDigits(quantityText), notes),
               this, [this, &kind](const OnlineSaleGuard::Outcome& o) {
                   if (o.kind == OnlineSaleGuard::Outcome::Kind::NoAnswer) {
                       // It may be on the server: said so, never as a plain failure.

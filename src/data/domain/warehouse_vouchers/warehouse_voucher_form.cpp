@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -34,7 +35,7 @@ QString WarehouseVoucherForm::formatQuantity(double value) {
 }
 
 std::optional<double> WarehouseVoucherForm::readQuantity(const QString& text) {
-    const std::optional<double> v = JsonRead::finiteOrNull(text);
+    const std::optional<double> v = typedNumber(text);
     if (!v || !(*v > 0)) return std::nullopt;
     return v;
 }
@@ -90,7 +91,8 @@ QVariantList WarehouseVoucherForm::savedLines(const QList<WarehouseItemModel>& i
         m.insert(QStringLiteral("item_code"), item ? item->code : QString());
         m.insert(QStringLiteral("item_name_ar"), item ? item->nameAr : QString());
         m.insert(QStringLiteral("item_name_en"), item ? item->nameEn : QString());
-        m.insert(QStringLiteral("quantity"), line.quantity);
+        // As the check read it: a quantity typed in Arabic-Indic digits is kept in 0-9.
+        m.insert(QStringLiteral("quantity"), latinDigits(line.quantity).trimmed());
         if (branchId) m.insert(QStringLiteral("branch_id"), *branchId);
         out.append(m);
     }

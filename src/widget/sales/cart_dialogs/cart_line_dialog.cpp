@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "widget/general/fitting_scroll_area.h"
+#include "widget/general/number_field.h"
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -362,6 +363,7 @@ QWidget* CartLineDialog::buildEntryRow() {
     auto* minus = smallButton(QStringLiteral("-"), QStringLiteral("cartDialogMinus"));
     m_quantityEdit = new QLineEdit;
     m_quantityEdit->setObjectName(QStringLiteral("cartDialogQuantity"));
+    NumberField::mark(m_quantityEdit);
     m_quantityEdit->setFixedWidth(50);
     m_quantityEdit->setAlignment(Qt::AlignCenter);
     auto* plus = smallButton(QStringLiteral("+"), QStringLiteral("cartDialogPlus"));
@@ -386,6 +388,7 @@ QWidget* CartLineDialog::buildEntryRow() {
         p->addWidget(icon);
         m_priceEdit = new QLineEdit;
         m_priceEdit->setObjectName(QStringLiteral("cartDialogPrice"));
+        NumberField::mark(m_priceEdit);
         m_priceEdit->setPlaceholderText(txt("58"));
         p->addWidget(m_priceEdit, 1);
     } else {

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/number_field.h"
 #include "widget/general/padded_box.h"
 #include "widget/journal/journal_auto_toggle.h"
 #include "widget/sales/pos/pos_text_binding.h"
@@ -25,8 +26,7 @@ QLabel* barCaption(const QString& text, QWidget* parent) {
 }
 
 QLineEdit* narrowBarField(const QString& name, QWidget* parent) {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
+    QLineEdit* f = NumberField::make(name, parent);
     f->setFixedWidth(50);
     f->setAlignment(Qt::AlignCenter);
     f->setMinimumHeight(30);
