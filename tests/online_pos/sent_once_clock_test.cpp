@@ -130,9 +130,11 @@ TEST_F(SentOnceTills, OneActionStoresOneDocumentWithTheServersClockTenMinutesAhe
 }
 
 // The server restored from a backup gives the attempt the number of the
-// till's earlier identical booked document, and the reply is lost: the row
-// fits both, so the retry asks, showing the server's time of the row and
-// the time the attempt was sent; the answer "it is this one" books the
+// till's earlier identical booked document, and the reply is lost; the
+// list's newest number is below the till's newest (a later document of the
+// till's is gone with the restore): the numbering went back, so the number
+// proves nothing and the retry asks, showing the server's time of the row
+// and the time the attempt was sent; the answer "it is this one" books the
 // document it names once, the earlier document's summary under that
 // number notwithstanding. The same when the server was restored 20
 // minutes later, and when the till's numbers are in the file an earlier
@@ -192,7 +194,8 @@ TEST_F(SentOnceTills, ARenumberedServersAnswerBooksTheDocumentItNamesOnce) {
             EXPECT_EQ(posts(t), posted);
             EXPECT_EQ(book.stored().size(), 1);
             if (kind.isEmpty()) continue;
-            EXPECT_EQ(summarised(kind).mid(before), (QStringList{number, number}))
+            const QString second = QString::number(number.toLongLong() + 1);
+            EXPECT_EQ(summarised(kind).mid(before), (QStringList{number, second, number}))
                 << "the named document is not booked once";
             // Booked now: never a second time.
             EXPECT_FALSE(guardOf(t)->bookOnce(number));
@@ -212,7 +215,7 @@ TEST_F(SentOnceTills, EveryWordingOfTheQuestionShowsBothTimes) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         setLanguage(QString::fromLatin1(language));
-        for (const W why : {W::Ours, W::AnyTill, W::Zone, W::EarlierNumber}) {
+        for (const W why : {W::Ours, W::AnyTill, W::EarlierNumber, W::Renumbered}) {
             SCOPED_TRACE(int(why));
             const QString text = OnlineSaleGuard::questionText(OnlineSaleGuard::saleWording(), mark, row, why, given);
             EXPECT_TRUE(text.contains(QStringLiteral("2026-03-01 09:59:17"))) << text.toStdString();
