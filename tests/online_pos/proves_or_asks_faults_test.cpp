@@ -5,6 +5,8 @@
 // with the one invoice.
 #include "online_pos/proves_or_asks.h"
 
+#include <QFile>
+
 namespace {
 
 // The sales invoices as the server keeps them, with the customer's name.
@@ -144,4 +146,35 @@ TEST_F(ProvesOrAsksSale, ARepeatSaleDroppedBeforeTheServerStoredItIsPostedAgainW
         EXPECT_TRUE(cart->cartItems.isEmpty());
         EXPECT_EQ(book.stored().size(), before + 1);
     }
+}
+
+// A mark an earlier version wrote (the answer's times kept, no number held):
+// the newest number the till's kept file holds stands for it, so the repeat
+// lost before the server stored it is still posted again with no question.
+TEST_F(ProvesOrAsksSale, AnEarlierVersionsMarkReadsTheNumberHeldFromTheKeptNumbers) {
+    const TestClock::At start(QDateTime(QDate(2027, 3, 1), QTime(10, 0), Qt::LocalTime));
+    FakeDocumentBook book(*server, saleBook(), 401);
+    makeCart();
+    ASSERT_TRUE(sold("Tea", 2, 10));
+    ringUp("Tea", 2, 10);
+    const OnlineSaleGuard::Mark mark = OnlineSaleGuard::markOf(cart->saleInput(), AppClock::now().addSecs(30));
+    QFile file(cart->guard().markPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral(R"({"at":"%1","branch_id":"%2","total_amount":%3,"tax_amount":%4,"final_amount":%5,)"
+                              R"("payment_method":"%6","customer_name":"Ali","answered":"%1","server":"%7"})")
+                   .arg(mark.at.toString(Qt::ISODateWithMs), mark.branchId)
+                   .arg(mark.totalAmount)
+                   .arg(mark.taxAmount)
+                   .arg(mark.finalAmount)
+                   .arg(mark.paymentMethod, mark.at.toUTC().toString(Qt::ISODateWithMs))
+                   .toUtf8());
+    file.close();
+    ASSERT_TRUE(cart->guard().pending().has_value());
+    EXPECT_TRUE(cart->guard().pending()->heldBefore.isEmpty());
+    AppClock::moveTo(AppClock::now().addSecs(60));
+    dialogs->clear();
+    ASSERT_TRUE(save());
+    EXPECT_FALSE(askedSince(0)) << dialogs->lastRequest().message.toStdString();
+    EXPECT_TRUE(cart->cartItems.isEmpty());
+    EXPECT_EQ(book.stored().size(), 2);
 }

@@ -210,3 +210,134 @@ TEST_F(ProvesOrAsksTable, EveryKindStoresOneDocumentWhateverTheServersClocksSay)
     }
     dialogs->setAnswerer({});
 }
+
+// Where the list names this device on the row above the till's newest
+// number, the row is the document: every kind with numbers and a list takes
+// it without a question, whatever the server's clocks say.
+TEST_F(ProvesOrAsksTable, ARowTheListSaysThisDeviceMadeIsTakenWithoutAQuestion) {
+    const TestClock::At start(QDateTime(QDate(2027, 6, 1), QTime(9, 0), Qt::LocalTime));
+    dialogs->setAnswerer([](const DialogPresenter::Request&) {
+        ADD_FAILURE() << "asked where the list names the maker";
+        return false;
+    });
+    qint64 first = 500000;
+    for (const SentOnceKind* kind : SentOnceKinds::all()) {
+        const SentOnceKind& k = *kind;
+        if (!*k.idKey || !k.listUrl || k.keysNameIt) continue;
+        SCOPED_TRACE(k.nameEn);
+        first += 1000;
+        FakeDocumentBook book(*server, bookOf(k, std::make_shared<QStringList>()), first);
+        book.listMakers(kDevice);
+        qint64 value = 3000;
+        for (const SentOnceFailure& failure : sentOnceFailures()) {
+            if (!failure.stored) continue;
+            for (const qint64 storedAhead : {qint64(-360), qint64(0), qint64(360)}) {
+                SCOPED_TRACE(std::string(failure.name) + ", stored times " + std::to_string(storedAhead) + " s off");
+                book.setStoredTimesAhead(storedAhead);
+                AppClock::moveTo(AppClock::now().addSecs(600));
+                value += 3;
+                ASSERT_EQ(sent(k, requestOf(k, value))->kind, OnlineSaleGuard::Outcome::Kind::Saved);
+                const qsizetype stored = book.stored().size();
+                failure.arm(book);
+                ASSERT_EQ(sent(k, requestOf(k, value + 1))->kind, OnlineSaleGuard::Outcome::Kind::NoAnswer);
+                const std::optional<OnlineSaleGuard::Outcome> again = sent(k, requestOf(k, value + 1));
+                ASSERT_TRUE(again.has_value());
+                EXPECT_EQ(again->kind, OnlineSaleGuard::Outcome::Kind::Saved);
+                EXPECT_TRUE(again->matchedEarlier);
+                EXPECT_EQ(again->invoiceId, book.numberOf(book.stored().last()));
+                EXPECT_EQ(book.stored().size(), stored + 1);
+            }
+        }
+    }
+    dialogs->setAnswerer({});
+}
+
+// Each question says what it matched, in both languages: a kind matched
+// without an amount never speaks of one; no question speaks of a time zone
+// (no time decides anything); a kind the server keeps no list of says so
+// when its lost reply is asked about, not that a list could not be read.
+TEST_F(ProvesOrAsksTable, EachQuestionSaysWhatItMatched) {
+    const QDateTime at(QDate(2027, 6, 2), QTime(9, 0));
+    const OnlineSaleGuard::Mark mark{at, "3", 10, 0, 10, "cash", "Ali"};
+    OnlineInvoiceRow row{"77", "Ali", "cash", at, 10, 0, 10};
+    row.createdAtText = QStringLiteral("2027-06-02 08:54:00");
+    using W = OnlineSaleGuard::Why;
+    struct Language {
+        const char* code;
+        const char* amount;
+        const char* zone;
+        const char* unread;
+        const char* noList;
+    };
+    const Language languages[] = {
+        {"en", "same amount", "time zone", "could not be read", "The server keeps no list to check it against."},
+        {"ar", "بالمبلغ", "منطقة", "تعذّرت قراءة القائمة", "لا يحفظ الخادم قائمة يُتحقَّق منه بها."}};
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.code);
+        setLanguage(QString::fromLatin1(l.code));
+        for (const SentOnceKind* kind : SentOnceKinds::all()) {
+            const SentOnceKind& k = *kind;
+            SCOPED_TRACE(k.nameEn);
+            const bool hasAmount = k.amount.first && *k.amount.first;
+            for (const W why : {W::Ours, W::AnyTill, W::EarlierNumber, W::Renumbered}) {
+                const QString text = OnlineSaleGuard::questionText(k.wording(), mark, row, why, {});
+                EXPECT_FALSE(text.contains(QString::fromUtf8(l.zone))) << text.toStdString();
+                if (!hasAmount) {
+                    EXPECT_FALSE(text.contains(QString::fromUtf8(l.amount))) << text.toStdString();
+                }
+                // The server's time and the attempt's are shown to help; they decide nothing.
+                EXPECT_TRUE(text.contains(row.createdAtText)) << text.toStdString();
+            }
+        }
+    }
+    // A kind with no list, its reply lost: the question says there is no list.
+    const TestClock::At start(QDateTime(QDate(2027, 6, 2), QTime(9, 0), Qt::LocalTime));
+    for (const Language& l : languages) {
+        setLanguage(QString::fromLatin1(l.code));
+        for (const SentOnceKind* kind : SentOnceKinds::all()) {
+            const SentOnceKind& k = *kind;
+            if (k.listUrl) continue;
+            SCOPED_TRACE(std::string(k.nameEn) + ", " + l.code);
+            FakeDocumentBook book(*server, bookOf(k, std::make_shared<QStringList>()), 700);
+            book.loseNextReply();
+            ASSERT_EQ(sent(k, requestOf(k, 4200))->kind, OnlineSaleGuard::Outcome::Kind::NoAnswer);
+            QString message;
+            dialogs->setAnswerer([&message](const DialogPresenter::Request& q) {
+                message = q.message;
+                expectNoDefault(q);
+                return false;
+            });
+            ASSERT_EQ(sent(k, requestOf(k, 4200))->kind, OnlineSaleGuard::Outcome::Kind::Cancelled);
+            dialogs->setAnswerer({});
+            EXPECT_TRUE(message.contains(QString::fromUtf8(l.noList))) << message.toStdString();
+            EXPECT_FALSE(message.contains(QString::fromUtf8(l.unread))) << message.toStdString();
+            EXPECT_EQ(book.stored().size(), 1);
+            k.guard().clearPending();
+        }
+    }
+}
+
+// What the list proves of a kind whose keys name the document (a summary of
+// its document, an expense's voucher, an order's invoice): a row with them
+// is it whoever made it; none is a proof it is not there, except for a
+// kind that changes a listed row (an order into its invoice), whose row
+// must be shown unchanged to prove it; a list without that row asks.
+TEST_F(ProvesOrAsksTable, AKindWhoseKeysNameTheDocumentIsProvedByItsRow) {
+    const QDateTime at(QDate(2027, 6, 3), QTime(9, 0));
+    OnlineSaleGuard::Mark order{at, "3", 0, 0, 0, QString(), "12"};
+    order.deviceId = kDevice;
+    using F = OnlineSaleGuard::Finding::Kind;
+    const OnlineSaleGuard::Reading conversion{.rowIsTheDocument = true, .changesListedRow = true, .noList = false};
+    const OnlineSaleGuard::Reading summary{.rowIsTheDocument = true, .changesListedRow = false, .noList = false};
+    OnlineInvoiceRow unconverted{"", "12", QString(), at, 0, 0, 0};
+    OnlineInvoiceRow converted{"88", "12", QString(), at.addSecs(-3 * 3600), 0, 0, 0};
+    converted.deviceId = QStringLiteral("another_till");
+    const OnlineInvoiceRow otherOrder{"", "13", QString(), at, 0, 0, 0};
+    EXPECT_EQ(OnlineSaleGuard::find(order, {unconverted}, {}, conversion).kind, F::NotStored);
+    EXPECT_EQ(OnlineSaleGuard::find(order, {converted}, {}, conversion).kind, F::Stored);
+    const OnlineSaleGuard::Finding unseen = OnlineSaleGuard::find(order, {otherOrder}, {}, conversion);
+    EXPECT_EQ(unseen.kind, F::Ask);
+    EXPECT_FALSE(unseen.row.has_value());
+    EXPECT_EQ(OnlineSaleGuard::find(order, {otherOrder}, {}, summary).kind, F::NotStored);
+    EXPECT_EQ(OnlineSaleGuard::find(order, {converted}, {}, summary).kind, F::Stored);
+}

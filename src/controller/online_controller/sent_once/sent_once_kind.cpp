@@ -148,6 +148,8 @@ OnlineSaleGuard::Mark SentOnceKind::markOf(const Crud::FormFields& fields) const
 
 std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& reply) const {
     QList<OnlineInvoiceRow> out;
+    const auto isUser = [](const Field& f) { return f.second && QLatin1String(f.second) == QLatin1String("user_id"); };
+    const bool userIsAField = std::any_of(method.cbegin(), method.cend(), isUser) || std::any_of(party.cbegin(), party.cend(), isUser);
     const CrudListReader::Outcome outcome = CrudListReader::read(reply.body, [&](const CrudListReader::Row& row) {
         const auto text = [&row](const char* key) {
             return key && *key ? row.textOrNull(QLatin1StringView(key), nullptr, false).value_or(QString()).trimmed()
@@ -168,6 +170,11 @@ std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& repl
         r.customerName = joined(party, text, true);
         r.createdAtText = text(timeKey);
         r.createdAt = InvoiceRegisterRules::readCreatedAt(r.createdAtText);
+        // Who made it, where the list says: another's row is never the
+        // attempt, this device's above the till's numbers is. A kind whose
+        // own field is a user (a closing's cashier) names no maker by it.
+        if (!userIsAField) r.userId = text("user_id");
+        r.deviceId = text("device_id");
         out.append(r);
     });
     // "empty" is a list that was read and holds nothing.
