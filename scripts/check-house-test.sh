@@ -85,6 +85,11 @@ printf '%s\n' 'const SentOnceKind& planted() {' \
 plant post-outside-sent-once src/controller/planted/planted.cpp \
     'm_crud->postDataOnce(AppLink::plantedDocumentAdd(), fields, this, done);'
 rm -f "$kinds"
+# A kind defined in a kinds file and left out of the table.
+plant sent-once-kind-outside-table src/controller/online_controller/sent_once/sent_once_planted_kinds.cpp \
+    'const SentOnceKind& planted() {' \
+    '    static const SentOnceKind k{.addUrl = &AppLink::receiptVoucherAgain, .markKey = "planted"};' \
+    '    return k;' '}'
 plant sql-outside-data src/controller/planted/planted.cpp \
     'const QString sql = "select name from items where id = ?";'
 plant fixed-wait-in-tests tests/planted/planted_test.cpp \

@@ -528,6 +528,7 @@ def check_text():
               r"\bqtry_[a-z_]+", tests_bench)
     check_fixed_waits()
     check_sent_once()
+    check_sent_once_table()
 
 
 # The fixed waits that stay, each counted, so that a new one in the same
@@ -635,6 +636,30 @@ def check_sent_once():
            "a document that moves money or stock is sent through its SentOnceKind (or its invoice's sendDocumentOnce), so a reply lost after the server stored it is found on the server's list instead of being posted again",
            sorted(set(hits)))
 
+
+
+# Every kind the kinds files define is a record of the road's table
+# (SentOnceKinds::all()), which its tests run whole: a kind outside it is
+# guarded by no test of the table.
+SENT_ONCE_KIND_DEF = re.compile(r"const\s+sentoncekind\s*&\s*(\w+)\s*\(\s*\)\s*\{")
+SENT_ONCE_ALL = re.compile(r"const\s+qlist\s*<\s*const\s+sentoncekind\s*\*\s*>\s*&\s*all\s*\(\s*\)\s*\{(.*?)\n\}", re.S)
+
+
+def check_sent_once_table():
+    defined = []
+    listed = set()
+    for path in SRC:
+        if not re.fullmatch(SENT_ONCE_KINDS, path):
+            continue
+        text = prepared(path)[0]
+        defined.extend((m.group(1), path, line_of(path, m.start())) for m in SENT_ONCE_KIND_DEF.finditer(text))
+        for body in SENT_ONCE_ALL.findall(text):
+            listed.update(re.findall(r"&\s*(\w+)\s*\(\s*\)", body))
+    hits = ["%s:%d: sent-once-kind-outside-table" % (path, line) for name, path, line in defined
+            if name not in listed and (ONLY is None or path in ONLY)]
+    report("sent-once-kind-outside-table",
+           "every kind of the send-once road is a record of SentOnceKinds::all(), the table its tests run whole",
+           sorted(hits))
 
 
 def check_fixed_waits():
