@@ -218,6 +218,11 @@ TEST_F(OnlinePosTest, TheLookUpReadsAnEqualInvoiceByItsNumberAndItsMaker) {
         row.deviceId = k.device;
         EXPECT_EQ(OnlineSaleGuard::find(mark, kept + QList<OnlineInvoiceRow>{row}, owned).kind, k.kind);
     }
+    // A till that holds no number cannot tell the row from an earlier sale
+    // of its own, even where the list names this device: it asks.
+    OnlineInvoiceRow named{"1006", "Ali", "cash", at, 100, 15, 115};
+    named.deviceId = QStringLiteral("till-one");
+    EXPECT_EQ(OnlineSaleGuard::find(mark, {named}, {}).kind, F::Ask);
     // Another customer's invoice is none of the sale's.
     const OnlineInvoiceRow other{"1006", "Omar", "cash", at, 100, 15, 115};
     EXPECT_EQ(OnlineSaleGuard::find(mark, kept + QList<OnlineInvoiceRow>{other}, owned).kind, F::NotStored);

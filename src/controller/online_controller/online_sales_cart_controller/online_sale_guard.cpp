@@ -319,7 +319,11 @@ OnlineSaleGuard::Finding OnlineSaleGuard::find(const Mark& mark, const QList<Onl
     QList<OnlineInvoiceRow> named;
     for (const OnlineInvoiceRow& row : above)
         if (madeHere(mark, row)) named.append(row);
-    if (numbered && named.size() == 1) return {K::Stored, named.first(), Why::Ours};
+    // Named by the list as this device's, above a number the till held: made
+    // since the attempt's number was the till's newest, so it is the attempt.
+    // A till that holds no number (or a kind whose replies name none) cannot
+    // tell it from an earlier document of its own: asked.
+    if (numbered && heldNumber && named.size() == 1) return {K::Stored, named.first(), Why::Ours};
     // Asked about: one the list says this till made first, then one this
     // till holds no number of, the highest number of a kind.
     const auto rank = [&](const OnlineInvoiceRow& row) {
