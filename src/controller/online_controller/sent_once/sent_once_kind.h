@@ -45,7 +45,8 @@ struct SentOnceKind {
     const char* aNameEn = "";
     // The list's key of the time a row became the document: when it was
     // made, or for a document that changes a row the list already held (an
-    // order converted into its invoice) when that row last changed.
+    // order converted into its invoice) when that row last changed. Shown in
+    // the question to help the user; it decides nothing.
     const char* timeKey = "created_at";
     // The fields matched name the document itself, not only its amount and
     // party (a summary's document kind and number): a row that matches is it,
