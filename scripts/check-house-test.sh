@@ -87,6 +87,20 @@ plant post-outside-sent-once src/data/data_source/remote/purchase_orders/planted
     'send(AppLink::convertPurchaseOrderToInvoice(), fields, receiver, std::move(done));'
 plant post-outside-sent-once src/data/domain/posting/planted.cpp \
     'crud->postDataOnce(AppLink::addJournalEntryAuto(), fields, receiver, done);'
+# A kind added only in the road's table (a kinds file of its own) is
+# guarded by the table alone: its request named elsewhere is refused.
+kinds="$scratch/src/controller/online_controller/sent_once/sent_once_planted_kinds.cpp"
+printf '%s\n' 'const SentOnceKind& planted() {' \
+    '    static const SentOnceKind k{.addUrl = &AppLink::plantedDocumentAdd, .markKey = "planted"};' \
+    '    return k;' '}' >"$kinds"
+plant post-outside-sent-once src/controller/planted/planted.cpp \
+    'm_crud->postDataOnce(AppLink::plantedDocumentAdd(), fields, this, done);'
+rm -f "$kinds"
+# A kind defined in a kinds file and left out of the table.
+plant sent-once-kind-outside-table src/controller/online_controller/sent_once/sent_once_planted_kinds.cpp \
+    'const SentOnceKind& planted() {' \
+    '    static const SentOnceKind k{.addUrl = &AppLink::receiptVoucherAgain, .markKey = "planted"};' \
+    '    return k;' '}'
 plant sql-outside-data src/controller/planted/planted.cpp \
     'const QString sql = "select name from items where id = ?";'
 plant fixed-wait-in-tests tests/planted/planted_test.cpp \

@@ -540,6 +540,7 @@ def check_text():
               r"\bqtry_[a-z_]+", tests_bench)
     check_fixed_waits()
     check_sent_once()
+    check_sent_once_table()
 
 
 # The fixed waits that stay, each counted, so that a new one in the same
@@ -586,40 +587,56 @@ FIXED_WAIT = re.compile(r"\bqwait\s*\(|\bqsleep\s*\(|\bsleep_(for|until)\b|\bqth
 # The requests that create a document that moves money or stock, and the
 # files of the send-once road allowed to name them (a mark before the
 # request, the server's list read when its reply was lost). Any other file
-# that names one could post it again after a lost reply.
-SENT_ONCE_KINDS = r"src/controller/online_controller/sent_once/sent_once_(more_)?kinds?\.cpp"
-SENT_ONCE = {
-    "addreceiptvoucher": SENT_ONCE_KINDS,
-    "addpaymentvoucher": SENT_ONCE_KINDS,
-    # The returns' address serves the invoice search, the list and a
-    # return's lines too; its data source holds no request that sends one.
-    "returnssalesinvoice": SENT_ONCE_KINDS + r"|src/data/data_source/remote/returns/online_returns_data\.cpp",
-    "returnspurchasesinvoice": SENT_ONCE_KINDS + r"|src/data/data_source/remote/returns/online_returns_data\.cpp",
+# that names one could post it again after a lost reply. The road's kinds
+# are read from its table: every ".addUrl = &AppLink::xxx" of the kinds
+# files (sent_once_kind.cpp and every sent_once_*kinds*.cpp), so a kind
+# added there is guarded here without a second list.
+SENT_ONCE_KINDS = r"src/controller/online_controller/sent_once/sent_once_(kind|[a-z0-9_]*kinds[a-z0-9_]*)\.cpp"
+SENT_ONCE_ADD_URL = re.compile(r"\.\s*addurl\s*=\s*&?\s*applink\s*::\s*(\w+)")
+# Documents the road guards through their own data source's sendDocumentOnce
+# (their carts' guards read their lists), not through a kind.
+SENT_ONCE_INVOICES = {
     "addsalesinvoice": r"src/data/data_source/remote/sales_invoice_data/online_sales_invoice_data\.cpp",
     "addpurchaseinvoice": r"src/data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data\.cpp",
     "addquoteinvoice": r"src/data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data\.cpp",
-    "fixedassetsadd": SENT_ONCE_KINDS,
-    "fixedassetsdispose": SENT_ONCE_KINDS,
-    "warehouseaddtransaction": SENT_ONCE_KINDS,
-    "addpurchaseorder": SENT_ONCE_KINDS,
-    "convertpurchaseordertoinvoice": SENT_ONCE_KINDS,
-    "closecashieraccount": SENT_ONCE_KINDS,
-    "salaryprocessing": SENT_ONCE_KINDS,
-    "customerswriteoff": SENT_ONCE_KINDS,
-    "journalentriesadd": SENT_ONCE_KINDS,
-    "addjournalentryauto": SENT_ONCE_KINDS,
-    # The stock's edit address also sets a quantity (the same request twice
-    # leaves the same quantity); its data source holds no transfer request.
-    "stockedit": SENT_ONCE_KINDS + r"|src/data/data_source/remote/stock_data/online_stock_data\.cpp",
-    # The deductions' address serves their types, list, update and delete
-    # too; its data source holds no request that adds one.
-    "deductionsmanagement": SENT_ONCE_KINDS + r"|src/data/data_source/remote/online_employee_data/online_employee_data\.cpp",
 }
+# A kind's address that serves other requests too, and the file that names
+# it for them (holding no request that sends the kind's document).
+SENT_ONCE_ALSO = {
+    # The returns' address serves the invoice search, the list and a
+    # return's lines too.
+    "returnssalesinvoice": r"src/data/data_source/remote/returns/online_returns_data\.cpp",
+    "returnspurchasesinvoice": r"src/data/data_source/remote/returns/online_returns_data\.cpp",
+    # The stock's edit address also sets a quantity (the same request twice
+    # leaves the same quantity).
+    "stockedit": r"src/data/data_source/remote/stock_data/online_stock_data\.cpp",
+    # The deductions' address serves their types, list, update and delete too.
+    "deductionsmanagement": r"src/data/data_source/remote/online_employee_data/online_employee_data\.cpp",
+}
+
+
+def sent_once_table():
+    """The guarded create requests: the kinds' table, read from its files
+    (whatever --only says), and the invoices guarded by their data sources."""
+    table = dict(SENT_ONCE_INVOICES)
+    for path in SRC:
+        if not re.fullmatch(SENT_ONCE_KINDS, path):
+            continue
+        for m in SENT_ONCE_ADD_URL.finditer(prepared(path)[0]):
+            name = m.group(1)
+            table[name] = SENT_ONCE_KINDS + ("|" + SENT_ONCE_ALSO[name] if name in SENT_ONCE_ALSO else "")
+    return table
+
+
+SENT_ONCE = sent_once_table()
 SENT_ONCE_NAME = re.compile(r"\bapplink\s*::\s*(" + "|".join(SENT_ONCE) + r")\b")
 
 
 def check_sent_once():
     hits = []
+    # The table unread (its files moved or renamed) guards nothing: say so.
+    if len(SENT_ONCE) <= len(SENT_ONCE_INVOICES):
+        hits.append("src/controller/online_controller/sent_once/: post-outside-sent-once (no kind read from its table)")
     for path in SRC:
         if re.fullmatch(r"src/core/constant/app_link\.(h|cpp)", path) or (ONLY is not None and path not in ONLY):
             continue
@@ -631,6 +648,30 @@ def check_sent_once():
            "a document that moves money or stock is sent through its SentOnceKind (or its invoice's sendDocumentOnce), so a reply lost after the server stored it is found on the server's list instead of being posted again",
            sorted(set(hits)))
 
+
+
+# Every kind the kinds files define is a record of the road's table
+# (SentOnceKinds::all()), which its tests run whole: a kind outside it is
+# guarded by no test of the table.
+SENT_ONCE_KIND_DEF = re.compile(r"const\s+sentoncekind\s*&\s*(\w+)\s*\(\s*\)\s*\{")
+SENT_ONCE_ALL = re.compile(r"const\s+qlist\s*<\s*const\s+sentoncekind\s*\*\s*>\s*&\s*all\s*\(\s*\)\s*\{(.*?)\n\}", re.S)
+
+
+def check_sent_once_table():
+    defined = []
+    listed = set()
+    for path in SRC:
+        if not re.fullmatch(SENT_ONCE_KINDS, path):
+            continue
+        text = prepared(path)[0]
+        defined.extend((m.group(1), path, line_of(path, m.start())) for m in SENT_ONCE_KIND_DEF.finditer(text))
+        for body in SENT_ONCE_ALL.findall(text):
+            listed.update(re.findall(r"&\s*(\w+)\s*\(\s*\)", body))
+    hits = ["%s:%d: sent-once-kind-outside-table" % (path, line) for name, path, line in defined
+            if name not in listed and (ONLY is None or path in ONLY)]
+    report("sent-once-kind-outside-table",
+           "every kind of the send-once road is a record of SentOnceKinds::all(), the table its tests run whole",
+           sorted(hits))
 
 
 def check_fixed_waits():

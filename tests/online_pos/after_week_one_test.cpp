@@ -86,39 +86,43 @@ TEST_F(AfterWeekOne, AnEmptyInvoiceListIsAnAnswerAndTheRetryPostsWithoutAsking) 
 
 // A number this till was given names its earlier document only while what
 // the server keeps with the invoice is that document's: its amounts, method
-// and party, and a time near that document's mark.
-TEST_F(AfterWeekOne, ATillsNumberNamesItsDocumentOnlyWithThatDocumentsAmountsPartyAndTime) {
+// and party. Another document under it says the server's numbering went
+// back, and the row is asked about; the row's time, whatever it says,
+// decides nothing.
+TEST_F(AfterWeekOne, ATillsNumberNamesItsDocumentOnlyWithThatDocumentsAmountsAndParty) {
     const QDateTime at = AppClock::now();
     const OnlineSaleGuard::Mark mark{at, "3", 40, 6, 46, "cash", "Ali"};
-    using V = OnlineSaleGuard::Verdict;
+    using F = OnlineSaleGuard::Finding::Kind;
+    using W = OnlineSaleGuard::Why;
     const auto owned = [](const QDateTime& markAt, double total, double tax, double final, const QString& party) {
         return OnlineSaleGuard::Owned{"103", markAt, true, total, tax, final, "cash", party};
     };
     struct Case {
         const char* name;
         OnlineSaleGuard::Owned owned;
-        bool zoneWritten;
-        V verdict;
-        bool teachesZone;  // the zone is learnt only from the till's own document
+        F kind;
+        W why;
     };
     const QList<Case> cases{
-        {"another sale's amounts under the number", owned(at.addSecs(-30), 60, 9, 69, "Ali"), false, V::Same, false},
-        {"another customer under the number", owned(at.addSecs(-30), 40, 6, 46, "Omar"), false, V::Same, false},
-        // Its number and time fit the earlier sale, and its time this one too.
-        {"the till's previous identical sale", owned(at.addSecs(-30), 40, 6, 46, "Ali"), false, V::Unsure, true},
-        {"this very mark's sale", owned(at, 40, 6, 46, "Ali"), false, V::Same, true},
-        {"an identical sale of the day before, zone written", owned(at.addDays(-1), 40, 6, 46, "Ali"), true, V::Same, false},
-        {"an identical sale of three hours before, no zone", owned(at.addSecs(-3 * 3600), 40, 6, 46, "Ali"), false,
-         V::Unsure, false},
-        {"a number kept without amounts, three hours before", OnlineSaleGuard::Owned{"103", at.addSecs(-3 * 3600)}, false,
-         V::Unsure, false},
+        {"another sale's amounts under the number", owned(at.addSecs(-30), 60, 9, 69, "Ali"), F::Ask, W::Renumbered},
+        {"another customer under the number", owned(at.addSecs(-30), 40, 6, 46, "Omar"), F::Ask, W::Renumbered},
+        {"the till's previous identical sale", owned(at.addSecs(-30), 40, 6, 46, "Ali"), F::NotStored, W::AnyTill},
+        {"an identical sale of the day before", owned(at.addDays(-1), 40, 6, 46, "Ali"), F::NotStored, W::AnyTill},
+        {"this very mark's sale", owned(at, 40, 6, 46, "Ali"), F::Ask, W::Ours},
+        {"a number kept without amounts", OnlineSaleGuard::Owned{"103", at.addSecs(-3 * 3600)}, F::NotStored,
+         W::AnyTill},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        OnlineInvoiceRow row{"103", "Ali", "cash", at.addSecs(1), 40, 6, 46};
-        if (k.zoneWritten) row.createdAtText = row.createdAt.toUTC().toString(Qt::ISODate);
-        EXPECT_EQ(OnlineSaleGuard::verdict(mark, row, {k.owned}), k.verdict);
-        EXPECT_EQ(OnlineSaleGuard::zoneShift({row}, {k.owned}, at).has_value(), k.teachesZone);
+    for (const bool zoneWritten : {false, true}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (zoneWritten ? ", zone written" : ""));
+            OnlineInvoiceRow row{"103", "Ali", "cash", at.addSecs(1), 40, 6, 46};
+            if (zoneWritten) row.createdAtText = row.createdAt.toUTC().toString(Qt::ISODate);
+            const OnlineSaleGuard::Finding f = OnlineSaleGuard::find(mark, {row}, {k.owned});
+            EXPECT_EQ(f.kind, k.kind);
+            if (f.kind == F::Ask) {
+                EXPECT_EQ(f.why, k.why);
+            }
+        }
     }
 }
 

@@ -80,10 +80,11 @@ TEST_F(NeverTwoNeverNone, ASaleWhoseConnectionDropsAfterTheServerReadItIsSentOnc
 }
 
 // Sale A was saved as 1001; the identical sale B was lost before the server
-// kept it. The retry of B must not take A's invoice for B silently: 1001 is
-// A's number, but a server that gave the number again may have given it to
-// B, so the cashier is asked, told that the number was A's; "new" posts B.
-TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
+// kept it. The list holds only 1001, A's number, with A's amounts: the
+// server's numbering holds (its newest number is the till's newest), so
+// 1001 was made before B was sent and B is not on the server: B is posted
+// again with no question, whatever 1001's time says.
+TEST_F(NeverTwoNeverNone, ARepeatSaleLostBeforeTheServerKeptItIsPostedAgainWithNoQuestion) {
     server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 1001}});
     OnlineSalesCartController& c = ringUpTea();
     c.saveInvoice();
@@ -94,19 +95,14 @@ TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
     ringUpTea();
     saveIntoADroppedConnection(c);
     const int posted = sales();
-    // The server holds only A.
-    const QString now = AppClock::now().toString("yyyy-MM-dd HH:mm:ss");
-    server->replyJson(kInvoices, {{"status", "success"}, {"data", QJsonArray{listRow("1001", now)}}});
+    // The server holds only A, its time written as if after B's attempt.
+    const QString later = AppClock::now().addSecs(120).toString("yyyy-MM-dd HH:mm:ss");
+    server->replyJson(kInvoices, {{"status", "success"}, {"data", QJsonArray{listRow("1001", later)}}});
     server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 1002}});
     dialogs->clear();
     c.saveInvoice();
     ASSERT_TRUE(waitFor([&] { return sales() > posted || shownId("sale_retry_match"); }));
-    EXPECT_EQ(sales(), posted);
-    ASSERT_TRUE(shownId("sale_retry_match"));
-    EXPECT_TRUE(dialogs->lastRequest().message.contains("given that number before"))
-        << dialogs->lastRequest().message.toStdString();
-    dialogs->answer(false);
-    ASSERT_TRUE(waitFor([&] { return sales() > posted; }));
+    EXPECT_FALSE(shownId("sale_retry_match")) << dialogs->lastRequest().message.toStdString();
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), posted + 1);
     ASSERT_TRUE(c.lastSavedSale.has_value());
@@ -115,8 +111,10 @@ TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
 }
 
 // The till keeps Riyadh time; the server writes created_at in UTC with no
-// zone, so the sale it kept looks three hours older than the mark. The
-// retry asks about it instead of posting the sale a second time.
+// zone, so the sale it kept looks three hours older than the mark. Its time
+// decides nothing: the till holds no number yet, so the row may be this
+// sale, and the retry asks about it instead of posting the sale a second
+// time, showing the row's time as the server wrote it.
 TEST_F(NeverTwoNeverNone, AServerWritingUtcWithoutAZoneStillGetsTheQuestionNotASecondSale) {
     const ZoneForTest riyadh("Asia/Riyadh");
     ASSERT_EQ(AppClock::now().offsetFromUtc(), 3 * 3600);
@@ -133,7 +131,8 @@ TEST_F(NeverTwoNeverNone, AServerWritingUtcWithoutAZoneStillGetsTheQuestionNotAS
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().id, "sale_retry_match");
     EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 77 is this sale\nNothing more is saved");
-    EXPECT_TRUE(dialogs->lastRequest().message.contains("time zone"));
+    EXPECT_TRUE(dialogs->lastRequest().message.contains(utc)) << dialogs->lastRequest().message.toStdString();
+    EXPECT_TRUE(dialogs->lastRequest().noDefault);
     dialogs->answer(true);
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), posted);

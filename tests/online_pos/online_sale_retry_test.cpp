@@ -21,8 +21,10 @@ QJsonObject invoiceRow(const QString& id, double total, double tax, double final
 
 }  // namespace
 
-// The rows the guard accepts as the marked sale.
-TEST_F(OnlinePosTest, AnInvoiceMatchesTheMarkOnlyWithItsAmountsMethodAndCustomer) {
+// The rows whose face is the marked sale's: its amounts, method and
+// customer; the row's time is no part of it (a server's clock may be off by
+// any amount).
+TEST_F(OnlinePosTest, AnInvoiceHasTheMarksFaceOnlyWithItsAmountsMethodAndCustomer) {
     const QDateTime at = AppClock::now();
     const OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
     struct Case {
@@ -36,15 +38,15 @@ TEST_F(OnlinePosTest, AnInvoiceMatchesTheMarkOnlyWithItsAmountsMethodAndCustomer
     const QList<Case> cases = {
         {"same", row(115, "cash", "Ali", at.addSecs(2)), true},
         {"server clock 4 minutes behind", row(115, "cash", "Ali", at.addSecs(-240)), true},
-        {"before the mark", row(115, "cash", "Ali", at.addSecs(-400)), false},
+        {"stored time before the mark", row(115, "cash", "Ali", at.addSecs(-400)), true},
+        {"no time", row(115, "cash", "Ali", QDateTime()), true},
         {"other amount", row(115.01, "cash", "Ali", at), false},
         {"other method", row(115, "deferred", "Ali", at), false},
         {"other customer", row(115, "cash", "Omar", at), false},
-        {"no time", row(115, "cash", "Ali", QDateTime()), false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(OnlineSaleGuard::matches(mark, k.row), k.match);
+        EXPECT_EQ(OnlineSaleGuard::sameFace(mark, k.row), k.match);
     }
 }
 
@@ -179,64 +181,49 @@ TEST_F(OnlinePosTest, TheMarkIsAFileOfItsOwnAndAnEarlierPreferenceMarkStillCount
     EXPECT_FALSE(guard.pending().has_value());
 }
 
-// How the look-up judges a row that has the marked sale's amounts, method
-// and customer: by whose invoice it is, whether the server made it before an
-// earlier sale of this till, and its time, exact only when the time carries
-// its zone.
-TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsMakingAndItsZone) {
+// How the look-up reads a row that has the marked sale's amounts, method
+// and customer beside the till's numbers 1001 and 1005 (1005 the newest
+// held before the attempt): by its number and the maker the list names,
+// whatever its time says.
+TEST_F(OnlinePosTest, TheLookUpReadsAnEqualInvoiceByItsNumberAndItsMaker) {
     const QDateTime at = AppClock::now();
-    const OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
-    const QList<OnlineSaleGuard::Owned> owned{{"1001", at.addSecs(-60)}, {"1005", at}};
-    using V = OnlineSaleGuard::Verdict;
+    OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
+    mark.deviceId = QStringLiteral("till-one");
+    const QList<OnlineSaleGuard::Owned> owned{{"1001", at.addSecs(-600), true, 100, 15, 115, "cash", "Ali"},
+                                              {"1005", at.addSecs(-60), true, 100, 15, 115, "cash", "Ali"}};
+    using F = OnlineSaleGuard::Finding::Kind;
     struct Case {
         const char* name;
         QString id;
         QDateTime createdAt;
-        QString createdAtText;
-        V verdict;
+        QString device;
+        F kind;
     };
-    const QString utcNow = AppClock::nowUtc().toString(Qt::ISODate);
     const QList<Case> cases = {
-        {"made since the mark", "1002", at.addSecs(2), {}, V::Same},
-        {"this mark's own invoice", "1005", at.addSecs(2), {}, V::Same},
-        // Held by an earlier sale's number, and made late enough to be this one.
-        {"an earlier sale's invoice", "1001", at.addSecs(2), {}, V::Unsure},
-        {"no time", "1003", QDateTime(), {}, V::Unsure},
-        {"three hours off, no zone written", "1003", at.addSecs(-3 * 3600), "2026-01-01 09:00:00", V::Unsure},
-        {"a day off, no zone written", "1003", at.addSecs(-24 * 3600), "2026-01-01 09:00:00", V::Different},
-        {"an hour before, zone written", "1003", at.addSecs(-3600), utcNow, V::Different},
+        {"above the till's newest number, nobody named", "1006", at.addSecs(2), {}, F::Ask},
+        {"above it, written three hours off", "1006", at.addSecs(-3 * 3600), {}, F::Ask},
+        {"above it, a day off", "1006", at.addSecs(-24 * 3600), {}, F::Ask},
+        {"above it, no time", "1006", QDateTime(), {}, F::Ask},
+        {"above it, this device named", "1006", at.addSecs(-3600), "till-one", F::Stored},
+        {"above it, another device named", "1006", at.addSecs(2), "till-two", F::NotStored},
+        {"below it, made 'after' the attempt by its time", "1003", at.addSecs(30), {}, F::NotStored},
+        {"the till's own earlier sale", "1005", at.addSecs(5), {}, F::NotStored},
     };
+    // The till's own sales stay on the list as they were: the numbering holds.
+    const QList<OnlineInvoiceRow> kept{{"1001", "Ali", "cash", at.addSecs(-600), 100, 15, 115},
+                                       {"1005", "Ali", "cash", at.addSecs(-60), 100, 15, 115}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         OnlineInvoiceRow row{k.id, "Ali", "cash", k.createdAt, 100, 15, 115};
-        row.createdAtText = k.createdAtText;
-        EXPECT_EQ(OnlineSaleGuard::verdict(mark, row, owned), k.verdict);
+        row.deviceId = k.device;
+        EXPECT_EQ(OnlineSaleGuard::find(mark, kept + QList<OnlineInvoiceRow>{row}, owned).kind, k.kind);
     }
-    OnlineInvoiceRow other{"1003", "Omar", "cash", at, 100, 15, 115};
-    EXPECT_EQ(OnlineSaleGuard::verdict(mark, other, owned), V::Different);
-    // Made by the server before the earlier sale 1001, whatever its number.
-    const OnlineInvoiceRow madeBefore{"1999", "Ali", "cash", at.addSecs(2), 100, 15, 115};
-    EXPECT_EQ(OnlineSaleGuard::verdict(mark, madeBefore, owned, std::nullopt, at.addSecs(3)), V::Different);
-    EXPECT_EQ(OnlineSaleGuard::verdict(mark, madeBefore, owned, std::nullopt, at.addSecs(2)), V::Same);
-
-    // The list holds an earlier sale of this till written three hours behind
-    // its mark (a server writing UTC, a till at UTC+3): the shift is learnt,
-    // and a time without its zone is then judged exactly.
-    OnlineInvoiceRow earlier{"1001", "Ali", "cash", at.addSecs(-60 - 3 * 3600 + 4), 100, 15, 115};
-    earlier.createdAtText = "2026-01-01 09:00:00";
-    const std::optional<qint64> shift = OnlineSaleGuard::zoneShift({earlier}, owned);
-    ASSERT_TRUE(shift.has_value());
-    EXPECT_EQ(*shift, -3 * 3600);
-    const struct {
-        const char* name;
-        qint64 offMark;
-        V verdict;
-    } shifted[] = {{"just after the mark", -3 * 3600 + 3, V::Same}, {"an hour before it", -4 * 3600, V::Different}};
-    for (const auto& k : shifted) {
-        SCOPED_TRACE(k.name);
-        OnlineInvoiceRow row{"1003", "Ali", "cash", at.addSecs(k.offMark), 100, 15, 115};
-        row.createdAtText = "2026-01-01 09:00:00";
-        EXPECT_EQ(OnlineSaleGuard::verdict(mark, row, owned, shift), k.verdict);
-    }
-    EXPECT_FALSE(OnlineSaleGuard::zoneShift({other}, owned).has_value());
+    // A till that holds no number cannot tell the row from an earlier sale
+    // of its own, even where the list names this device: it asks.
+    OnlineInvoiceRow named{"1006", "Ali", "cash", at, 100, 15, 115};
+    named.deviceId = QStringLiteral("till-one");
+    EXPECT_EQ(OnlineSaleGuard::find(mark, {named}, {}).kind, F::Ask);
+    // Another customer's invoice is none of the sale's.
+    const OnlineInvoiceRow other{"1006", "Omar", "cash", at, 100, 15, 115};
+    EXPECT_EQ(OnlineSaleGuard::find(mark, kept + QList<OnlineInvoiceRow>{other}, owned).kind, F::NotStored);
 }

@@ -63,8 +63,9 @@ TEST_F(OneFactOnePlace, TheSameCartAgainWithinAMinuteWhoseSendWasDroppedIsPosted
 }
 
 // The server restored from a backup gives the attempt the number of the
-// till's identical booked document, and the reply is lost: the row fits
-// both, so the retry still asks. Enter and Escape at the question answer
+// till's identical booked document, and the reply is lost; the list shows
+// its numbering gone back (below the till's newest): the row may be either,
+// so the retry still asks. Enter and Escape at the question answer
 // nothing (the question stays, nothing is posted, the cart is kept); each
 // answer says what it does; the click that takes the row as this document
 // books that document once: the earlier document's summary under the same
@@ -116,7 +117,8 @@ TEST_F(OneFactOnePlace, ARenumberedServerStillAsksWithNoDefaultAndItsAnswerBooks
         EXPECT_EQ(posts(t), posted);
         EXPECT_EQ(book.stored().size(), 1);
         if (!kind.isEmpty()) {
-            EXPECT_EQ(summarised(kind), (QStringList{number, number})) << "the named document is not booked once";
+            EXPECT_EQ(summarised(kind), (QStringList{number, QString::number(number.toLongLong() + 1), number}))
+                << "the named document is not booked once";
         }
         // The success message the answer opened goes with this document.
         for (QDialog* d : host.findChildren<QDialog*>())
@@ -149,7 +151,8 @@ TEST_F(OneFactOnePlace, AnAcceptedMatchUnderAnEarlierDocumentsNumberBooksTheName
         ASSERT_TRUE(quiet());
         EXPECT_EQ(posts(t), posted);
         if (!kind.isEmpty()) {
-            EXPECT_EQ(summarised(kind), (QStringList{number, number})) << "the named document is not booked once";
+            EXPECT_EQ(summarised(kind), (QStringList{number, QString::number(number.toLongLong() + 1), number}))
+                << "the named document is not booked once";
         }
     }
 }

@@ -174,11 +174,15 @@ protected:
                    ClientReplies::noneInFlight(purchase.get()) && ClientReplies::noneInFlight(quote.get());
         });
     }
-    // After soldOnce: the server restored from a backup taken before it, and
-    // the same cart sent again, stored under the same number, its reply
-    // lost. The number; empty when a step went otherwise.
+    // After soldOnce: a second document (price + 1) answered, then the
+    // server restored from a backup taken before both, and the same cart as
+    // the first sent again, stored under the first's number, its reply lost.
+    // The list then shows the numbering gone back (its newest number below
+    // the till's). The number; empty when a step went otherwise.
     QString renumberedAndLost(const Till& t, FakeDocumentBook& book, qint64 first, double price) {
         const QString number = book.stored().first().value("id").toString();
+        t.ringUp(price + 1);
+        if (!saved(t) || t.lines() != 0 || book.stored().size() != 2 || !quiet()) return {};
         book.restoreFromBackup(first);
         book.loseNextReply();
         t.ringUp(price);

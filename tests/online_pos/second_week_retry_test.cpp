@@ -18,8 +18,9 @@ class SecondWeek : public RetryTillsTest {};
 namespace {
 
 // (a) The server, restored from a backup, gives the till's new document the
-// number its identical earlier one had, and the reply is lost: the row fits
-// both, so the retry asks (naming the number the till held) and posts
+// number its identical earlier one had, and the reply is lost; the list's
+// newest number is below the till's newest: the row may be either, so the
+// retry asks (naming the number the till held) and posts
 // nothing; the till's answer takes the row as its own.
 // (b) Another till's identical document, stored 25 s before ours, while ours
 // was lost before the server kept it: the retry asks, says when each was
@@ -34,7 +35,7 @@ TEST_F(SecondWeek, ARetryNeverPostsTwiceNorTakesARowThatIsNotItsOwn) {
         const Till t = make();
         SCOPED_TRACE(t.name);
         {
-            SCOPED_TRACE("renumbered: the row fits the earlier document and this attempt");
+            SCOPED_TRACE("renumbered: the row may be the earlier document or this attempt");
             FakeDocumentBook book(*server, t.book, first);
             ASSERT_TRUE(soldOnce(t, book, 40));
             const QString number = renumberedAndLost(t, book, first, 40);
@@ -150,51 +151,57 @@ TEST_F(SecondWeek, TheRetryQuestionSaysTheServerAnsweredWithItsStatus) {
 namespace {
 
 // How one row stands to the mark of an attempt (a cash sale of 46.00 to
-// Ali) beside the till's earlier identical sale 103, as the list may show
-// it: by its number, its time and the maker it names.
+// Ali) beside the till's earlier identical sale 103 and its sale 102 of
+// 69.00, as the list may show them: by its number, the maker it names and
+// whether the server's numbering held. Its time is whatever it is: the
+// server's clock decides nothing.
 TEST_F(SecondWeek, ARowIsTheAttemptsOnlyWhenNothingElseFitsIt) {
     const QDateTime at = AppClock::now();
     OnlineSaleGuard::Mark mark{at, "3", 40, 6, 46, "cash", "Ali"};
     mark.userId = "9";
     mark.deviceId = kDevice;
-    using V = OnlineSaleGuard::Verdict;
+    mark.heldBefore = "103";
+    const QList<OnlineSaleGuard::Owned> owned{{"102", at.addSecs(-1300), true, 60, 9, 69, "cash", "Ali"},
+                                              {"103", at.addSecs(-1200), true, 40, 6, 46, "cash", "Ali"}};
+    using F = OnlineSaleGuard::Finding::Kind;
     using W = OnlineSaleGuard::Why;
-    const auto earlier = [](const QDateTime& markAt) {
-        return OnlineSaleGuard::Owned{"103", markAt, true, 40, 6, 46, "cash", "Ali"};
-    };
     struct Case {
         const char* name;
-        QDateTime earlierMark;
         QString id;
-        QDateTime made;
+        qint64 madeOff;  // the row's time against the attempt's, in seconds
         QString userId;
         QString deviceId;
-        V verdict;
+        bool renumbered;  // the list holds 102 as another sale
+        F kind;
         W why;
     };
     const QList<Case> cases{
-        {"the earlier sale's number, made after this attempt", at.addSecs(-180), "103", at.addSecs(2), {}, {}, V::Unsure,
-         W::EarlierNumber},
-        {"the earlier sale's number, made twenty minutes before", at.addSecs(-1200), "103", at.addSecs(-1198), {}, {},
-         V::Different, W::AnyTill},
-        {"another number, nobody named", at.addSecs(-1200), "104", at.addSecs(-25), {}, {}, V::Same, W::AnyTill},
-        {"another number, this device named", at.addSecs(-1200), "104", at.addSecs(2), "9", kDevice, V::Same, W::Ours},
-        {"another number, another device named", at.addSecs(-1200), "104", at.addSecs(2), "9", "desktop_till_two",
-         V::Different, W::AnyTill},
-        {"another number, another user named", at.addSecs(-1200), "104", at.addSecs(2), "12", {}, V::Different,
+        {"the earlier sale's number, made 'after' this attempt by its time", "103", 2, {}, {}, false, F::NotStored,
          W::AnyTill},
+        {"the earlier sale's number, the numbering gone back", "103", -1198, {}, {}, true, F::Ask, W::EarlierNumber},
+        {"another number, nobody named, made 'before' by its time", "104", -25, {}, {}, false, F::Ask, W::AnyTill},
+        {"another number, this device named", "104", -600, "9", kDevice, false, F::Stored, W::Ours},
+        {"another number, this device named, the numbering gone back", "104", 2, "9", kDevice, true, F::Ask,
+         W::Renumbered},
+        {"another number, another device named", "104", 2, "9", "desktop_till_two", false, F::NotStored, W::AnyTill},
+        {"another number, another user named", "104", 2, "12", {}, false, F::NotStored, W::AnyTill},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        OnlineInvoiceRow row{k.id, "Ali", "cash", k.made, 40, 6, 46};
-        // The server writes its zone: its times are exact.
-        row.createdAtText = k.made.toUTC().toString(Qt::ISODate);
+        OnlineInvoiceRow row{k.id, "Ali", "cash", at.addSecs(k.madeOff), 40, 6, 46};
+        row.createdAtText = row.createdAt.toUTC().toString(Qt::ISODate);
         row.userId = k.userId;
         row.deviceId = k.deviceId;
-        const OnlineSaleGuard::Judgement j = OnlineSaleGuard::judge(mark, row, {earlier(k.earlierMark)});
-        EXPECT_EQ(j.verdict, k.verdict);
-        if (j.verdict != V::Different) {
-            EXPECT_EQ(j.why, k.why);
+        QList<OnlineInvoiceRow> rows{{"102", "Ali", "cash", at.addSecs(-1300), 60, 9, 69}};
+        if (k.renumbered) rows.first() = OnlineInvoiceRow{"102", "Omar", "cash", at.addSecs(-30), 10, 0, 10};
+        if (k.id != QLatin1String("103")) rows.append({"103", "Ali", "cash", at.addSecs(-1200), 40, 6, 46});
+        rows.append(row);
+        const OnlineSaleGuard::Finding f = OnlineSaleGuard::find(mark, rows, owned);
+        EXPECT_EQ(f.kind, k.kind);
+        if (f.kind != F::NotStored) {
+            ASSERT_TRUE(f.row.has_value());
+            EXPECT_EQ(f.row->id, k.id);
+            EXPECT_EQ(f.why, k.why);
         }
     }
 }
@@ -204,7 +211,8 @@ TEST_F(SecondWeek, ARowIsTheAttemptsOnlyWhenNothingElseFitsIt) {
 namespace {
 
 // At the till's screen, as the cashier meets it: a sale saved through the
-// payment dialog, the server restored from a backup, the same sale again
+// payment dialog and a second one, the server restored from a backup taken
+// before both, the first sale again
 // whose reply is lost under the number the first one had, and Save once
 // more: the question comes, nothing is posted again, and the answer takes
 // the server's invoice as this sale.
@@ -217,19 +225,22 @@ TEST_F(SecondWeek, AtTheTillARenumberedSaleIsAskedAboutAndNeverPostedTwice) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
     OnlineSalesCartController* c = page->cart();
-    const auto sell = [&] {
-        c->addToCart(OnlinePosTest::item("1", "Tea", "123"), QStringLiteral("box"), 1, 40);
+    const auto sell = [&](double price) {
+        c->addToCart(OnlinePosTest::item("1", "Tea", "123"), QStringLiteral("box"), 1, price);
         const int before = sales();
         dialogs->clear();
         return payAndSave(page) && waitFor([&] { return sales() > before && !c->isSaving; }, 6000);
     };
-    ASSERT_TRUE(sell());
+    ASSERT_TRUE(sell(40));
     ASSERT_TRUE(c->cartItems.isEmpty()) << dialogs->lastRequest().message.toStdString();
-    ASSERT_EQ(book.stored().size(), 1);
+    ASSERT_TRUE(sell(42));
+    ASSERT_TRUE(c->cartItems.isEmpty()) << dialogs->lastRequest().message.toStdString();
+    ASSERT_EQ(book.stored().size(), 2);
 
+    // Restored to before both: the list's newest number is below the till's.
     book.restoreFromBackup(301);
     book.loseNextReply();
-    ASSERT_TRUE(sell());
+    ASSERT_TRUE(sell(40));
     ASSERT_EQ(book.stored().size(), 1);
     ASSERT_EQ(c->cartItems.size(), 1);
 

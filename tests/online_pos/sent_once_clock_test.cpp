@@ -2,11 +2,11 @@
 // sale, the purchase and the quotation, each failing as a server fails
 // (dropped before it stores the document, dropped after, HTTP 500 after,
 // "success" without the number), against a server whose clock runs from
-// ten minutes behind the till's to ten minutes ahead. The till learns the
-// server's shift to the second from the answers it was given, so a row the
-// list can tell (an earlier identical document of this till, made 15 s
-// before this attempt) is never asked about, and the attempt's own row is
-// never taken for an earlier one. A renumbered server's row is still asked
+// ten minutes behind the till's to ten minutes ahead, or storing its times
+// by another clock than its Date. No clock decides: a row the list can tell
+// (an earlier identical document of this till, under a number no higher
+// than the newest the till held) is never asked about, and the attempt's
+// own row is never taken for an earlier one. A renumbered server's row is still asked
 // about, with both times, and its answer books the document it names once.
 // The credit-limit question takes neither Enter nor Escape as an answer.
 #include "core/functions/app_clock.h"
@@ -48,18 +48,21 @@ protected:
     }
     // The table's row for one setting of the server's clock: every kind of
     // document, every failure.
-    void eachFailureStoresOneDocument(qint64 serverClockAhead);
+    // storedAhead: the server's stored times against its Date (split hosting).
+    void eachFailureStoresOneDocument(qint64 serverClockAhead, qint64 storedAhead = 0);
 };
 
 // Each case: the shop sells a cart (answered and booked), and 15 s later
 // the same cart again, whose send fails; the cashier saves again. The
-// list then holds the earlier identical document (which the till can tell
-// from this attempt by its time, to the second) and, where the server kept
+// list then holds the earlier identical document (which the till tells
+// from this attempt by its number) and, where the server kept
 // it, this attempt's: nothing is asked about the earlier one, the
 // attempt's is never posted a second time, and each document has one
 // journal summary. One server book and one till of each kind serve every
-// failure.
-void SentOnceTills::eachFailureStoresOneDocument(qint64 serverClockAhead) {
+// failure. The list proves the earlier document older by its number (the
+// newest the till held before the attempt), so no clock, nor stored times
+// apart from the server's Date, can make it ask about it or post twice.
+void SentOnceTills::eachFailureStoresOneDocument(qint64 serverClockAhead, qint64 storedAhead) {
     const TestClock::At start(AppClock::now());
     qint64 first = 100;
     for (const auto& make : tills()) {
@@ -69,6 +72,7 @@ void SentOnceTills::eachFailureStoresOneDocument(qint64 serverClockAhead) {
         const QString kind = summaryKind(t);
         FakeDocumentBook book(*server, t.book, first);
         book.setClockAhead(serverClockAhead);
+        book.setStoredTimesAhead(storedAhead);
         int n = 0;
         for (const SentOnceFailure& f : sentOnceFailures()) {
             ++n;
@@ -128,11 +132,20 @@ TEST_F(SentOnceTills, OneActionStoresOneDocumentWithTheServersClockTwoMinutesAhe
 TEST_F(SentOnceTills, OneActionStoresOneDocumentWithTheServersClockTenMinutesAhead) {
     eachFailureStoresOneDocument(10 * 60);
 }
+// A right Date, the stored times of another clock.
+TEST_F(SentOnceTills, OneActionStoresOneDocumentWithStoredTimesSixMinutesBehindARightDate) {
+    eachFailureStoresOneDocument(0, -6 * 60);
+}
+TEST_F(SentOnceTills, OneActionStoresOneDocumentWithStoredTimesSixMinutesAheadOfARightDate) {
+    eachFailureStoresOneDocument(0, 6 * 60);
+}
 
 // The server restored from a backup gives the attempt the number of the
-// till's earlier identical booked document, and the reply is lost: the row
-// fits both, so the retry asks, showing the server's time of the row and
-// the time the attempt was sent; the answer "it is this one" books the
+// till's earlier identical booked document, and the reply is lost; the
+// list's newest number is below the till's newest (a later document of the
+// till's is gone with the restore): the numbering went back, so the number
+// proves nothing and the retry asks, showing the server's time of the row
+// and the time the attempt was sent; the answer "it is this one" books the
 // document it names once, the earlier document's summary under that
 // number notwithstanding. The same when the server was restored 20
 // minutes later, and when the till's numbers are in the file an earlier
@@ -192,7 +205,8 @@ TEST_F(SentOnceTills, ARenumberedServersAnswerBooksTheDocumentItNamesOnce) {
             EXPECT_EQ(posts(t), posted);
             EXPECT_EQ(book.stored().size(), 1);
             if (kind.isEmpty()) continue;
-            EXPECT_EQ(summarised(kind).mid(before), (QStringList{number, number}))
+            const QString second = QString::number(number.toLongLong() + 1);
+            EXPECT_EQ(summarised(kind).mid(before), (QStringList{number, second, number}))
                 << "the named document is not booked once";
             // Booked now: never a second time.
             EXPECT_FALSE(guardOf(t)->bookOnce(number));
@@ -212,7 +226,7 @@ TEST_F(SentOnceTills, EveryWordingOfTheQuestionShowsBothTimes) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         setLanguage(QString::fromLatin1(language));
-        for (const W why : {W::Ours, W::AnyTill, W::Zone, W::EarlierNumber}) {
+        for (const W why : {W::Ours, W::AnyTill, W::EarlierNumber, W::Renumbered}) {
             SCOPED_TRACE(int(why));
             const QString text = OnlineSaleGuard::questionText(OnlineSaleGuard::saleWording(), mark, row, why, given);
             EXPECT_TRUE(text.contains(QStringLiteral("2026-03-01 09:59:17"))) << text.toStdString();

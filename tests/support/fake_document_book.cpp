@@ -73,7 +73,7 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
     }
     row.insert(m_kind.numberKey.isEmpty() ? QStringLiteral("id") : m_kind.numberKey, id);
     row.insert(m_kind.timeKey.isEmpty() ? QStringLiteral("created_at") : m_kind.timeKey,
-               serverNow().toString("yyyy-MM-dd HH:mm:ss"));
+               storedNow().toString("yyyy-MM-dd HH:mm:ss"));
     if (!m_device.isEmpty()) {
         row.insert("user_id", r.form.value("user_id"));
         row.insert("device_id", m_device);

@@ -69,7 +69,16 @@ public:
     // negative): every time it writes ("created_at") is off by it, and so is
     // the Date its answers carry.
     void setClockAhead(qint64 seconds) { m_clockAhead = seconds; }
+    // The server's clock set back (forward when negative) by that much from
+    // now on, between two documents, as a clock corrected by hand or a zone.
+    void setClockBack(qint64 seconds) { m_clockAhead -= seconds; }
+    // The times it stores run this far ahead of its Date (behind when
+    // negative), as on split hosting whose database keeps its own clock: its
+    // answers' Date stays the clock's.
+    void setStoredTimesAhead(qint64 seconds) { m_storedAhead = seconds; }
     QDateTime serverNow() const;
+    // The time the server writes into a stored row.
+    QDateTime storedNow() const { return serverNow().addSecs(m_storedAhead); }
     // Each row the list sends says who made it: "user_id" as the request
     // sent it and "device_id" as the server knows the requests' device.
     void listMakers(const QString& deviceOfRequests) { m_device = deviceOfRequests; }
@@ -79,8 +88,10 @@ public:
     QString storeFromAnotherTill(QJsonObject fields, const QDateTime& at);
     // The server as restored from a backup taken when nextNumber was its
     // next number: the documents numbered from it on are gone, and the
-    // numbers are given again from there.
+    // numbers are given again from there (its numbering restarted).
     void restoreFromBackup(qint64 nextNumber);
+    // The number the next document will be given.
+    qint64 nextNumber() const { return m_next; }
 
     const QList<QJsonObject>& stored() const { return m_rows; }
     // The number a stored row was given.
@@ -100,6 +111,7 @@ private:
     int m_failNextWith = 0;
     bool m_noNumberNext = false;
     qint64 m_clockAhead = 0;
+    qint64 m_storedAhead = 0;
     QString m_device;
     QList<QJsonObject> m_rows;
 };

@@ -2,7 +2,8 @@
 
 void RecordingDialogs::show(const Request& request, Answer answer) {
     m_shown.append({request, std::move(answer), false});
-    if (m_auto) this->answer(*m_auto);
+    if (m_answerer) this->answer(m_answerer(request));
+    else if (m_auto) this->answer(*m_auto);
 }
 
 bool RecordingDialogs::answer(bool accepted) {

@@ -27,6 +27,9 @@ public:
     bool answer(bool accepted);
     // From now on answer every dialog at once (std::nullopt: wait again).
     void setAutoAnswer(std::optional<bool> accepted) { m_auto = accepted; }
+    // Answers each request as it is shown with what answerer says of it
+    // (unset: no such answer), as a user who reads every question.
+    void setAnswerer(std::function<bool(const Request&)> answerer) { m_answerer = std::move(answerer); }
 
     const QList<Shown>& shown() const { return m_shown; }
     int count() const { return m_shown.size(); }
@@ -36,6 +39,7 @@ public:
 
 private:
     QList<Shown> m_shown;
+    std::function<bool(const Request&)> m_answerer;
     std::optional<bool> m_auto;
     int m_closedByCaller = 0;
 };

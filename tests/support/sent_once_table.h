@@ -3,7 +3,8 @@
 // The table every document sent once to the company server is run over:
 // each way its first send may fail (before the server stores it, after,
 // a page that failed after its commit, a success without its number) under
-// each of five server clocks, then the user's second try. One action keeps
+// each server clock (five, and stored times apart from a right Date), then
+// the user's second try. One action keeps
 // one document on the server and books it once.
 #include "support/fake_document_book.h"
 #include "support/recording_dialogs.h"
@@ -52,11 +53,23 @@ inline QList<SentOnceFailure> sentOnceFailures() {
             {"success without its number", true, [](FakeDocumentBook& b) { b.answerNextWithoutNumber(); }}};
 }
 
-// The server's clock against the program's, in seconds.
-inline const QList<std::pair<const char*, qint64>>& sentOnceClocks() {
-    static const QList<std::pair<const char*, qint64>> clocks{
-        {"10 minutes behind", -600}, {"6 minutes behind", -360}, {"on time", 0}, {"2 minutes ahead", 120},
-        {"10 minutes ahead", 600}};
+// The server's clock against the program's, in seconds, and the times it
+// stores against its own Date (split hosting whose database keeps another
+// clock).
+struct SentOnceClock {
+    const char* name;
+    qint64 ahead;
+    qint64 storedAhead = 0;
+};
+inline const QList<SentOnceClock>& sentOnceClocks() {
+    static const QList<SentOnceClock> clocks{
+        {"10 minutes behind", -600},
+        {"6 minutes behind", -360},
+        {"on time", 0},
+        {"2 minutes ahead", 120},
+        {"10 minutes ahead", 600},
+        {"right, its stored times 6 minutes behind", 0, -360},
+        {"right, its stored times 6 minutes ahead", 0, 360}};
     return clocks;
 }
 
@@ -90,13 +103,14 @@ inline void runSentOnce(const SentOnceDoc& doc, FakeCompanyServer& server, Recor
     QDateTime at(QDate(2027, 1, 4), QTime(9, 0), Qt::LocalTime);
     for (const SentOnceFailure& failure : sentOnceFailures()) {
         if (doc.namesNoNumber && std::string_view(failure.name) == "success without its number") continue;
-        for (const auto& [clockName, ahead] : sentOnceClocks()) {
-            SCOPED_TRACE(std::string(doc.name) + ", " + failure.name + ", server clock " + clockName);
+        for (const SentOnceClock& clock : sentOnceClocks()) {
+            SCOPED_TRACE(std::string(doc.name) + ", " + failure.name + ", server clock " + clock.name);
             at = at.addSecs(3600);
             first += 100;
             TestClock::At now(at);
             FakeDocumentBook book(server, doc.book, first);
-            book.setClockAhead(ahead);
+            book.setClockAhead(clock.ahead);
+            book.setStoredTimesAhead(clock.storedAhead);
             doc.open();
             failure.arm(book);
             doc.submit();
@@ -127,20 +141,21 @@ inline void runSentOnce(const SentOnceDoc& doc, FakeCompanyServer& server, Recor
 }
 
 // The table over a document's journal summary: each way the summary's first
-// send may fail, under each of the five server clocks, in one save of the
+// send may fail, under each of the server clocks, in one save of the
 // document (its own request answered at once; doc.saved once the summary's
 // road has ended): the server keeps one summary of it, never two nor none.
 inline void runSummaryOnce(const SentOnceDoc& doc, FakeCompanyServer& server, RecordingDialogs& dialogs, qint64& first,
                            const SentOnceWait& wait) {
     QDateTime at(QDate(2027, 2, 1), QTime(9, 0), Qt::LocalTime);
     for (const SentOnceFailure& failure : sentOnceFailures()) {
-        for (const auto& [clockName, ahead] : sentOnceClocks()) {
-            SCOPED_TRACE(std::string(doc.name) + "'s summary, " + failure.name + ", server clock " + clockName);
+        for (const SentOnceClock& clock : sentOnceClocks()) {
+            SCOPED_TRACE(std::string(doc.name) + "'s summary, " + failure.name + ", server clock " + clock.name);
             at = at.addSecs(3600);
             first += 100;
             TestClock::At now(at);
             FakeDocumentBook book(server, journalSummaries(), first);
-            book.setClockAhead(ahead);
+            book.setClockAhead(clock.ahead);
+            book.setStoredTimesAhead(clock.storedAhead);
             doc.open();
             failure.arm(book);
             const int shownBefore = int(dialogs.shown().size());

@@ -288,31 +288,6 @@ int Crud::uploadLimitMs(qint64 bytes) const {
     return clampMs(qint64(m_overallLimitMs) + qMax<qint64>(0, bytes) * 1000 / rate);
 }
 
-QDateTime Crud::httpDate(const QByteArray& text) {
-    // "Sun, 06 Nov 1994 08:49:37 GMT": the day's name is not needed.
-    const QByteArray t = text.trimmed();
-    const qsizetype comma = t.indexOf(',');
-    const QString rest = QString::fromLatin1(comma < 0 ? t : t.mid(comma + 1)).trimmed();
-    const QStringList parts = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != 5 || parts.at(4) != QLatin1String("GMT")) return {};
-    static const QStringList months{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-                                    QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-                                    QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                                    QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
-    bool dayOk = false, yearOk = false;
-    const int day = parts.at(0).toInt(&dayOk);
-    const int month = int(months.indexOf(parts.at(1))) + 1;
-    const int year = parts.at(2).toInt(&yearOk);
-    const QTime time = QTime::fromString(parts.at(3), QStringLiteral("HH:mm:ss"));
-    const QDate date(year, month, day);
-    if (!dayOk || !yearOk || month <= 0 || !date.isValid() || !time.isValid()) return {};
-    return QDateTime(date, time, Qt::UTC);
-}
-
-QDateTime Crud::serverDate(const QNetworkReply* reply) {
-    return reply ? httpDate(reply->rawHeader(QByteArrayLiteral("Date"))) : QDateTime();
-}
-
 bool Crud::neverSent(const QNetworkReply* reply) {
     if (!reply || !timeLimitText(reply).isEmpty()) return false;
     switch (reply->error()) {
@@ -469,12 +444,10 @@ void Crud::sendPost(const QString& address, const FormFields& fields, QObject* r
             if (keepBody) {
                 CrudResult r = CrudResult::ok({});
                 r.body = Crud::jsonBytes(raw, contentType);
-                r.serverTime = Crud::serverDate(reply);
                 deliver(r);
                 return;
             }
             CrudResult r = Crud::decodeReply(text);
-            r.serverTime = Crud::serverDate(reply);
             if (!r.isSuccess()) printException(QStringLiteral("postData"), r.error);
             deliver(r);
         }, clampMs(leftMs), sending);

@@ -29,13 +29,10 @@ struct CrudResult {
     // Kept only by Crud::postListData: the reply's JSON as UTF-8, from its
     // first "{" or "[" on; data stays empty and the caller reads the bytes.
     QByteArray body;
-    // A reply that came: the server's clock as it said it (its Date header,
-    // UTC); invalid without one.
-    QDateTime serverTime{};
 
     bool isSuccess() const { return status == StatusRequest::success; }
-    static CrudResult ok(const QJsonObject& data) { return {StatusRequest::success, data, {}, {}, {}}; }
-    static CrudResult fail(StatusRequest s, const QString& why = {}) { return {s, {}, why, {}, {}}; }
+    static CrudResult ok(const QJsonObject& data) { return {StatusRequest::success, data, {}, {}}; }
+    static CrudResult fail(StatusRequest s, const QString& why = {}) { return {s, {}, why, {}}; }
 };
 
 // The online system's road to the company server. Every request is
@@ -167,10 +164,6 @@ public:
     // server (the connection was refused, the host or proxy not found): a
     // document sent so is surely not stored.
     static bool neverSent(const QNetworkReply* reply);
-    // The server's clock as a reply said it: its Date header (RFC 9110's
-    // "Sun, 06 Nov 1994 08:49:37 GMT"), in UTC; invalid without one.
-    static QDateTime serverDate(const QNetworkReply* reply);
-    static QDateTime httpDate(const QByteArray& text);
 
     // The reply's JSON as UTF-8 bytes, from its first "{" or "[" on: the
     // bytes themselves when the reply is UTF-8, else its decoded text.

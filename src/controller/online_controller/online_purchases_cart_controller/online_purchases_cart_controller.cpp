@@ -60,10 +60,6 @@ const OnlineSaleGuard::Wording& purchaseWording() {
         "since then.",
         "الفاتورة رقم %1 هي هذه المشتريات\nلا يُحفظ شيء آخر", "Invoice %1 is this purchase\nNothing more is saved",
         "حفظ كفاتورة جديدة\nتُحفظ فاتورة ثانية", "Save as a new purchase\nA second invoice is saved",
-        "على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. "
-        "تحقّق منها قبل الإجابة.",
-        "It holds a purchase invoice with the same amounts, payment method and supplier, at a time that may be "
-        "in another time zone. Check it before you answer.",
         "لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة", "The server did not answer; the invoice may already be saved",
         "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد تكون الفاتورة محفوظة",
         "The server's reply could not be read (HTTP %1); the invoice may already be saved",

@@ -27,9 +27,6 @@ const OnlineSaleGuard::Wording& quoteWording() {
         "It holds a quotation with the same amounts and customer that this device made since then.",
         "عرض السعر رقم %1 هو هذا العرض\nلا يُحفظ شيء آخر", "Quotation %1 is this one\nNothing more is saved",
         "حفظ كعرض سعر جديد\nيُحفظ عرض ثانٍ", "Save as a new quotation\nA second quotation is saved",
-        "على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منه قبل الإجابة.",
-        "It holds a quotation with the same amounts and customer, at a time that may be in another time zone. "
-        "Check it before you answer.",
         "لم يصل رد الخادم؛ قد يكون عرض السعر محفوظًا", "The server did not answer; the quotation may already be saved",
         "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد يكون عرض السعر محفوظًا",
         "The server's reply could not be read (HTTP %1); the quotation may already be saved",

@@ -22,8 +22,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -73,10 +73,6 @@ const OnlineSaleGuard::Wording& OnlineSaleGuard::saleWording() {
         "It holds an invoice with the same amounts, payment method and customer that this till made since then.",
         "الفاتورة رقم %1 هي هذه البيعة\nلا يُحفظ شيء آخر", "Invoice %1 is this sale\nNothing more is saved",
         "حفظ كبيعة جديدة\nتُحفظ فاتورة ثانية", "Save as a new sale\nA second invoice is saved",
-        "على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. "
-        "تحقّق منها قبل الإجابة.",
-        "It holds an invoice with the same amounts, payment method and customer, at a time that may be in "
-        "another time zone. Check it before you answer.",
         "لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة", "The server did not answer; the invoice may already be saved",
         "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد تكون الفاتورة محفوظة",
         "The server's reply could not be read (HTTP %1); the invoice may already be saved",
@@ -120,12 +116,12 @@ std::optional<QList<OnlineInvoiceRow>> OnlineSaleGuard::saleRows(const CrudResul
 }
 
 OnlineSaleGuard::OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording,
-                                 bool rowIsTheDocument)
+                                 Reading reading)
     : m_list(std::move(list)),
       m_rows(std::move(rows)),
       m_key(std::move(markKey)),
       m_wording(&wording),
-      m_rowIsTheDocument(rowIsTheDocument) {}
+      m_reading(reading) {}
 
 OnlineSaleGuard::Mark OnlineSaleGuard::markOf(const OnlineSaleInput& sale, const QDateTime& at) {
     return Mark{at, sale.branchId, sale.totalAmount, sale.taxAmount, sale.finalAmount, sale.paymentMethod,
@@ -172,13 +168,9 @@ void OnlineSaleGuard::setPending(const Mark& mark) const {
     bytes += ",\"device_id\":";
     JsonRead::appendJsonString(bytes, mark.deviceId);
     if (mark.httpStatus > 0) bytes += ",\"http_status\":" + QByteArray::number(mark.httpStatus);
-    if (mark.answeredAt.isValid()) {
-        bytes += ",\"answered\":";
-        JsonRead::appendJsonString(bytes, mark.answeredAt.toString(Qt::ISODateWithMs));
-    }
-    if (mark.serverAt.isValid()) {
-        bytes += ",\"server\":";
-        JsonRead::appendJsonString(bytes, mark.serverAt.toUTC().toString(Qt::ISODateWithMs));
+    if (!mark.heldBefore.isEmpty()) {
+        bytes += ",\"held\":";
+        JsonRead::appendJsonString(bytes, mark.heldBefore);
     }
     bytes += '}';
     // In place before the request goes out; its flush to the disk overlaps
@@ -203,212 +195,178 @@ void OnlineSaleGuard::forget() const {
 
 namespace {
 
-bool sameDocument(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row) {
-    return sameMoney(row.finalAmount, mark.finalAmount) && sameMoney(row.totalAmount, mark.totalAmount) &&
-           sameMoney(row.taxAmount, mark.taxAmount) && row.paymentMethod == mark.paymentMethod &&
-           row.customerName.trimmed() == mark.customerName.trimmed();
-}
-
-// Whether a time text says its zone ("Z" or an offset), so that it names one
-// instant whatever this computer's zone is.
-bool carriesZone(const QString& text) {
-    const QDateTime at = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-    return at.isValid() && at.timeSpec() != Qt::LocalTime;
-}
-
-using ServerClock = OnlineSaleGuard::ServerClock;
-
-// A row's time as this computer's clock reads it, and whether that reading
-// is exact (the time carries its zone, or the zone's shift is known), with
-// how far off it may be.
-struct SeenTime {
-    QDateTime at;
-    bool exact = false;
-    qint64 slack = OnlineSaleGuard::kClockSlackSeconds;
-};
-SeenTime seenTime(const OnlineInvoiceRow& row, const ServerClock& clock) {
-    const qint64 slack = clock.exact ? clock.slackSeconds : qint64(OnlineSaleGuard::kClockSlackSeconds);
-    if (carriesZone(row.createdAtText)) return {row.createdAt.addSecs(clock.exact ? -clock.clockSeconds : 0), true, slack};
-    if (clock.shiftSeconds) return {row.createdAt.addSecs(-*clock.shiftSeconds), true, slack};
-    return {row.createdAt, false, OnlineSaleGuard::kClockSlackSeconds};
-}
-
 // What an owned number's document was sent with, as a mark to compare rows with.
 OnlineSaleGuard::Mark faceOf(const OnlineSaleGuard::Owned& o) {
     return OnlineSaleGuard::Mark{o.markAt, {}, o.totalAmount, o.taxAmount, o.finalAmount, o.paymentMethod, o.partyName};
 }
 
-// A document is made at the server within this long after its mark: the
-// clocks' slack, and the longest a request may take.
-constexpr int kMadeWithinSeconds = OnlineSaleGuard::kClockSlackSeconds + Crud::kDefaultOverallLimitMs / 1000;
-// The server writes its times to the whole second.
-constexpr int kServerTimeStepSeconds = 1;
-// Beyond a reply's round trip, what an exact reading allows: the whole
-// seconds of the server's Date and of its row's time.
-constexpr qint64 kExactSlackSeconds = 2;
-constexpr qint64 kQuarterHour = 15 * 60;
-
-// The seconds a reply took, rounded up.
-qint64 roundTrip(const QDateTime& sent, const QDateTime& answered) {
-    return (std::max<qint64>(0, sent.msecsTo(answered)) + 999) / 1000;
+// A number as the server gave it, when it is one (an id of digits).
+std::optional<qint64> numberOf(const QString& id) {
+    bool ok = false;
+    const qint64 n = id.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-// How far the server's clock runs ahead of this computer's by one reply:
-// its Date (a whole second, so half a second more) less the middle of the
-// round trip; and how far off that may be.
-struct ClockError {
-    qint64 seconds = 0;
-    qint64 slack = 0;
-};
-std::optional<ClockError> clockErrorOf(const QDateTime& sent, const QDateTime& answered, const QDateTime& server) {
-    if (!sent.isValid() || !answered.isValid() || !server.isValid() || answered < sent) return std::nullopt;
-    const qint64 middleMs = sent.toMSecsSinceEpoch() + sent.msecsTo(answered) / 2;
-    const qint64 aheadMs = server.toMSecsSinceEpoch() + 500 - middleMs;
-    return ClockError{qint64(std::llround(double(aheadMs) / 1000.0)), roundTrip(sent, answered) + kExactSlackSeconds};
+// The list names another device, or another user, as the row's maker.
+bool madeByAnother(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row) {
+    const QString device = row.deviceId.trimmed();
+    const QString user = row.userId.trimmed();
+    return (!device.isEmpty() && !mark.deviceId.isEmpty() && device != mark.deviceId) ||
+           (!user.isEmpty() && !mark.userId.isEmpty() && user != mark.userId);
 }
 
-}  // namespace
-
-OnlineSaleGuard::Claim OnlineSaleGuard::claim(const Owned& owned, const OnlineInvoiceRow& row, const QDateTime& markAt,
-                                              std::optional<qint64> zoneShiftSeconds) {
-    return claim(owned, row, markAt, ServerClock::ofZone(zoneShiftSeconds));
+// The list names this till as the row's maker: its device, or, where the
+// list names no device, its user.
+bool madeHere(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row) {
+    const QString device = row.deviceId.trimmed();
+    if (!device.isEmpty()) return !mark.deviceId.isEmpty() && device == mark.deviceId;
+    const QString user = row.userId.trimmed();
+    return !user.isEmpty() && !mark.userId.isEmpty() && user == mark.userId;
 }
 
-OnlineSaleGuard::Claim OnlineSaleGuard::claim(const Owned& owned, const OnlineInvoiceRow& row, const QDateTime& markAt,
-                                              const ServerClock& clock) {
-    if (owned.id != row.id.trimmed()) return Claim::None;
-    // The server gave the number again, to another document.
-    if (owned.faceKnown && !sameDocument(faceOf(owned), row)) return Claim::None;
-    if (!owned.markAt.isValid() || !row.createdAt.isValid()) return Claim::Held;
-    const SeenTime seen = seenTime(row, clock);
-    if (clock.exact && seen.exact) {
-        // The server's own time of the document, when its answer said it:
-        // the row is that document only at that time.
-        if (owned.serverAt.isValid() && owned.answeredAt.isValid()) {
-            const QDateTime server = seen.at.addSecs(clock.clockSeconds);
-            const qint64 off = std::llabs(owned.serverAt.secsTo(server));
-            return off <= roundTrip(owned.markAt, owned.answeredAt) + kExactSlackSeconds ? Claim::Held : Claim::None;
-        }
-        // Made between its mark and its answer (unknown: the longest a
-        // request may take), on this computer's clock.
-        const QDateTime last =
-            owned.answeredAt.isValid() ? owned.answeredAt : owned.markAt.addMSecs(Crud::kDefaultOverallLimitMs);
-        return seen.at >= owned.markAt.addSecs(-seen.slack) && seen.at <= last.addSecs(seen.slack) ? Claim::Held
-                                                                                                   : Claim::None;
-    }
-    if (seen.at >= owned.markAt.addSecs(-kClockSlackSeconds) && seen.at <= owned.markAt.addSecs(kMadeWithinSeconds))
-        return Claim::Held;
-    if (seen.exact) return Claim::None;
-    // Read in this computer's zone the row is a document made since the
-    // mark under judgement; only an unseen zone could make it the owned one.
-    const bool since = markAt.isValid() && owned.markAt < markAt && seen.at >= markAt.addSecs(-kClockSlackSeconds);
-    return since ? Claim::Contested : Claim::Held;
-}
-
-bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
-    if (!row.createdAt.isValid() || !mark.at.isValid()) return false;
-    if (row.createdAt < mark.at.addSecs(-kClockSlackSeconds)) return false;
-    return sameDocument(mark, row);
-}
-
-namespace {
-
-// Whether a row's time lets it be the document of mark, whatever else claims
-// it: made no earlier than the mark less the clocks' slack (exactly read),
-// or, its zone unknown, within the widest zone gap of it.
-bool fitsAttempt(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row, const ServerClock& clock) {
-    if (!row.createdAt.isValid() || !mark.at.isValid()) return true;
-    const SeenTime seen = seenTime(row, clock);
-    if (seen.at >= mark.at.addSecs(-seen.slack)) return true;
-    if (seen.exact) return false;
-    return std::llabs(seen.at.secsTo(mark.at)) <=
-           OnlineSaleGuard::kWidestZoneGapSeconds + OnlineSaleGuard::kClockSlackSeconds;
-}
-
-// Whether a row's time, read exactly (its zone written, or the server's
-// shift learnt from this till's own documents), lies before the attempt of
-// mark was sent, by more than the reading's slack (a shift learnt to the
-// quarter hour: more than the server's whole-second times can hide).
-bool madeBeforeSent(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row, const ServerClock& clock) {
-    if (!row.createdAt.isValid() || !mark.at.isValid()) return false;
-    const SeenTime seen = seenTime(row, clock);
-    const qint64 slack = clock.exact ? seen.slack : qint64(kServerTimeStepSeconds);
-    return seen.exact && seen.at < mark.at.addSecs(-slack);
+// Kept before the attempt marked at markAt: a number kept since is this
+// attempt's own.
+bool keptBefore(const OnlineSaleGuard::Owned& o, const QDateTime& markAt) {
+    return !o.markAt.isValid() || !markAt.isValid() || o.markAt < markAt;
 }
 
 }  // namespace
 
-OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const OnlineInvoiceRow& row,
-                                                  const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds,
-                                                  const QDateTime& madeAfter) {
-    return judge(mark, row, owned, zoneShiftSeconds, madeAfter).verdict;
+bool OnlineSaleGuard::sameFace(const Mark& mark, const OnlineInvoiceRow& row) {
+    return sameMoney(row.finalAmount, mark.finalAmount) && sameMoney(row.totalAmount, mark.totalAmount) &&
+           sameMoney(row.taxAmount, mark.taxAmount) && row.paymentMethod == mark.paymentMethod &&
+           row.customerName.trimmed() == mark.customerName.trimmed();
 }
 
-OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const OnlineInvoiceRow& row,
-                                                  const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds,
-                                                  const QDateTime& madeAfter) {
-    return judge(mark, row, owned, ServerClock::ofZone(zoneShiftSeconds), madeAfter);
+QString OnlineSaleGuard::newestHeld(const QList<Owned>& kept, const QDateTime& markAt) {
+    for (qsizetype i = kept.size() - 1; i >= 0; --i)
+        if (keptBefore(kept.at(i), markAt)) return kept.at(i).id;
+    return {};
 }
 
-OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const OnlineInvoiceRow& row,
-                                                  const QList<Owned>& owned, const ServerClock& clock,
-                                                  const QDateTime& madeAfter) {
-    const Judgement different{Verdict::Different, Why::AnyTill};
-    if (!sameDocument(mark, row)) return different;
-    // What the list says of the row's maker decides against another's; only
-    // the device can say it is this till's (one user may sign in at two).
-    const QString rowDevice = row.deviceId.trimmed();
-    const QString rowUser = row.userId.trimmed();
-    bool thisDevice = false;
-    if (!rowDevice.isEmpty() && !mark.deviceId.isEmpty()) {
-        if (rowDevice != mark.deviceId) return different;
-        thisDevice = true;
-    }
-    if (!rowUser.isEmpty() && !mark.userId.isEmpty() && rowUser != mark.userId) return different;
-    bool contested = false;
-    for (const Owned& o : owned) {
-        const Claim c = claim(o, row, mark.at, clock);
-        if (c == Claim::Held) {
-            if (o.markAt == mark.at) return {Verdict::Same, Why::Ours};
-            // The number names an earlier document of this till, made (as its
-            // time reads exactly) before this attempt was sent: it is that
-            // document. Only one made since, whose time fits this attempt as
-            // well, may be this one under a number the server gave again.
-            if (madeBeforeSent(mark, row, clock) || !fitsAttempt(mark, row, clock)) return different;
-            return {Verdict::Unsure, Why::EarlierNumber};
+OnlineSaleGuard::Finding OnlineSaleGuard::find(const Mark& mark, const QList<OnlineInvoiceRow>& rows,
+                                               const QList<Owned>& owned, Reading reading) {
+    using K = Finding::Kind;
+    // The rows that may be the attempt: its face, a number, and no other
+    // maker named (a row whose keys name the document is it whoever made it).
+    QList<OnlineInvoiceRow> fits;
+    bool listedUnchanged = false;
+    for (const OnlineInvoiceRow& row : rows) {
+        if (!sameFace(mark, row)) continue;
+        if (row.id.trimmed().isEmpty()) {
+            listedUnchanged = true;
+            continue;
         }
-        contested = contested || c == Claim::Contested;
+        if (!reading.rowIsTheDocument && madeByAnother(mark, row)) continue;
+        fits.append(row);
     }
-    // Made by the server before a document of this till that came before
-    // the mark: older than the mark, whatever the clocks say.
-    if (madeAfter.isValid() && row.createdAt.isValid() && row.createdAt < madeAfter) return different;
-    Verdict v = Verdict::Unsure;
-    if (row.createdAt.isValid() && mark.at.isValid()) {
-        const bool zoneWritten = carriesZone(row.createdAtText);
-        if (clock.exact || (clock.shiftSeconds && !zoneWritten)) {
-            // Read exactly: made since the attempt was sent, within the slack.
-            const SeenTime seen = seenTime(row, clock);
-            v = seen.at >= mark.at.addSecs(-seen.slack) ? Verdict::Same : Verdict::Different;
-        } else if (matches(mark, row)) {
-            v = Verdict::Same;
-        } else if (zoneWritten) {
-            v = Verdict::Different;
-        } else {
-            const qint64 gap = std::llabs(row.createdAt.secsTo(mark.at));
-            v = gap <= kWidestZoneGapSeconds + kClockSlackSeconds ? Verdict::Unsure : Verdict::Different;
-        }
+    if (reading.rowIsTheDocument) {
+        if (!fits.isEmpty()) return {K::Stored, fits.first(), Why::Ours};
+        // The row the document changes, shown unchanged, proves it was not
+        // made; a list that does not show that row proves nothing.
+        if (reading.changesListedRow && !listedUnchanged) return {K::Ask, std::nullopt, Why::AnyTill};
+        return {K::NotStored};
     }
-    if (v == Verdict::Different) return different;
-    if (contested) return {Verdict::Unsure, Why::EarlierNumber};
-    if (v == Verdict::Unsure) return {Verdict::Unsure, Why::Zone};
-    // Its amounts and time fit; unless the list names this device, any
-    // till could have made it, and the question says so.
-    return {Verdict::Same, thisDevice ? Why::Ours : Why::AnyTill};
+    if (fits.isEmpty()) return {K::NotStored};
+    const auto ownedAs = [&owned](const OnlineInvoiceRow& row, const auto& which) {
+        const QString id = row.id.trimmed();
+        return std::any_of(owned.cbegin(), owned.cend(), [&](const Owned& o) {
+            return o.id == id && which(o) && (!o.faceKnown || sameFace(faceOf(o), row));
+        });
+    };
+    // The number this very attempt was given (its answer came, the program
+    // stopped before it finished): asked about, as the question says.
+    for (const OnlineInvoiceRow& row : fits)
+        if (ownedAs(row, [&mark](const Owned& o) { return o.markAt.isValid() && o.markAt == mark.at; }))
+            return {K::Ask, row, Why::Ours};
+
+    // The newest number the till held before the attempt, and the numbers
+    // of the server's present numbering it was given: from the newest back
+    // while each is below the one after it (a higher one came before the
+    // numbering went back).
+    QList<Owned> run;
+    for (qsizetype i = owned.size() - 1; i >= 0; --i) {
+        const Owned& o = owned.at(i);
+        if (!keptBefore(o, mark.at)) continue;
+        const std::optional<qint64> n = numberOf(o.id);
+        if (!n || (!run.isEmpty() && *n >= *numberOf(run.last().id))) break;
+        run.append(o);
+    }
+    const QString held = mark.heldBefore.isEmpty() ? newestHeld(owned, mark.at) : mark.heldBefore.trimmed();
+    const std::optional<qint64> heldNumber = numberOf(held);
+    // Gone back: the list's newest number below the till's newest, or a
+    // number of the till's whose row holds another document.
+    bool renumbered = false;
+    if (heldNumber) {
+        std::optional<qint64> newest;
+        for (const OnlineInvoiceRow& row : rows)
+            if (const std::optional<qint64> n = numberOf(row.id); n && (!newest || *n > *newest)) newest = n;
+        renumbered = !newest || *newest < *heldNumber;
+        for (const Owned& o : run)
+            for (const OnlineInvoiceRow& row : rows)
+                if (o.faceKnown && row.id.trimmed() == o.id && !sameFace(faceOf(o), row)) renumbered = true;
+    }
+    // A number proves a row older than the attempt only while the numbering
+    // holds; a till that holds no number at all has every row above it.
+    const bool numbered = (held.isEmpty() || heldNumber) && !renumbered;
+    QList<OnlineInvoiceRow> above;
+    for (const OnlineInvoiceRow& row : fits) {
+        const std::optional<qint64> n = numberOf(row.id);
+        if (numbered && heldNumber && n && *n <= *heldNumber) continue;
+        above.append(row);
+    }
+    if (above.isEmpty()) return {K::NotStored};
+    QList<OnlineInvoiceRow> named;
+    for (const OnlineInvoiceRow& row : above)
+        if (madeHere(mark, row)) named.append(row);
+    // Named by the list as this device's, above a number the till held: made
+    // since the attempt's number was the till's newest, so it is the attempt.
+    // A till that holds no number (or a kind whose replies name none) cannot
+    // tell it from an earlier document of its own: asked.
+    if (numbered && heldNumber && named.size() == 1) return {K::Stored, named.first(), Why::Ours};
+    // Asked about: one the list says this till made first, then one this
+    // till holds no number of, the highest number of a kind.
+    const auto rank = [&](const OnlineInvoiceRow& row) {
+        return (madeHere(mark, row) ? 2 : 0) + (ownedAs(row, [](const Owned&) { return true; }) ? 0 : 1);
+    };
+    const OnlineInvoiceRow* asked = nullptr;
+    for (const OnlineInvoiceRow& row : above)
+        if (!asked || rank(row) > rank(*asked) ||
+            (rank(row) == rank(*asked) && numberOf(row.id).value_or(0) > numberOf(asked->id).value_or(0)))
+            asked = &row;
+    Why why = madeHere(mark, *asked) ? Why::Ours : Why::AnyTill;
+    if (renumbered)
+        why = ownedAs(*asked, [&mark](const Owned& o) { return keptBefore(o, mark.at); }) ? Why::EarlierNumber
+                                                                                           : Why::Renumbered;
+    return {K::Ask, *asked, why};
 }
 
 namespace {
 
 const QString kShownTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// How the last attempt ended, as a question starts: an answer that could
+// not be read (its status), or none.
+QString howItEnded(const OnlineSaleGuard::Mark& mark) {
+    if (mark.httpStatus <= 0)
+        return guardText("لم يصل رد الخادم على المحاولة السابقة.", "The server did not answer the last attempt.");
+    const QString status = QString::number(mark.httpStatus);
+    return guardText("ردّ الخادم على المحاولة السابقة برد تعذّرت قراءته (HTTP %1).",
+                     "The server answered the last attempt with HTTP %1, a reply that could not be read.")
+        .arg(MyTranslation::currentLanguage() == QLatin1String("ar") ? ltrIsolate(status) : status);
+}
+
+// A question whose either answer changes the books (the kit's money
+// question: an answer required, neither the default). Without a presenter
+// nothing is sent, rather than the "no" that would send it again.
+void askWithNoDefault(const QString& id, const QString& title, const QString& message, const QString& confirm,
+                      const QString& cancel, const OnlineSaleGuard::Done& done, DialogPresenter::Answer answered) {
+    if (!DialogPresenter::get()) {
+        if (done) done(OnlineSaleGuard::Outcome{OnlineSaleGuard::Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
+        return;
+    }
+    DialogPresenter::confirmMoney(title, message, confirm, cancel, std::move(answered), id);
+}
 
 // The server's time of a row as it wrote it (its own text), else as read.
 QString serverTimeOf(const OnlineInvoiceRow& row) {
@@ -431,12 +389,9 @@ QString OnlineSaleGuard::questionText(const Wording& w, const Mark& mark, const 
         lead = guardText("حفظ الخادم المحاولة السابقة برقم %1، وتوقف البرنامج قبل أن يتمّها.",
                          "The server saved the last attempt as number %1, and the program stopped before it finished.")
                    .arg(shown(id));
-    else if (mark.httpStatus > 0)
-        lead = guardText("ردّ الخادم على المحاولة السابقة برد تعذّرت قراءته (HTTP %1).",
-                         "The server answered the last attempt with HTTP %1, a reply that could not be read.")
-                   .arg(shown(QString::number(mark.httpStatus)));
     else
-        lead = guardText("لم يصل رد الخادم على المحاولة السابقة.", "The server did not answer the last attempt.");
+        lead = howItEnded(mark);
+    // The times help the cashier tell the documents apart; they decide nothing.
     const QString made = shown(serverTimeOf(row));
     const QString sent = shown(mark.at.isValid() ? mark.at.toString(kShownTime) : QStringLiteral("—"));
     QString body;
@@ -444,129 +399,24 @@ QString OnlineSaleGuard::questionText(const Wording& w, const Mark& mark, const 
     case Why::Ours:
         body = guardText(w.matchAr, w.matchEn);
         break;
-    case Why::Zone:
-        body = guardText(w.maybeAr, w.maybeEn);
-        break;
     case Why::EarlierNumber:
         body = guardText(w.earlierAr, w.earlierEn).arg(shown(id));
         break;
-    case Why::AnyTill:
+    case Why::Renumbered:
         // Its wording says both times itself.
+        return lead + QLatin1Char(' ') +
+               guardText("عادت أرقام الخادم إلى الوراء منذ آخر مستند لهذا الجهاز، فلا يدلّ الرقم على أنه سبق تلك المحاولة.",
+                         "The server's numbers have gone back since this device's last document, so the number "
+                         "cannot tell whether it came before that attempt.") +
+               QLatin1Char(' ') + guardText(w.anyTillAr, w.anyTillEn).arg(made, sent);
+    case Why::AnyTill:
         return lead + QLatin1Char(' ') + guardText(w.anyTillAr, w.anyTillEn).arg(made, sent);
     }
-    // Every other wording is told both times after it, so that the cashier
-    // can tell that document from this attempt.
     const QString times = guardText("أُنشئت في %1 بساعة الخادم، وأُرسلت المحاولة السابقة في %2 بساعة هذا الجهاز.",
                                     "It was made at %1 by the server's clock; the last attempt was sent at %2 by "
                                     "this computer's.")
                               .arg(made, sent);
     return lead + QLatin1Char(' ') + body + QLatin1Char(' ') + times;
-}
-
-QDateTime OnlineSaleGuard::earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
-                                       const QDateTime& markAt, std::optional<qint64> zoneShiftSeconds) {
-    return earlierMade(rows, owned, markAt, ServerClock::ofZone(zoneShiftSeconds));
-}
-
-QDateTime OnlineSaleGuard::earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
-                                       const QDateTime& markAt, const ServerClock& clock) {
-    QDateTime newest;
-    if (!markAt.isValid()) return newest;
-    for (const OnlineInvoiceRow& row : rows) {
-        if (!row.createdAt.isValid() || (newest.isValid() && row.createdAt <= newest)) continue;
-        for (const Owned& o : owned)
-            if (o.markAt.isValid() && o.markAt < markAt && claim(o, row, markAt, clock) == Claim::Held) {
-                newest = row.createdAt;
-                break;
-            }
-    }
-    return newest;
-}
-
-std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
-                                                 const QDateTime& markAt) {
-    // The newest of the till's invoices the list holds tells it.
-    std::optional<qint64> shift;
-    QDateTime newest;
-    for (const OnlineInvoiceRow& row : rows) {
-        if (!row.createdAt.isValid() || carriesZone(row.createdAtText)) continue;
-        const QString id = row.id.trimmed();
-        for (const Owned& o : owned) {
-            if (o.id != id || !o.markAt.isValid() || (newest.isValid() && o.markAt <= newest)) continue;
-            if (claim(o, row, markAt) != Claim::Held) continue;
-            const qint64 seconds = o.markAt.secsTo(row.createdAt);
-            shift = qint64(std::llround(double(seconds) / double(kQuarterHour))) * kQuarterHour;
-            newest = o.markAt;
-        }
-    }
-    return shift;
-}
-
-OnlineSaleGuard::ServerClock OnlineSaleGuard::serverClock(const QList<OnlineInvoiceRow>& rows,
-                                                          const QList<Owned>& owned, const Mark& mark,
-                                                          const ClockReading& listRead) {
-    // Not known to the second: the zone's shift to the quarter hour.
-    const auto legacy = [&] { return ServerClock::ofZone(zoneShift(rows, owned, mark.at)); };
-    // The clock's error by the newest answer this till kept the time of:
-    // this attempt's own (an answer that could not be read), else the
-    // newest of its numbers'.
-    std::optional<ClockError> error = clockErrorOf(mark.at, mark.answeredAt, mark.serverAt);
-    if (!error) {
-        const Owned* newest = nullptr;
-        for (const Owned& o : owned)
-            if (o.markAt.isValid() && o.answeredAt.isValid() && o.serverAt.isValid() &&
-                (!newest || o.markAt > newest->markAt))
-                newest = &o;
-        if (newest) error = clockErrorOf(newest->markAt, newest->answeredAt, newest->serverAt);
-    }
-    // The list's own reply is read now: a clock set since that answer
-    // shows there, and the slack then holds both readings.
-    const std::optional<ClockError> now =
-        listRead.valid() ? clockErrorOf(listRead.sentAt, listRead.answeredAt, listRead.serverAt) : std::nullopt;
-    if (!error) error = now;
-    else if (now && std::llabs(error->seconds - now->seconds) > error->slack + now->slack) {
-        const qint64 low = std::min(error->seconds - error->slack, now->seconds - now->slack);
-        const qint64 high = std::max(error->seconds + error->slack, now->seconds + now->slack);
-        error = ClockError{low + (high - low) / 2, (high - low + 1) / 2};
-    }
-    if (!error) return legacy();
-    // The zone, from the newest of the till's documents the list shows: its
-    // time less that document's time by the server's clock (its answer's
-    // Date, else its mark and answer with the clock's error) is a whole
-    // quarter hour, within that document's own round trip.
-    const Owned* taught = nullptr;
-    qint64 zone = 0;
-    for (const OnlineInvoiceRow& row : rows) {
-        if (!row.createdAt.isValid() || carriesZone(row.createdAtText)) continue;
-        const QString id = row.id.trimmed();
-        for (const Owned& o : owned) {
-            if (o.id != id || !o.markAt.isValid() || (taught && o.markAt <= taught->markAt)) continue;
-            if (o.faceKnown && !sameDocument(faceOf(o), row)) continue;
-            qint64 off = 0;
-            qint64 within = 0;
-            if (o.serverAt.isValid() && o.answeredAt.isValid()) {
-                off = o.serverAt.secsTo(row.createdAt);
-                within = roundTrip(o.markAt, o.answeredAt) + kExactSlackSeconds;
-            } else {
-                const QDateTime last =
-                    o.answeredAt.isValid() ? o.answeredAt : o.markAt.addMSecs(Crud::kDefaultOverallLimitMs);
-                const QDateTime middle = o.markAt.addMSecs(o.markAt.msecsTo(last) / 2);
-                off = middle.addSecs(error->seconds).secsTo(row.createdAt);
-                within = roundTrip(o.markAt, last) / 2 + error->slack + kExactSlackSeconds;
-            }
-            const qint64 quarters = qint64(std::llround(double(off) / double(kQuarterHour))) * kQuarterHour;
-            if (std::llabs(off - quarters) > within) continue;
-            taught = &o;
-            zone = quarters;
-        }
-    }
-    if (!taught) return legacy();
-    ServerClock clock;
-    clock.exact = true;
-    clock.clockSeconds = error->seconds;
-    clock.shiftSeconds = zone + error->seconds;
-    clock.slackSeconds = error->slack;
-    return clock;
 }
 
 void OnlineSaleGuard::submit(const OnlineSaleInput& sale, QObject* receiver, Done done) const {
@@ -591,6 +441,8 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
     // the preferences file is not rewritten for a sale.
     stamped.userId = prefs().getString(QStringLiteral("id"));
     stamped.deviceId = prefs().getString(QString::fromLatin1(DeviceIdentity::kPreferenceKey));
+    // A row above this number, the numbering holding, was made since.
+    stamped.heldBefore = newestHeld(owned(), stamped.at);
     setPending(stamped);
     const OnlineSaleGuard self = *this;
     poster(receiver, [self, done, stamped](const OnlineSalesInvoiceData::SaleReply& reply) {
@@ -603,21 +455,11 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
         // Kept with this mark's time: a program stopped before the cart was
         // emptied finds the invoice as this sale's, and every later sale
         // knows it as another's.
-        // The answer's time on both clocks is kept with it: the server's
-        // shift is learnt from it to the second.
-        if (reply.kind == K::Saved) {
-            Owned kept = ownedOf(reply.invoiceId, stamped);
-            kept.answeredAt = reply.answeredAt;
-            kept.serverAt = reply.serverTime;
-            self.keepOwned(kept);
-        }
-        // An answer that came and could not be read: the next question says
-        // so, and its times are kept as well.
+        if (reply.kind == K::Saved) self.keepOwned(ownedOf(reply.invoiceId, stamped));
+        // An answer that came and could not be read: the next question says so.
         if (reply.kind == K::NoAnswer && !reply.notSent && reply.httpStatus > 0) {
             Mark answered = stamped;
             answered.httpStatus = reply.httpStatus;
-            answered.answeredAt = reply.answeredAt;
-            answered.serverAt = reply.serverTime;
             self.setPending(answered);
         }
         if (done) done(outcomeOf(reply));
@@ -626,117 +468,70 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
 
 void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Poster& poster, QObject* receiver,
                              Done done) const {
-    const QString userType = prefs().getString(QStringLiteral("userType"));
-    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    if (!earlier.branchId.isEmpty()) fields.append({QStringLiteral("branch_id"), earlier.branchId});
     const OnlineSaleGuard self = *this;
     const Wording* w = m_wording;
     const Mark mark = earlier;
     QPointer<QObject> alive(receiver);
-    const QDateTime listSent = AppClock::now();
-    m_list(fields, receiver, [self, w, mark, markNow, poster, receiver, alive, done, listSent](const CrudResult& r) {
-        const ClockReading listRead{listSent, AppClock::now(), r.serverTime};
+    // Where nothing can tell: whether to send it again, asked with no default.
+    const auto ask = [self, w, mark, markNow, poster, receiver, alive, done](const QString& why) {
+        askWithNoDefault(QStringLiteral("sale_retry_unchecked"), guardText(w->titleAr, w->titleEn),
+                         howItEnded(mark) + QLatin1Char(' ') + why, guardText(w->newAr, w->newEn),
+                         guardText("إلغاء", "Cancel"), done, [self, markNow, poster, receiver, alive, done](bool go) {
+                             if (!alive) return;
+                             if (go) self.post(markNow, poster, receiver, done);
+                             else if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
+                         });
+    };
+    if (m_reading.noList) {
+        ask(w->noListAr ? guardText(w->noListAr, w->noListEn) : guardText(w->uncheckedAr, w->uncheckedEn));
+        return;
+    }
+    const QString userType = prefs().getString(QStringLiteral("userType"));
+    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
+    if (!earlier.branchId.isEmpty()) fields.append({QStringLiteral("branch_id"), earlier.branchId});
+    m_list(fields, receiver, [self, w, mark, markNow, poster, receiver, alive, done, ask](const CrudResult& r) {
         const std::optional<QList<OnlineInvoiceRow>> rows = r.isSuccess() ? self.m_rows(r) : std::nullopt;
-        const bool read = rows.has_value();
-        if (!read) {
-            DialogPresenter::Request q;
-            q.kind = DialogPresenter::Kind::Confirm;
-            q.id = QStringLiteral("sale_retry_unchecked");
-            q.title = guardText(w->titleAr, w->titleEn);
-            q.message = (mark.httpStatus > 0
-                             ? guardText("ردّ الخادم على المحاولة السابقة برد تعذّرت قراءته (HTTP %1).",
-                                         "The server answered the last attempt with HTTP %1, a reply that could not be read.")
-                                   .arg(MyTranslation::currentLanguage() == QLatin1String("ar")
-                                            ? ltrIsolate(QString::number(mark.httpStatus))
-                                            : QString::number(mark.httpStatus))
-                             : guardText("لم يصل رد الخادم على المحاولة السابقة.", "The server did not answer the last attempt.")) +
-                        QLatin1Char(' ') + guardText(w->uncheckedAr, w->uncheckedEn);
-            q.confirmText = guardText(w->newAr, w->newEn);
-            q.cancelText = guardText("إلغاء", "Cancel");
-            q.answerRequired = true;
-            q.noDefault = true;
-            DialogPresenter* presenter = DialogPresenter::get();
-            if (!presenter) {
-                if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
-                return;
-            }
-            presenter->show(q, [self, markNow, poster, receiver, alive, done](bool go) {
-                if (!alive) return;
-                if (go) self.post(markNow, poster, receiver, done);
-                else if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
-            });
+        if (!rows) {
+            ask(guardText(w->uncheckedAr, w->uncheckedEn));
             return;
         }
-        // The surest candidate first (this till's, then any fit, then an
-        // unsure one), the newest of a kind.
         const QList<Owned> owned = self.owned();
-        const ServerClock shift = serverClock(*rows, owned, mark, listRead);
-        const QDateTime madeAfter = earlierMade(*rows, owned, mark.at, shift);
-        std::optional<OnlineInvoiceRow> found;
-        int foundRank = 0;
-        Why foundWhy = Why::AnyTill;
-        for (const OnlineInvoiceRow& row : *rows) {
-            const Judgement j = judge(mark, row, owned, shift, madeAfter);
-            if (j.verdict == Verdict::Different) continue;
-            const int rank = j.verdict == Verdict::Unsure ? 1 : j.why == Why::Ours ? 3 : 2;
-            if (!found || rank > foundRank || (rank == foundRank && row.createdAt > found->createdAt)) {
-                found = row;
-                foundRank = rank;
-                foundWhy = j.why;
-            }
-        }
-        if (!found) {
+        const Finding finding = find(mark, *rows, owned, self.m_reading);
+        if (finding.kind == Finding::Kind::NotStored) {
             self.post(markNow, poster, receiver, done);
             return;
         }
-        Console::print(QStringLiteral("🔁 Earlier invoice found on the server: ") + found->id);
-        const QString id = found->id.trimmed();
-        const QString rowAt = found->createdAtText.trimmed();
+        if (!finding.row) {
+            ask(guardText("لا تُظهر القائمة على الخادم ما يغيّره، فلا يمكن التحقق منه.",
+                          "The server's list does not show what it changes, so it cannot be checked.") +
+                QLatin1Char(' ') + guardText(w->uncheckedAr, w->uncheckedEn));
+            return;
+        }
+        const OnlineInvoiceRow found = *finding.row;
+        Console::print(QStringLiteral("🔁 Earlier invoice found on the server: ") + found.id);
+        const QString id = found.id.trimmed();
         // The row is this attempt's document: booked once. Only the
         // document this very attempt was given before (the same mark:
         // the program stopped after its answer) keeps what it had; an
         // earlier document under the number is another document, and
         // its summary never stands for this one.
-        const auto take = [self, done, id, rowAt, mark] {
+        const auto take = [self, done, id, mark] {
             Owned taken = ownedOf(id, mark);
-            taken.answeredAt = mark.answeredAt;
-            taken.serverAt = mark.serverAt;
             for (const Owned& o : self.owned())
-                if (o.id == id && o.markAt.isValid() && o.markAt == mark.at) {
-                    taken.booked = o.booked;
-                    if (o.answeredAt.isValid()) taken.answeredAt = o.answeredAt;
-                    if (o.serverAt.isValid()) taken.serverAt = o.serverAt;
-                }
-            taken.rowAt = rowAt;
+                if (o.id == id && o.markAt.isValid() && o.markAt == mark.at) taken.booked = o.booked;
             self.keepOwned(taken);
             if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
         };
-        if (self.m_rowIsTheDocument) {
+        if (finding.kind == Finding::Kind::Stored) {
             take();
             return;
         }
-        DialogPresenter::Request q;
-        q.kind = DialogPresenter::Kind::Confirm;
-        q.id = QStringLiteral("sale_retry_match");
-        q.title = guardText(w->titleAr, w->titleEn);
-        q.message = questionText(*w, mark, *found, foundWhy, owned);
-        q.confirmText = guardText(w->sameAr, w->sameEn).arg(found->id);
-        q.cancelText = guardText(w->newAr, w->newEn);
-        // Either answer changes the books: neither is the default.
-        q.answerRequired = true;
-        q.noDefault = true;
-        DialogPresenter* presenter = DialogPresenter::get();
-        if (!presenter) {
-            if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
-            return;
-        }
-        presenter->show(q, [self, markNow, poster, receiver, alive, done, take](bool same) {
-            if (!alive) return;
-            if (!same) {
-                self.post(markNow, poster, receiver, done);
-                return;
-            }
-            take();
-        });
+        askWithNoDefault(QStringLiteral("sale_retry_match"), guardText(w->titleAr, w->titleEn),
+                         questionText(*w, mark, found, finding.why, owned), guardText(w->sameAr, w->sameEn).arg(found.id),
+                         guardText(w->newAr, w->newEn), done, [self, markNow, poster, receiver, alive, done, take](bool same) {
+                             if (!alive) return;
+                             if (same) take();
+                             else self.post(markNow, poster, receiver, done);
+                         });
     });
 }

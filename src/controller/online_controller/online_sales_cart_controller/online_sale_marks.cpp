@@ -45,8 +45,8 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::readMark(const QByteArray&
     m.userId = o.value(QStringLiteral("user_id")).toString();
     m.deviceId = o.value(QStringLiteral("device_id")).toString();
     m.httpStatus = o.value(QStringLiteral("http_status")).toInt();
-    m.answeredAt = QDateTime::fromString(o.value(QStringLiteral("answered")).toString(), Qt::ISODateWithMs);
-    m.serverAt = QDateTime::fromString(o.value(QStringLiteral("server")).toString(), Qt::ISODateWithMs);
+    // Marks of earlier versions carry no number held: the kept numbers tell it.
+    m.heldBefore = o.value(QStringLiteral("held")).toString().trimmed();
     return m;
 }
 
@@ -67,10 +67,7 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::readOwned(const QByteArray& text)
             owned.partyName = o.value(QStringLiteral("party")).toString();
         }
         owned.booked = o.value(QStringLiteral("booked")).toBool();
-        // Kept since the answer's times were: numbers of earlier versions lack them.
-        owned.answeredAt = QDateTime::fromString(o.value(QStringLiteral("answered")).toString(), Qt::ISODateWithMs);
-        owned.serverAt = QDateTime::fromString(o.value(QStringLiteral("server")).toString(), Qt::ISODateWithMs);
-        owned.rowAt = o.value(QStringLiteral("row")).toString();
+        // Earlier versions kept the answer's and the row's times too; nothing reads them.
         out.append(owned);
     }
     return out;
@@ -140,8 +137,7 @@ bool sameKept(const OnlineSaleGuard::Owned& a, const OnlineSaleGuard::Owned& b) 
     const auto same = [](double x, double y) { return std::fabs(x - y) < 0.005; };
     return a.id == b.id && a.markAt == b.markAt && a.faceKnown == b.faceKnown && same(a.totalAmount, b.totalAmount) &&
            same(a.taxAmount, b.taxAmount) && same(a.finalAmount, b.finalAmount) && a.paymentMethod == b.paymentMethod &&
-           a.partyName == b.partyName && a.booked == b.booked && a.answeredAt == b.answeredAt &&
-           a.serverAt == b.serverAt && a.rowAt == b.rowAt;
+           a.partyName == b.partyName && a.booked == b.booked;
 }
 
 }  // namespace
@@ -200,18 +196,6 @@ void OnlineSaleGuard::writeOwned(QList<Owned> kept) const {
             JsonRead::appendJsonString(bytes, kept.at(i).partyName);
         }
         if (kept.at(i).booked) bytes += ",\"booked\":true";
-        if (kept.at(i).answeredAt.isValid()) {
-            bytes += ",\"answered\":";
-            JsonRead::appendJsonString(bytes, kept.at(i).answeredAt.toString(Qt::ISODateWithMs));
-        }
-        if (kept.at(i).serverAt.isValid()) {
-            bytes += ",\"server\":";
-            JsonRead::appendJsonString(bytes, kept.at(i).serverAt.toUTC().toString(Qt::ISODateWithMs));
-        }
-        if (!kept.at(i).rowAt.isEmpty()) {
-            bytes += ",\"row\":";
-            JsonRead::appendJsonString(bytes, kept.at(i).rowAt);
-        }
         bytes += '}';
     }
     bytes += ']';

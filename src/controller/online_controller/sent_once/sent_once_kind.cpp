@@ -57,6 +57,9 @@ QByteArray filled(const char* pattern, const SentOnceKind& k) {
     QString anEn = QString::fromUtf8(k.aNameEn);
     QString capital = en;
     if (!capital.isEmpty()) capital[0] = capital[0].toUpper();
+    // What a row is matched by: its amount and party, unless the kind says.
+    s.replace(QStringLiteral("{same_ar}"), QString::fromUtf8(k.sameAr ? k.sameAr : "بالمبلغ نفسه والطرف نفسه"));
+    s.replace(QStringLiteral("{same}"), QString::fromUtf8(k.sameEn ? k.sameEn : "with the same amount and party"));
     s.replace(QStringLiteral("{ال}"), QString::fromUtf8(k.nameAr));
     s.replace(QStringLiteral("{ar}"), QString::fromUtf8(k.aNameAr));
     s.replace(QStringLiteral("{The}"), QStringLiteral("The ") + en);
@@ -72,26 +75,25 @@ KindTexts* textsOf(const SentOnceKind& k) {
         "قد يكون {ال} محفوظًا", "{The} may already be saved",
         "تعذّرت قراءة القائمة على الخادم للتحقق منه. هل تحفظه كـ{ar} جديد؟",
         "The server's list could not be read to check it. Save it as a new {name}?",
-        "على الخادم {ar} بالمبلغ نفسه والطرف نفسه أنشأه هذا الجهاز منذ تلك المحاولة.",
-        "It holds {a} with the same amount and party that this device made since then.",
+        "على الخادم {ar} {same_ar} أنشأه هذا الجهاز منذ تلك المحاولة.",
+        "It holds {a} {same} that this device made since then.",
         "{ال} رقم %1 هو هذا\nلا يُحفظ شيء آخر", "{Name} %1 is this one\nNothing more is saved",
         "حفظ كـ{ar} جديد\nيُحفظ {ar} ثانٍ", "Save as a new {name}\nA second {name} is saved",
-        "على الخادم {ar} بالمبلغ نفسه والطرف نفسه، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منه قبل الإجابة.",
-        "It holds {a} with the same amount and party, at a time that may be in another time zone. Check it "
-        "before you answer.",
         "لم يصل رد الخادم؛ قد يكون {ال} محفوظًا", "The server did not answer; {the} may already be saved",
         "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد يكون {ال} محفوظًا",
         "The server's reply could not be read (HTTP %1); {the} may already be saved",
         "تعذّر الاتصال بالخادم، ولم يصله شيء: لم يُحفظ {ال}، ويمكن إرساله مرة أخرى",
         "Could not connect to the server and nothing reached it: {the} was not saved and can be sent again",
-        "على الخادم {ar} بالمبلغ نفسه والطرف نفسه، أُنشئ في %1 بساعة الخادم، وأُرسلت المحاولة السابقة في %2 "
+        "على الخادم {ar} {same_ar}، أُنشئ في %1 بساعة الخادم، وأُرسلت المحاولة السابقة في %2 "
         "بساعة هذا الجهاز. قد يكون من جهاز آخر: تحقّق منه قبل الإجابة.",
-        "It holds {a} with the same amount and party, made at %1 by the server's clock; the last attempt was "
+        "It holds {a} {same}, made at %1 by the server's clock; the last attempt was "
         "sent at %2 by this computer's. Another device may have made it: check it before you answer.",
-        "على الخادم {ال} رقم %1 بالمبلغ نفسه والطرف نفسه. وقد أُعطي هذا الجهاز الرقم نفسه من قبل لـ{ar} سابق "
-        "بالمبلغ نفسه: قد يكون ذلك أو هذا. تحقّق منه قبل الإجابة.",
-        "It holds {name} %1 with the same amount and party. This device was given that number before, for an "
-        "earlier {name} with the same amount: it may be that one or this one. Check it before you answer."};
+        "على الخادم {ال} رقم %1 {same_ar}. وقد أُعطي هذا الجهاز الرقم نفسه من قبل لـ{ar} سابق "
+        "مثله: قد يكون ذلك أو هذا. تحقّق منه قبل الإجابة.",
+        "It holds {name} %1 {same}. This device was given that number before, for an "
+        "earlier {name} like it: it may be that one or this one. Check it before you answer.",
+        "لا يحفظ الخادم قائمة يُتحقَّق منه بها. هل تحفظه كـ{ar} جديد؟",
+        "The server keeps no list to check it against. Save it as a new {name}?"};
     // One per kind, kept for the program's life and freed with it (a guard
     // reads its wording while the kind's request runs).
     static std::map<QString, std::unique_ptr<KindTexts>> made;
@@ -100,9 +102,13 @@ KindTexts* textsOf(const SentOnceKind& k) {
     KindTexts* t = made.emplace(key, std::make_unique<KindTexts>()).first->second.get();
     for (int i = 0; i < 22; ++i) t->text[size_t(i)] = filled(patterns[i], k);
     const auto at = [t](int i) { return t->text[size_t(i)].constData(); };
-    t->wording = OnlineSaleGuard::Wording{at(0),  at(1),  at(2),  at(3),  at(4),  at(5),  at(6),  at(7),
-                                          at(8),  at(9),  at(10), at(11), at(12), at(13), at(14), at(15),
-                                          at(16), at(17), at(18), at(19), at(20), at(21)};
+    t->wording = OnlineSaleGuard::Wording{.titleAr = at(0), .titleEn = at(1), .uncheckedAr = at(2),
+                                          .uncheckedEn = at(3), .matchAr = at(4), .matchEn = at(5),
+                                          .sameAr = at(6), .sameEn = at(7), .newAr = at(8), .newEn = at(9),
+                                          .noAnswerAr = at(10), .noAnswerEn = at(11), .unreadableAr = at(12),
+                                          .unreadableEn = at(13), .notSentAr = at(14), .notSentEn = at(15),
+                                          .anyTillAr = at(16), .anyTillEn = at(17), .earlierAr = at(18),
+                                          .earlierEn = at(19), .noListAr = at(20), .noListEn = at(21)};
     return t;
 }
 
@@ -125,7 +131,8 @@ OnlineSaleGuard SentOnceKind::guard(const QString& markSuffix) const {
         },
         [kind](const CrudResult& reply) { return kind->rows(reply); },
         markSuffix.isEmpty() ? QString::fromLatin1(markKey) : QString::fromLatin1(markKey) + QLatin1Char('_') + fileWord(markSuffix),
-        wording(), keysNameIt);
+        wording(),
+        OnlineSaleGuard::Reading{.rowIsTheDocument = keysNameIt, .changesListedRow = changesListedRow, .noList = !listUrl});
 }
 
 OnlineSaleGuard::Mark SentOnceKind::markOf(const Crud::FormFields& fields) const {
@@ -142,6 +149,8 @@ OnlineSaleGuard::Mark SentOnceKind::markOf(const Crud::FormFields& fields) const
 
 std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& reply) const {
     QList<OnlineInvoiceRow> out;
+    const auto isUser = [](const Field& f) { return f.second && QLatin1String(f.second) == QLatin1String("user_id"); };
+    const bool userIsAField = std::any_of(method.cbegin(), method.cend(), isUser) || std::any_of(party.cbegin(), party.cend(), isUser);
     const CrudListReader::Outcome outcome = CrudListReader::read(reply.body, [&](const CrudListReader::Row& row) {
         const auto text = [&row](const char* key) {
             return key && *key ? row.textOrNull(QLatin1StringView(key), nullptr, false).value_or(QString()).trimmed()
@@ -152,8 +161,9 @@ std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& repl
         };
         OnlineInvoiceRow r;
         r.id = text(listIdKey);
-        // A row that names no document (an order not converted) is none of the kind's.
-        if (r.id.isEmpty()) return;
+        // A row that names no document (an order not converted) is none of
+        // the kind's; of a kind that changes it, it is the row unchanged.
+        if (r.id.isEmpty() && !changesListedRow) return;
         r.finalAmount = money(amount.second);
         r.totalAmount = total.second ? money(total.second) : r.finalAmount;
         r.taxAmount = tax.second ? money(tax.second) : 0;
@@ -161,6 +171,11 @@ std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& repl
         r.customerName = joined(party, text, true);
         r.createdAtText = text(timeKey);
         r.createdAt = InvoiceRegisterRules::readCreatedAt(r.createdAtText);
+        // Who made it, where the list says: another's row is never the
+        // attempt, this device's above the till's numbers is. A kind whose
+        // own field is a user (a closing's cashier) names no maker by it.
+        if (!userIsAField) r.userId = text("user_id");
+        r.deviceId = text("device_id");
         out.append(r);
     });
     // "empty" is a list that was read and holds nothing.
@@ -189,93 +204,174 @@ namespace SentOnceKinds {
 
 // A voucher is the one with its number, date, amount, box or bank and party.
 const SentOnceKind& receiptVoucher() {
-    static const SentOnceKind k{&AppLink::addReceiptVoucher, &AppLink::viewReceiptVouchers, "voucher_id",
-                                "online_receipt_voucher_pending", {"amount", "amount"}, {}, {},
-                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
-                                {{"voucher_number", "voucher_number"}, {"voucher_date", "voucher_date"},
-                                 {"payment_from", "payment_from"}, {"payer_name", "payer_name"}},
-                                {}, "id", "سند القبض", "سند قبض", "receipt voucher", "a receipt voucher"};
+    static const SentOnceKind k{
+        .addUrl = &AppLink::addReceiptVoucher,
+        .listUrl = &AppLink::viewReceiptVouchers,
+        .idKey = "voucher_id",
+        .markKey = "online_receipt_voucher_pending",
+        .amount = {"amount", "amount"},
+        .method = {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+        .party = {{"voucher_number", "voucher_number"}, {"voucher_date", "voucher_date"},
+                  {"payment_from", "payment_from"}, {"payer_name", "payer_name"}},
+        .nameAr = "سند القبض",
+        .aNameAr = "سند قبض",
+        .nameEn = "receipt voucher",
+        .aNameEn = "a receipt voucher",
+    };
     return k;
 }
 
 const SentOnceKind& paymentVoucher() {
-    static const SentOnceKind k{&AppLink::addPaymentVoucher, &AppLink::viewPaymentVouchers, "voucher_id",
-                                "online_payment_voucher_pending", {"amount", "amount"}, {}, {},
-                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
-                                {{"voucher_number", "voucher_number"}, {"voucher_date", "voucher_date"},
-                                 {"payment_to", "payment_to"}, {"payee_name", "payee_name"}},
-                                {}, "id", "سند الصرف", "سند صرف", "payment voucher", "a payment voucher"};
+    static const SentOnceKind k{
+        .addUrl = &AppLink::addPaymentVoucher,
+        .listUrl = &AppLink::viewPaymentVouchers,
+        .idKey = "voucher_id",
+        .markKey = "online_payment_voucher_pending",
+        .amount = {"amount", "amount"},
+        .method = {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+        .party = {{"voucher_number", "voucher_number"}, {"voucher_date", "voucher_date"},
+                  {"payment_to", "payment_to"}, {"payee_name", "payee_name"}},
+        .nameAr = "سند الصرف",
+        .aNameAr = "سند صرف",
+        .nameEn = "payment voucher",
+        .aNameEn = "a payment voucher",
+    };
     return k;
 }
 
 // A transfer's voucher is given a new number at each attempt: it is the one
 // with its date, amount, box or bank and its text (direction and description).
 const SentOnceKind& transferOut() {
-    static const SentOnceKind k{&AppLink::addPaymentVoucher, &AppLink::viewPaymentVouchers, "voucher_id",
-                                "online_transfer_out_pending", {"amount", "amount"}, {}, {},
-                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
-                                {{"voucher_date", "voucher_date"}, {"payment_to", "payment_to"}, {"payee_name", "payee_name"}},
-                                {}, "id", "سند صرف التحويل", "سند صرف تحويل", "transfer's payment voucher",
-                                "a transfer's payment voucher"};
+    static const SentOnceKind k{
+        .addUrl = &AppLink::addPaymentVoucher,
+        .listUrl = &AppLink::viewPaymentVouchers,
+        .idKey = "voucher_id",
+        .markKey = "online_transfer_out_pending",
+        .amount = {"amount", "amount"},
+        .method = {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+        .party = {{"voucher_date", "voucher_date"}, {"payment_to", "payment_to"}, {"payee_name", "payee_name"}},
+        .nameAr = "سند صرف التحويل",
+        .aNameAr = "سند صرف تحويل",
+        .nameEn = "transfer's payment voucher",
+        .aNameEn = "a transfer's payment voucher",
+    };
     return k;
 }
 
 const SentOnceKind& transferIn() {
-    static const SentOnceKind k{&AppLink::addReceiptVoucher, &AppLink::viewReceiptVouchers, "voucher_id",
-                                "online_transfer_in_pending", {"amount", "amount"}, {}, {},
-                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
-                                {{"voucher_date", "voucher_date"}, {"payment_from", "payment_from"}, {"payer_name", "payer_name"}},
-                                {}, "id", "سند قبض التحويل", "سند قبض تحويل", "transfer's receipt voucher",
-                                "a transfer's receipt voucher"};
+    static const SentOnceKind k{
+        .addUrl = &AppLink::addReceiptVoucher,
+        .listUrl = &AppLink::viewReceiptVouchers,
+        .idKey = "voucher_id",
+        .markKey = "online_transfer_in_pending",
+        .amount = {"amount", "amount"},
+        .method = {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+        .party = {{"voucher_date", "voucher_date"}, {"payment_from", "payment_from"}, {"payer_name", "payer_name"}},
+        .nameAr = "سند قبض التحويل",
+        .aNameAr = "سند قبض تحويل",
+        .nameEn = "transfer's receipt voucher",
+        .aNameEn = "a transfer's receipt voucher",
+    };
     return k;
 }
 
-// An expense's voucher is the one of its expense.
+// An expense's voucher is the one of its expense: the row that names the
+// expense (its source and number) with its amount is it, whoever made it.
 const SentOnceKind& expenseVoucher() {
-    static const SentOnceKind k{&AppLink::addPaymentVoucher, &AppLink::viewPaymentVouchers, "voucher_id",
-                                "online_expense_voucher_pending", {"amount", "amount"}, {}, {},
-                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
-                                {{"voucher_date", "voucher_date"}, {"source", "source"}, {"source_id", "source_id"}},
-                                {}, "id", "سند صرف المصروف", "سند صرف مصروف", "expense's payment voucher",
-                                "an expense's payment voucher"};
+    static const SentOnceKind k{
+        .addUrl = &AppLink::addPaymentVoucher,
+        .listUrl = &AppLink::viewPaymentVouchers,
+        .idKey = "voucher_id",
+        .markKey = "online_expense_voucher_pending",
+        .amount = {"amount", "amount"},
+        .method = {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+        .party = {{"voucher_date", "voucher_date"}, {"source", "source"}, {"source_id", "source_id"}},
+        .nameAr = "سند صرف المصروف",
+        .aNameAr = "سند صرف مصروف",
+        .nameEn = "expense's payment voucher",
+        .aNameEn = "an expense's payment voucher",
+        .keysNameIt = true,
+    };
     return k;
 }
 
-// An order's invoice is named by the order's row of the orders' list: the
-// order converted since the attempt (an order is converted once), its row
-// changed then, holding the invoice's number. The list keeps no method.
+// An order's invoice is named by the order's row of the orders' list: an
+// order is converted once, and its row then holds the invoice's number
+// (converted_to_invoice_id), whoever converted it; the row shown without
+// one says it was not. The list keeps no method nor amount.
 const SentOnceKind& purchaseOrderInvoice() {
-    static const SentOnceKind k{&AppLink::convertPurchaseOrderToInvoice, &AppLink::getPurchaseOrders, "invoice_id",
-                                "online_purchase_order_invoice_pending", {}, {}, {},
-                                {}, {{"order_id", "id"}},
-                                {}, "converted_to_invoice_id", "فاتورة أمر الشراء", "فاتورة أمر شراء",
-                                "purchase order's invoice", "a purchase order's invoice", "updated_at"};
+    static const SentOnceKind k{
+        .addUrl = &AppLink::convertPurchaseOrderToInvoice,
+        .listUrl = &AppLink::getPurchaseOrders,
+        .idKey = "invoice_id",
+        .markKey = "online_purchase_order_invoice_pending",
+        .party = {{"order_id", "id"}},
+        .listIdKey = "converted_to_invoice_id",
+        .nameAr = "فاتورة أمر الشراء",
+        .aNameAr = "فاتورة أمر شراء",
+        .nameEn = "purchase order's invoice",
+        .aNameEn = "a purchase order's invoice",
+        .timeKey = "updated_at",
+        .keysNameIt = true,
+        .changesListedRow = true,
+        .sameAr = "لأمر الشراء نفسه",
+        .sameEn = "for the same purchase order",
+    };
     return k;
 }
 
 // A return is the one of its invoice with its amounts and refund method; the
 // returns' list is asked of the same address with "get_returns".
 const SentOnceKind& salesReturn() {
-    static const SentOnceKind k{&AppLink::returnsSalesInvoice, &AppLink::returnsSalesInvoice, "return_invoice_id",
-                                "online_sales_return_pending", {"final_return_amount", "final_return_amount"},
-                                {"total_return_amount", "total_return_amount"}, {},
-                                {{"refund_method", "refund_method"}},
-                                {{"original_invoice_id", "original_invoice_id"}},
-                                {{"get_returns", "true"}}, "id", "مرتجع المبيعات", "مرتجع مبيعات", "sales return",
-                                "a sales return"};
+    static const SentOnceKind k{
+        .addUrl = &AppLink::returnsSalesInvoice,
+        .listUrl = &AppLink::returnsSalesInvoice,
+        .idKey = "return_invoice_id",
+        .markKey = "online_sales_return_pending",
+        .amount = {"final_return_amount", "final_return_amount"},
+        .total = {"total_return_amount", "total_return_amount"},
+        .method = {{"refund_method", "refund_method"}},
+        .party = {{"original_invoice_id", "original_invoice_id"}},
+        .listFields = {{"get_returns", "true"}},
+        .nameAr = "مرتجع المبيعات",
+        .aNameAr = "مرتجع مبيعات",
+        .nameEn = "sales return",
+        .aNameEn = "a sales return",
+    };
     return k;
 }
 
 const SentOnceKind& purchaseReturn() {
-    static const SentOnceKind k{&AppLink::returnsPurchasesInvoice, &AppLink::returnsPurchasesInvoice,
-                                "return_invoice_id", "online_purchase_return_pending",
-                                {"final_return_amount", "final_return_amount"},
-                                {"total_return_amount", "total_return_amount"}, {},
-                                {{"refund_method", "refund_method"}},
-                                {{"original_invoice_id", "original_invoice_id"}},
-                                {{"get_returns", "true"}}, "id", "مرتجع المشتريات", "مرتجع مشتريات",
-                                "purchase return", "a purchase return"};
+    static const SentOnceKind k{
+        .addUrl = &AppLink::returnsPurchasesInvoice,
+        .listUrl = &AppLink::returnsPurchasesInvoice,
+        .idKey = "return_invoice_id",
+        .markKey = "online_purchase_return_pending",
+        .amount = {"final_return_amount", "final_return_amount"},
+        .total = {"total_return_amount", "total_return_amount"},
+        .method = {{"refund_method", "refund_method"}},
+        .party = {{"original_invoice_id", "original_invoice_id"}},
+        .listFields = {{"get_returns", "true"}},
+        .nameAr = "مرتجع المشتريات",
+        .aNameAr = "مرتجع مشتريات",
+        .nameEn = "purchase return",
+        .aNameEn = "a purchase return",
+    };
     return k;
+}
+
+// Every kind of the road, each once. A kind added in any kinds file is
+// listed here: the road's tests run every kind of this table, and the house
+// check reads the kinds' requests from the kinds files.
+const QList<const SentOnceKind*>& all() {
+    static const QList<const SentOnceKind*> kinds{
+        &receiptVoucher(),      &paymentVoucher(),       &transferOut(),      &transferIn(),
+        &expenseVoucher(),      &purchaseOrderInvoice(), &salesReturn(),      &purchaseReturn(),
+        &fixedAssetAdd(),       &fixedAssetDispose(),    &warehouseTransaction(), &stockTransfer(),
+        &purchaseOrder(),       &cashierClosure(),       &salaryPayment(),    &salaryDeduction(),
+        &customerWriteOff(),    &manualJournalEntry(),   &journalSummary(),   &journalReversal(),
+    };
+    return kinds;
 }
 
 }  // namespace SentOnceKinds

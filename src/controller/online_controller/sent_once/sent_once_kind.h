@@ -17,7 +17,8 @@
 //
 // A field pair names the request's field and the list's key of the same
 // value; a mark holds the request's values, a row the list's, and the guard
-// compares them: amounts as money, the others as text.
+// compares them: amounts as money, the others as text. Each kind is one
+// record of SentOnceKinds::all(), written with its fields' names.
 struct SentOnceKind {
     using Field = std::pair<const char*, const char*>;  // request's field, list's key
 
@@ -44,12 +45,21 @@ struct SentOnceKind {
     const char* aNameEn = "";
     // The list's key of the time a row became the document: when it was
     // made, or for a document that changes a row the list already held (an
-    // order converted into its invoice) when that row last changed.
+    // order converted into its invoice) when that row last changed. Shown in
+    // the question to help the user; it decides nothing.
     const char* timeKey = "created_at";
     // The fields matched name the document itself, not only its amount and
     // party (a summary's document kind and number): a row that matches is it,
     // whoever made it, and is taken without a question.
     bool keysNameIt = false;
+    // The document changes a row the list already holds (an order into its
+    // invoice; listIdKey then names what the change made): that row shown
+    // naming nothing proves it was not made; a list without it proves nothing.
+    bool changesListedRow = false;
+    // What a row of the list is matched by, as the questions say it ("with
+    // the same ..."); unset: its amount and party.
+    const char* sameAr = nullptr;
+    const char* sameEn = nullptr;
 
     // The guard of this kind; its questions in this kind's words. markSuffix:
     // one mark per document of a form that sends several (an expense's voucher).
@@ -68,6 +78,8 @@ struct SentOnceKind {
 
 // The kinds the online system sends.
 namespace SentOnceKinds {
+// Every kind, once: the table the road, its tests and the house check read.
+const QList<const SentOnceKind*>& all();
 const SentOnceKind& receiptVoucher();
 const SentOnceKind& paymentVoucher();
 // A transfer's two vouchers: money out of the source, into the target.

@@ -303,8 +303,6 @@ void OnlineSalesInvoiceData::sendDocumentOnce(const QUrl& url, const Crud::FormF
             out = readSaleReply(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
                                 QLatin1StringView(key.toLatin1()));
             out.httpStatus = code.toInt();
-            out.serverTime = Crud::serverDate(reply);
-            out.answeredAt = AppClock::now();
         }
         if (done) done(out);
     }, overall);

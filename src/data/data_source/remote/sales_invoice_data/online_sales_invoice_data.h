@@ -121,11 +121,6 @@ public:
         int httpStatus = 0;
         QByteArray body;
         bool notSent = false;  // NoAnswer: the request never reached the server (Crud::neverSent)
-        // An answer that came: the server's clock as it said it (its Date
-        // header, UTC; invalid without one), and when it came on this
-        // computer's clock.
-        QDateTime serverTime{};
-        QDateTime answeredAt{};
     };
     using SaleDone = std::function<void(const SaleReply&)>;
     void addSalesInvoice(const OnlineSaleInput& sale, QObject* receiver, SaleDone done) const;
