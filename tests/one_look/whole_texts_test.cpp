@@ -208,33 +208,12 @@ TEST_F(OneLookTwoLanguages, UploadConfirmationShowsItsWholeMessage) {
 // content, and the label's words are the question's.
 TEST_F(OneLookTwoLanguages, EveryQuestionOfTheRoadShowsItsButtonsWhole) {
     struct Kind {
-        const char* name;
+        QString name;
         const OnlineSaleGuard::Wording* wording;
     };
-    namespace K = SentOnceKinds;
-    const QList<Kind> kinds{
-        {"sale", &OnlineSaleGuard::saleWording()},
-        {"receipt voucher", &K::receiptVoucher().wording()},
-        {"payment voucher", &K::paymentVoucher().wording()},
-        {"transfer out", &K::transferOut().wording()},
-        {"transfer in", &K::transferIn().wording()},
-        {"expense voucher", &K::expenseVoucher().wording()},
-        {"order to invoice", &K::purchaseOrderInvoice().wording()},
-        {"sales return", &K::salesReturn().wording()},
-        {"purchase return", &K::purchaseReturn().wording()},
-        {"asset bought", &K::fixedAssetAdd().wording()},
-        {"asset disposed of", &K::fixedAssetDispose().wording()},
-        {"stock voucher", &K::warehouseTransaction().wording()},
-        {"stock transfer", &K::stockTransfer().wording()},
-        {"purchase order", &K::purchaseOrder().wording()},
-        {"shift closing", &K::cashierClosure().wording()},
-        {"salary payment", &K::salaryPayment().wording()},
-        {"deduction", &K::salaryDeduction().wording()},
-        {"write-off", &K::customerWriteOff().wording()},
-        {"journal entry", &K::manualJournalEntry().wording()},
-        {"journal summary", &K::journalSummary().wording()},
-        {"journal reversal", &K::journalReversal().wording()},
-    };
+    // The sale's wording and every kind of the road, as the road lists them.
+    QList<Kind> kinds{{QStringLiteral("sale"), &OnlineSaleGuard::saleWording()}};
+    for (const SentOnceKind* k : SentOnceKinds::all()) kinds.append({QString::fromUtf8(k->nameEn), &k->wording()});
     const auto words = [](const QString& text) { return text.simplified().split(QLatin1Char(' ')); };
     // A narrow window besides: there the buttons stand one above the other.
     for (const QSize size : {QSize(1366, 768), QSize(1280, 720), QSize(560, 600)})
@@ -253,12 +232,12 @@ TEST_F(OneLookTwoLanguages, EveryQuestionOfTheRoadShowsItsButtonsWhole) {
                     {text(w.newAr, w.newEn), text("إلغاء", "Cancel")}};
                 for (const auto& [confirm, cancel] : questions) {
                     SCOPED_TRACE(QStringLiteral("%1x%2 %3 %4: %5").arg(size.width()).arg(size.height()).arg(lang,
-                                 QString::fromLatin1(k.name), confirm).toStdString());
+                                 k.name, confirm).toStdString());
                     DialogPresenter::Request q;
                     q.kind = DialogPresenter::Kind::Confirm;
                     q.id = QStringLiteral("sale_retry_match");
                     q.title = text(w.titleAr, w.titleEn);
-                    q.message = text(w.maybeAr, w.maybeEn);
+                    q.message = text(w.matchAr, w.matchEn);
                     q.confirmText = confirm;
                     q.cancelText = cancel;
                     q.answerRequired = true;
@@ -270,7 +249,7 @@ TEST_F(OneLookTwoLanguages, EveryQuestionOfTheRoadShowsItsButtonsWhole) {
                         return accept && accept->isVisible() && accept->width() > 0;
                     }));
                     QDialog* shown = presenter->current();
-                    if (QLatin1String(k.name) == QLatin1String("order to invoice"))
+                    if (k.name == QLatin1String("purchase order's invoice"))
                         window->shot(QStringLiteral("road_question_%1_%2_%3").arg(lang).arg(size.width()).arg(confirm == text(w.newAr, w.newEn)));
                     auto* card = shown->findChild<QFrame*>(QStringLiteral("dialogCard"));
                     ASSERT_NE(card, nullptr);
