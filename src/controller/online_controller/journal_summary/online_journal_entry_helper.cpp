@@ -1,6 +1,6 @@
 #include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
 #include "core/services/error_log_service.h"
@@ -26,8 +26,8 @@ void OnlineJournalEntryHelper::_post(const QVariantMap& fields, QObject* receive
         if (done) done(outcome);
     };
     // Sent once: a summary whose reply was lost is looked for on the
-    // entries' list before it is sent again.
-    SentOnceKinds::sendJournalSummary(Crud::fieldsOf(fields), receiver, [finish](const CrudResult& r) {
+    // entries' list before it is sent again, and kept until it is found.
+    DocumentSteps::sendSummary(Crud::fieldsOf(fields), receiver, [finish](const CrudResult& r) {
         if (!r.isSuccess()) {
             finish({false, QStringLiteral("فشل الاتصال بالسيرفر")});
             return;
@@ -102,26 +102,35 @@ void OnlineJournalEntryHelper::createPurchaseInvoiceEntry(const QString& branchI
           receiver, std::move(done));
 }
 
+QVariantMap OnlineJournalEntryHelper::paymentVoucherEntryFields(const QString& bankId, const QString& branchId,
+                                                             const QString& expenseType, const QString& paymentMethod,
+                                                             const QString& paymentTarget, const QString& treasuryId,
+                                                             double amount, const QString& userId,
+                                                             const QString& voucherId, const PaymentVoucherExtras& extras) {
+    return {{QStringLiteral("entry_type"), QStringLiteral("payment_voucher")},
+            {QStringLiteral("reference_id"), voucherId},
+            {QStringLiteral("amount"), amountText(amount)},
+            {QStringLiteral("net_amount"), amountText(extras.netAmount.value_or(amount))},
+            {QStringLiteral("tax_amount"), amountText(extras.taxAmount)},
+            {QStringLiteral("payment_method"), paymentMethod},
+            {QStringLiteral("payment_to"), paymentTarget},
+            {QStringLiteral("expense_type"), expenseType},
+            {QStringLiteral("expense_account_id"), extras.expenseAccountId},
+            {QStringLiteral("user_id"), userId},
+            {QStringLiteral("branch_id"), branchId},
+            {QStringLiteral("treasury_id"), treasuryId},
+            {QStringLiteral("bank_id"), bankId},
+            {QStringLiteral("cost_center_id"), onlineIdText(extras.costCenterId)}};
+}
+
 void OnlineJournalEntryHelper::createPaymentVoucherEntry(const QString& bankId, const QString& branchId,
                                                          const QString& expenseType, const QString& paymentMethod,
                                                          const QString& paymentTarget, const QString& treasuryId,
                                                          double amount, const QString& userId,
                                                          const QString& voucherId, QObject* receiver, Done done,
                                                          const PaymentVoucherExtras& extras) {
-    _post({{QStringLiteral("entry_type"), QStringLiteral("payment_voucher")},
-           {QStringLiteral("reference_id"), voucherId},
-           {QStringLiteral("amount"), amountText(amount)},
-           {QStringLiteral("net_amount"), amountText(extras.netAmount.value_or(amount))},
-           {QStringLiteral("tax_amount"), amountText(extras.taxAmount)},
-           {QStringLiteral("payment_method"), paymentMethod},
-           {QStringLiteral("payment_to"), paymentTarget},
-           {QStringLiteral("expense_type"), expenseType},
-           {QStringLiteral("expense_account_id"), extras.expenseAccountId},
-           {QStringLiteral("user_id"), userId},
-           {QStringLiteral("branch_id"), branchId},
-           {QStringLiteral("treasury_id"), treasuryId},
-           {QStringLiteral("bank_id"), bankId},
-           {QStringLiteral("cost_center_id"), onlineIdText(extras.costCenterId)}},
+    _post(paymentVoucherEntryFields(bankId, branchId, expenseType, paymentMethod, paymentTarget, treasuryId, amount, userId,
+                                    voucherId, extras),
           receiver, std::move(done));
 }
 

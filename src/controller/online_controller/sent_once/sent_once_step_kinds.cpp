@@ -1,0 +1,104 @@
+#include "controller/online_controller/sent_once/sent_once_step_kinds.h"
+
+#include "controller/online_controller/sent_once/document_steps.h"
+#include "core/constant/app_link.h"
+#include "data/data_source/remote/expenses_data/online_expenses_data.h"
+#include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
+
+#include <QJsonDocument>
+#include <QUrl>
+
+namespace SentOnceKinds {
+
+// An expense is the one of its amount, title, category, date and
+// description on the expenses' list of its branch; the reply names it by
+// "id" (or "expense_id").
+const SentOnceKind& expense() {
+    static const SentOnceKind k{.addUrl = &AppLink::expensesAdd,
+                                .listUrl = &AppLink::expensesView,
+                                .idKey = "id",
+                                .markKey = "online_expense_pending",
+                                .amount = {"amount", "expense_amount"},
+                                .party = {{"title", "expense_title"},
+                                          {"category", "expense_category"},
+                                          {"expense_date", "expense_date"},
+                                          {"description", "expense_description"}},
+                                .nameAr = "المصروف",
+                                .aNameAr = "مصروف",
+                                .nameEn = "expense",
+                                .aNameEn = "an expense",
+                                .timeKey = "expense_created_at"};
+    return k;
+}
+
+}  // namespace SentOnceKinds
+
+namespace {
+
+using SaleReply = OnlineSalesInvoiceData::SaleReply;
+
+// A "success" that names the expense under "expense_id" alone is read by it.
+SaleReply expenseReply(SaleReply reply) {
+    if (reply.kind != SaleReply::Kind::NoAnswer || reply.body.isEmpty()) return reply;
+    SaleReply again = OnlineSalesInvoiceData::readSaleReply(reply.body, "application/json", QLatin1StringView("expense_id"));
+    if (again.kind != SaleReply::Kind::Saved) return reply;
+    again.httpStatus = reply.httpStatus;
+    again.serverTime = reply.serverTime;
+    again.answeredAt = reply.answeredAt;
+    return again;
+}
+
+// The expense's request: a form, or with its picture the upload of the
+// same fields.
+OnlineSaleGuard::Poster expensePoster(const Crud::FormFields& fields, const QString& picture) {
+    return [fields, picture](QObject* receiver, OnlineSalesInvoiceData::SaleDone done) {
+        if (picture.isEmpty()) {
+            OnlineSalesInvoiceData::sendDocumentOnce(QUrl(AppLink::expensesAdd()), fields, Crud::get(), receiver,
+                                                     [done](const SaleReply& r) { done(expenseReply(r)); },
+                                                     QLatin1StringView("id"));
+            return;
+        }
+        OnlineExpensesData(Crud::get()).addData(fields, picture, receiver, [done](const CrudResult& r) {
+            SaleReply out;
+            if (!r.isSuccess()) {
+                out.message = r.error;
+            } else {
+                const QByteArray body = QJsonDocument(r.data).toJson(QJsonDocument::Compact);
+                out = expenseReply(OnlineSalesInvoiceData::readSaleReply(body, "application/json", QLatin1StringView("id")));
+                out.serverTime = r.serverTime;
+                out.answeredAt = AppClock::now();
+            }
+            done(out);
+        });
+    };
+}
+
+// The voucher's number as the server gives the branch's next one;
+// "PV-AUTO" when it gives none.
+void voucherNumber(const Crud::FormFields& fields, QObject* receiver, std::function<void(const QString&)> done) {
+    Crud::FormFields branch;
+    for (const auto& f : fields)
+        if (f.first == QLatin1String("branch_id")) branch.append(f);
+    OnlinePaymentVoucherData(Crud::get()).generateVoucherNumber(branch, receiver, [done](const CrudResult& n) {
+        QString number = n.isSuccess() ? n.data.value(QStringLiteral("voucher_number")).toVariant().toString() : QString();
+        done(number.isEmpty() ? QStringLiteral("PV-AUTO") : number);
+    });
+}
+
+}  // namespace
+
+namespace DocumentStepKinds {
+
+const DocumentStepsKind& expense() {
+    static const DocumentStepsKind k{
+        .fileKey = "online_expense",
+        .steps = {DocumentStepsKind::Step{.kind = &SentOnceKinds::expense(), .poster = &expensePoster},
+                  DocumentStepsKind::Step{.kind = &SentOnceKinds::expenseVoucher(),
+                                          .askedField = "voucher_number",
+                                          .ask = &voucherNumber,
+                                          .markSuffix = "{{0}}"},
+                  DocumentStepsKind::Step{}}};
+    return k;
+}
+
+}  // namespace DocumentStepKinds
