@@ -10,18 +10,31 @@
 
 FakeDocumentBook::FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber)
     : m_server(&server), m_kind(std::move(kind)), m_next(firstNumber) {
-    server.setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+    // A book gone leaves its place in the chain answering nothing of its own.
+    server.setResolver([this, alive = m_alive, before = server.resolver()](
+                           const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        if (!*alive) return before ? before(r) : std::nullopt;
         const auto carries = [&r](const QString& field) { return field.isEmpty() || r.form.contains(field); };
         if (r.path == m_kind.addPath && carries(m_kind.addField)) return add(r);
-        if (r.path == m_kind.listPath && carries(m_kind.listField)) return list();
-        return std::nullopt;
+        if (r.path == m_kind.listPath && carries(m_kind.listField)) {
+            if (m_failListNext) {
+                m_failListNext = false;
+                FakeCompanyServer::Reply failed;
+                failed.status = 500;
+                failed.contentType = "text/html";
+                failed.body = "<html><body>Internal Server Error</body></html>";
+                return failed;
+            }
+            return list();
+        }
+        return before ? before(r) : std::nullopt;
     });
 }
 
 FakeDocumentBook::~FakeDocumentBook() {
     // The server outlives a book kept in a block: its resolver must not
     // reach the book once the block has left.
-    if (m_server) m_server->setResolver({});
+    *m_alive = false;
 }
 
 void FakeDocumentBook::restoreFromBackup(qint64 nextNumber) {

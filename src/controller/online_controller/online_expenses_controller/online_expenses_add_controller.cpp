@@ -181,7 +181,7 @@ QList<DocumentSteps::Planned> OnlineExpensesAddControllerImp::plannedSteps() con
 void OnlineExpensesAddControllerImp::finishKeptExpenses() {
     QPointer<OnlineExpensesAddControllerImp> guard(this);
     DocumentSteps::finishKept(DocumentStepKinds::expense(), this, [guard](const DocumentSteps::Outcome& o) {
-        if (guard) guard->tellKept(o);
+        if (guard) guard->tellKept(o, false);
     });
 }
 
@@ -205,7 +205,7 @@ void OnlineExpensesAddControllerImp::addExpense(bool shouldNavigate) {
                            if (!guard) return;
                            if (earlier && o.first != typed) {
                                guard->setStatus(StatusRequest::none);
-                               guard->tellKept(o);
+                               guard->tellKept(o, true);
                                return;
                            }
                            guard->afterSteps(o, shouldNavigate);
@@ -241,14 +241,17 @@ QString OnlineExpensesAddControllerImp::stepText(const DocumentSteps::Outcome& o
            o.message;
 }
 
-void OnlineExpensesAddControllerImp::tellKept(const DocumentSteps::Outcome& o) {
+void OnlineExpensesAddControllerImp::tellKept(const DocumentSteps::Outcome& o, bool atSave) {
     using K = DocumentSteps::Outcome::Kind;
     if (o.kind == K::UnderWay || o.kind == K::Cancelled) return;
     QString text;
     if (o.kind == K::Finished)
-        text = translateDatabase(QStringLiteral("اكتمل المصروف السابق رقم %1 الذي انقطع حفظه. المصروف الذي في النموذج لم يُحفظ بعد."),
-                                 QStringLiteral("The earlier expense %1, whose save was cut off, is finished. The expense in the form is not saved yet."))
-                   .arg(o.ids.value(0));
+        text = translateDatabase(QStringLiteral("اكتمل المصروف السابق رقم %1 الذي انقطع حفظه: ما كان ينقصه على الخادم الآن."),
+                                 QStringLiteral("The earlier expense %1, whose save was cut off, is finished: what it lacked is on the server now."))
+                   .arg(o.ids.value(0)) +
+               (atSave ? translateDatabase(QStringLiteral(" المصروف الذي في النموذج لم يُحفظ بعد."),
+                                           QStringLiteral(" The expense in the form is not saved yet."))
+                       : QString());
     else if (o.kind == K::Refused && o.step == 0)
         text = o.message;
     else

@@ -43,7 +43,9 @@ public:
 
 private:
     void afterSteps(const DocumentSteps::Outcome& o, bool shouldNavigate);
-    void tellKept(const DocumentSteps::Outcome& o);
+    // What a run of an earlier kept expense came to; atSave: the form's own
+    // expense waits for the next Save.
+    void tellKept(const DocumentSteps::Outcome& o, bool atSave);
     static QString stepText(const DocumentSteps::Outcome& o);
     void finishSave(const QString& warning, bool shouldNavigate);
     QString userIdText() const;
