@@ -575,7 +575,7 @@ FIXED_WAIT = re.compile(r"\bqwait\s*\(|\bqsleep\s*\(|\bsleep_(for|until)\b|\bqth
 # files of the send-once road allowed to name them (a mark before the
 # request, the server's list read when its reply was lost). Any other file
 # that names one could post it again after a lost reply.
-SENT_ONCE_KINDS = r"src/controller/online_controller/sent_once/sent_once_(more_)?kinds?\.cpp"
+SENT_ONCE_KINDS = r"src/controller/online_controller/sent_once/sent_once_(more_|step_)?kinds?\.cpp"
 SENT_ONCE = {
     "addreceiptvoucher": SENT_ONCE_KINDS,
     "addpaymentvoucher": SENT_ONCE_KINDS,
@@ -601,6 +601,9 @@ SENT_ONCE = {
     "stockedit": SENT_ONCE_KINDS + r"|src/data/data_source/remote/stock_data/online_stock_data\.cpp",
     # The deductions' address serves their types, list, update and delete
     # too; its data source holds no request that adds one.
+    # The expense's data source holds its one request, which only the
+    # expense's step of the send-once road sends.
+    "expensesadd": SENT_ONCE_KINDS + r"|src/data/data_source/remote/expenses_data/online_expenses_data\.cpp",
     "deductionsmanagement": SENT_ONCE_KINDS + r"|src/data/data_source/remote/online_employee_data/online_employee_data\.cpp",
 }
 SENT_ONCE_NAME = re.compile(r"\bapplink\s*::\s*(" + "|".join(SENT_ONCE) + r")\b")
