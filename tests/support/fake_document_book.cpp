@@ -66,7 +66,9 @@ QString FakeDocumentBook::storeFromAnotherTill(QJsonObject fields, const QDateTi
 }
 
 FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request& r) {
-    if (m_dropNext) {
+    const bool passing = m_passing > 0;
+    if (passing) --m_passing;
+    if (m_dropNext && !passing) {
         m_dropNext = false;
         FakeCompanyServer::Reply dropped;
         dropped.drop = true;
@@ -94,19 +96,19 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
     m_rows.append(row);
     FakeCompanyServer::Reply reply;
     reply.date = serverNow();
-    if (m_failNextWith) {
+    if (m_failNextWith && !passing) {
         reply.status = m_failNextWith;
         m_failNextWith = 0;
         reply.contentType = "text/html";
         reply.body = "<html><body>Internal Server Error</body></html>";
         return reply;
     }
-    if (m_loseNext) {
+    if (m_loseNext && !passing) {
         m_loseNext = false;
         reply.drop = true;
         return reply;
     }
-    if (m_noNumberNext) {
+    if (m_noNumberNext && !passing) {
         m_noNumberNext = false;
         reply.body = QJsonDocument(QJsonObject{{"status", "success"}}).toJson(QJsonDocument::Compact);
         return reply;

@@ -67,6 +67,9 @@ public:
     // The next add is stored and answered with that HTTP status and a body
     // that is no reply (a server whose page failed after its commit).
     void failNextReplyWith(int status) { m_failNextWith = status; }
+    // The next adds are stored and answered as usual before a failure
+    // armed above comes to pass (the second summary of two).
+    void letPass(int adds) { m_passing = adds; }
     // The next list request is answered HTTP 500 with a page that is no
     // reply (a list that cannot be read).
     void failNextList() { m_failListNext = true; }
@@ -107,6 +110,7 @@ private:
     int m_failNextWith = 0;
     bool m_noNumberNext = false;
     bool m_failListNext = false;
+    int m_passing = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     qint64 m_clockAhead = 0;
     QString m_device;

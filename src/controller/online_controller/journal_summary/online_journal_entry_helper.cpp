@@ -61,24 +61,33 @@ void OnlineJournalEntryHelper::createSalesInvoiceEntry(const QString& branchId, 
           receiver, std::move(done));
 }
 
+QVariantMap OnlineJournalEntryHelper::receiptVoucherEntryFields(const QString& bankId, const QString& branchId,
+                                                             const QString& paymentSource, const QString& paymentMethod,
+                                                             const QString& treasuryId, const QString& userId,
+                                                             double amount, const QString& voucherId,
+                                                             const ReceiptVoucherExtras& extras) {
+    // The server reads the payer under the name payee_id.
+    return {{QStringLiteral("entry_type"), QStringLiteral("receipt_voucher")},
+            {QStringLiteral("reference_id"), voucherId},
+            {QStringLiteral("amount"), amountText(amount)},
+            {QStringLiteral("payment_method"), paymentMethod},
+            {QStringLiteral("payment_from"), paymentSource},
+            {QStringLiteral("payee_id"), extras.payerId},
+            {QStringLiteral("treasury_id"), treasuryId},
+            {QStringLiteral("bank_id"), bankId},
+            {QStringLiteral("income_account_id"), extras.incomeAccountId},
+            {QStringLiteral("user_id"), userId},
+            {QStringLiteral("branch_id"), branchId},
+            {QStringLiteral("cost_center_id"), onlineIdText(extras.costCenterId)}};
+}
+
 void OnlineJournalEntryHelper::createReceiptVoucherEntry(const QString& bankId, const QString& branchId,
                                                          const QString& paymentSource, const QString& paymentMethod,
                                                          const QString& treasuryId, const QString& userId,
                                                          double amount, const QString& voucherId, QObject* receiver,
                                                          Done done, const ReceiptVoucherExtras& extras) {
-    // The server reads the payer under the name payee_id.
-    _post({{QStringLiteral("entry_type"), QStringLiteral("receipt_voucher")},
-           {QStringLiteral("reference_id"), voucherId},
-           {QStringLiteral("amount"), amountText(amount)},
-           {QStringLiteral("payment_method"), paymentMethod},
-           {QStringLiteral("payment_from"), paymentSource},
-           {QStringLiteral("payee_id"), extras.payerId},
-           {QStringLiteral("treasury_id"), treasuryId},
-           {QStringLiteral("bank_id"), bankId},
-           {QStringLiteral("income_account_id"), extras.incomeAccountId},
-           {QStringLiteral("user_id"), userId},
-           {QStringLiteral("branch_id"), branchId},
-           {QStringLiteral("cost_center_id"), onlineIdText(extras.costCenterId)}},
+    _post(receiptVoucherEntryFields(bankId, branchId, paymentSource, paymentMethod, treasuryId, userId, amount, voucherId,
+                                    extras),
           receiver, std::move(done));
 }
 

@@ -58,6 +58,11 @@ public:
                                           const QString& paymentTarget, const QString& treasuryId, double amount,
                                           const QString& userId, const QString& voucherId, QObject* receiver,
                                           Done done, const PaymentVoucherExtras& extras = {});
+    // The fields createReceiptVoucherEntry sends, as paymentVoucherEntryFields.
+    static QVariantMap receiptVoucherEntryFields(const QString& bankId, const QString& branchId,
+                                                 const QString& paymentSource, const QString& paymentMethod,
+                                                 const QString& treasuryId, const QString& userId, double amount,
+                                                 const QString& voucherId, const ReceiptVoucherExtras& extras = {});
     // The fields createPaymentVoucherEntry sends (a voucher's summary kept
     // as a step of its document, its number "{{n}}" until that step is stored).
     static QVariantMap paymentVoucherEntryFields(const QString& bankId, const QString& branchId,

@@ -232,12 +232,13 @@ QString OnlineExpensesAddControllerImp::stepText(const DocumentSteps::Outcome& o
                    .arg(expenseId, voucherId) +
                o.message + QLatin1Char('.') + again;
     }
-    if (o.step == 1)
-        return translateDatabase(QStringLiteral("تم حفظ المصروف، لكن فشل سند الصرف: "),
-                                 QStringLiteral("The expense was saved, but its payment voucher failed: ")) +
-               o.message;
-    return translateDatabase(QStringLiteral("تم حفظ المصروف وسنده، لكن فشل القيد: "),
-                             QStringLiteral("The expense and its voucher were saved, but the journal entry failed: ")) +
+    // A refused summary ends nothing: the expense and its voucher stand.
+    if (o.kind == K::Finished)
+        return translateDatabase(QStringLiteral("تم حفظ المصروف وسنده، لكن فشل القيد: "),
+                                 QStringLiteral("The expense and its voucher were saved, but the journal entry failed: ")) +
+               o.refused.value(0).second;
+    return translateDatabase(QStringLiteral("تم حفظ المصروف، لكن فشل سند الصرف: "),
+                             QStringLiteral("The expense was saved, but its payment voucher failed: ")) +
            o.message;
 }
 
@@ -245,7 +246,9 @@ void OnlineExpensesAddControllerImp::tellKept(const DocumentSteps::Outcome& o, b
     using K = DocumentSteps::Outcome::Kind;
     if (o.kind == K::UnderWay || o.kind == K::Cancelled) return;
     QString text;
-    if (o.kind == K::Finished)
+    if (o.kind == K::Finished && !o.refused.isEmpty())
+        text = stepText(o);
+    else if (o.kind == K::Finished)
         text = translateDatabase(QStringLiteral("اكتمل المصروف السابق رقم %1 الذي انقطع حفظه: ما كان ينقصه على الخادم الآن."),
                                  QStringLiteral("The earlier expense %1, whose save was cut off, is finished: what it lacked is on the server now."))
                    .arg(o.ids.value(0)) +
@@ -266,7 +269,7 @@ void OnlineExpensesAddControllerImp::afterSteps(const DocumentSteps::Outcome& o,
     case K::Finished:
         Console::print(QStringLiteral("✅ مصروف ") + o.ids.value(0) + QStringLiteral(" → سند ") + o.ids.value(1));
         m_status = StatusRequest::success;
-        return finishSave({}, shouldNavigate);
+        return finishSave(o.refused.isEmpty() ? QString() : stepText(o), shouldNavigate);
     case K::Refused:
         if (o.step > 0) {
             Console::print(QStringLiteral("⚠️ فشل السند/القيد: ") + o.message);

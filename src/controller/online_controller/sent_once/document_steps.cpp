@@ -124,10 +124,12 @@ struct Run : std::enable_shared_from_this<Run> {
     QList<KeptStep> steps;
     int retries = 0;  // a summary's one look-up at once
     QByteArray body;  // the last reply read
+    QList<std::pair<int, QString>> refused;
 
     void end(DocumentSteps::Outcome o) {
         o.ids = idsOf(*kind, steps);
         if (o.body.isEmpty()) o.body = body;
+        o.refused = refused;
         if (!steps.isEmpty()) o.first = steps.first().fields;
         running().remove(path);
         if (done) done(o);
@@ -196,7 +198,14 @@ struct Run : std::enable_shared_from_this<Run> {
                          return self->end({R::Cancelled, at});
                      case K::CreditLimit:
                      case K::Refused:
-                         if (summary) road.guard(suffix).forget();
+                         if (summary) {
+                             road.guard(suffix).forget();
+                             self->refused.append({at, o.message});
+                             self->body = o.body;
+                             self->steps[index].done = true;
+                             writeRecord(self->path, self->steps);
+                             return self->next();
+                         }
                          DurableFile::remove(self->path);
                          self->body = o.body;
                          return self->end({R::Refused, at, o.message});
@@ -291,7 +300,8 @@ void DocumentSteps::sendSummary(const Crud::FormFields& fields, QObject* receive
         using K = OnlineSaleGuard::Outcome::Kind;
         switch (o.kind) {
         case Outcome::Kind::Finished:
-            as.kind = K::Saved;
+            as.kind = o.refused.isEmpty() ? K::Saved : K::Refused;
+            if (!o.refused.isEmpty()) as.message = o.refused.first().second;
             as.body = o.body;
             break;
         case Outcome::Kind::Refused:
@@ -317,6 +327,6 @@ const DocumentStepsKind& summary() {
     return k;
 }
 
-QList<const DocumentStepsKind*> all() { return {&expense(), &summary()}; }
+QList<const DocumentStepsKind*> all() { return {&expense(), &transfer(), &summary()}; }
 
 }  // namespace DocumentStepKinds

@@ -23,8 +23,9 @@
 // of the record, on the next Save or the next start, sends only the steps
 // not yet stored, each looked up first where its last reply was lost. A
 // step the server refuses ends the record: the steps before it stand, the
-// ones after it are not sent. A journal summary's lost reply is looked up
-// once more at once, as the summary is sent by no form the user saves again.
+// ones after it are not sent; a refused journal summary alone is told and
+// the steps after it still go (it stands for no money of its own). A
+// journal summary's lost reply is looked up once more at once.
 struct DocumentStepsKind {
     struct Step {
         // nullptr: a journal summary, whose kind and mark its fields name
@@ -70,6 +71,9 @@ public:
         QStringList ids{};
         // The first step's fields as kept (the document the record is of).
         Crud::FormFields first{};
+        // The journal summaries the server refused on the way (their step
+        // and the server's words); the run went on past them.
+        QList<std::pair<int, QString>> refused{};
         // The server's reply to the step that ended the run (the last one
         // when finished; empty where it was found on its list).
         QByteArray body{};
@@ -100,6 +104,9 @@ public:
 namespace DocumentStepKinds {
 // An expense, its payment voucher and the voucher's journal summary.
 const DocumentStepsKind& expense();
+// A transfer: its payment voucher out of the source, its receipt voucher
+// into the target, then their two journal summaries.
+const DocumentStepsKind& transfer();
 // A journal summary alone (a sale's, a purchase's, a voucher's, an asset's...).
 const DocumentStepsKind& summary();
 QList<const DocumentStepsKind*> all();

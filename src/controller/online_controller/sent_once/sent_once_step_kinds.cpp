@@ -101,4 +101,12 @@ const DocumentStepsKind& expense() {
     return k;
 }
 
+const DocumentStepsKind& transfer() {
+    static const DocumentStepsKind k{.fileKey = "online_transfer",
+                                     .steps = {DocumentStepsKind::Step{.kind = &SentOnceKinds::transferOut()},
+                                               DocumentStepsKind::Step{.kind = &SentOnceKinds::transferIn()},
+                                               DocumentStepsKind::Step{}, DocumentStepsKind::Step{}}};
+    return k;
+}
+
 }  // namespace DocumentStepKinds
