@@ -91,23 +91,31 @@ void OnlineJournalEntryHelper::createReceiptVoucherEntry(const QString& bankId, 
           receiver, std::move(done));
 }
 
+QVariantMap OnlineJournalEntryHelper::purchaseInvoiceEntryFields(const QString& branchId, std::optional<qint64> costCenterId,
+                                                              const QString& invoiceId, const QString& paymentMethod,
+                                                              std::optional<qint64> supplierId, const QString& userId,
+                                                              double netAmount, double taxAmount, double finalAmount) {
+    return {{QStringLiteral("entry_type"), QStringLiteral("purchase_invoice")},
+            {QStringLiteral("reference_id"), invoiceId},
+            {QStringLiteral("total_amount"), amountText(finalAmount)},
+            {QStringLiteral("tax_amount"), amountText(taxAmount)},
+            {QStringLiteral("net_amount"), amountText(netAmount)},
+            {QStringLiteral("amount"), amountText(finalAmount)},
+            {QStringLiteral("payment_method"), paymentMethod},
+            {QStringLiteral("supplier_id"), onlineIdText(supplierId)},
+            {QStringLiteral("user_id"), userId},
+            {QStringLiteral("branch_id"), branchId},
+            {QStringLiteral("cost_center_id"), onlineIdText(costCenterId)}};
+}
+
 void OnlineJournalEntryHelper::createPurchaseInvoiceEntry(const QString& branchId,
                                                           std::optional<qint64> costCenterId,
                                                           const QString& invoiceId, const QString& paymentMethod,
                                                           std::optional<qint64> supplierId, const QString& userId,
                                                           double netAmount, double taxAmount, double finalAmount,
                                                           QObject* receiver, Done done) {
-    _post({{QStringLiteral("entry_type"), QStringLiteral("purchase_invoice")},
-           {QStringLiteral("reference_id"), invoiceId},
-           {QStringLiteral("total_amount"), amountText(finalAmount)},
-           {QStringLiteral("tax_amount"), amountText(taxAmount)},
-           {QStringLiteral("net_amount"), amountText(netAmount)},
-           {QStringLiteral("amount"), amountText(finalAmount)},
-           {QStringLiteral("payment_method"), paymentMethod},
-           {QStringLiteral("supplier_id"), onlineIdText(supplierId)},
-           {QStringLiteral("user_id"), userId},
-           {QStringLiteral("branch_id"), branchId},
-           {QStringLiteral("cost_center_id"), onlineIdText(costCenterId)}},
+    _post(purchaseInvoiceEntryFields(branchId, costCenterId, invoiceId, paymentMethod, supplierId, userId, netAmount,
+                                     taxAmount, finalAmount),
           receiver, std::move(done));
 }
 

@@ -58,6 +58,11 @@ public:
                                           const QString& paymentTarget, const QString& treasuryId, double amount,
                                           const QString& userId, const QString& voucherId, QObject* receiver,
                                           Done done, const PaymentVoucherExtras& extras = {});
+    // The fields createPurchaseInvoiceEntry sends.
+    static QVariantMap purchaseInvoiceEntryFields(const QString& branchId, std::optional<qint64> costCenterId,
+                                                  const QString& invoiceId, const QString& paymentMethod,
+                                                  std::optional<qint64> supplierId, const QString& userId,
+                                                  double netAmount, double taxAmount, double finalAmount);
     // The fields createReceiptVoucherEntry sends, as paymentVoucherEntryFields.
     static QVariantMap receiptVoucherEntryFields(const QString& bankId, const QString& branchId,
                                                  const QString& paymentSource, const QString& paymentMethod,

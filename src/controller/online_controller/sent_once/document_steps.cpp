@@ -2,6 +2,7 @@
 
 #include "core/functions/app_clock.h"
 #include "core/services/durable_file.h"
+#include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 
 #include <QDir>
@@ -158,9 +159,14 @@ struct Run : std::enable_shared_from_this<Run> {
                                             [name](const auto& f) { return f.first == name; });
             if (asked != open->fields.end() && asked->second.toString().isEmpty()) {
                 auto self = shared_from_this();
-                type.ask(filledIn(open->fields, steps), receiver, [self, index, name](const QString& value) {
-                    for (auto& f : self->steps[index].fields)
-                        if (f.first == name) f.second = value;
+                type.ask(filledIn(open->fields, steps), receiver, [self, index, at = open->at](const DocumentStepsKind::Step::Asked& answer) {
+                    if (!answer)
+                        return self->end({DocumentSteps::Outcome::Kind::Unanswered, at,
+                                          translateDatabase(QStringLiteral("تعذّرت قراءة ما يحتاجه الطلب من الخادم"),
+                                                            QStringLiteral("What the request needs could not be read from the server"))});
+                    for (const auto& [name, value] : *answer)
+                        for (auto& f : self->steps[index].fields)
+                            if (f.first == name) f.second = value;
                     writeRecord(self->path, self->steps);
                     self->next();
                 });
@@ -327,6 +333,6 @@ const DocumentStepsKind& summary() {
     return k;
 }
 
-QList<const DocumentStepsKind*> all() { return {&expense(), &transfer(), &summary()}; }
+QList<const DocumentStepsKind*> all() { return {&expense(), &transfer(), &orderInvoiceSummary(), &summary()}; }
 
 }  // namespace DocumentStepKinds

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A document whose save is several requests (an expense, its payment voucher
 // and the voucher's journal summary; a journal summary alone), each sent
@@ -32,10 +33,13 @@ struct DocumentStepsKind {
         // (its document's kind and number; no amount: a reversal).
         const SentOnceKind* kind = nullptr;
         // A field the step's fields leave empty until the server is asked
-        // for it, once, before the step is first sent (a voucher's number);
-        // kept in the record from then on.
+        // for it, once, before the step is first sent (a voucher's number;
+        // an invoice's amounts, read from the server); what ask answers is
+        // kept in the record from then on. nullopt: the server could not
+        // tell now, and the record waits for its next run.
+        using Asked = std::optional<Crud::FormFields>;
         const char* askedField = nullptr;
-        void (*ask)(const Crud::FormFields& fields, QObject* receiver, std::function<void(const QString&)> done) = nullptr;
+        void (*ask)(const Crud::FormFields& fields, QObject* receiver, std::function<void(const Asked&)> done) = nullptr;
         // The step's own request in place of its kind's form post (an
         // expense sent with its picture); nullptr: the kind's.
         OnlineSaleGuard::Poster (*poster)(const Crud::FormFields& fields, const QString& file) = nullptr;
@@ -107,6 +111,9 @@ const DocumentStepsKind& expense();
 // A transfer: its payment voucher out of the source, its receipt voucher
 // into the target, then their two journal summaries.
 const DocumentStepsKind& transfer();
+// The journal summary of the purchase invoice an order was converted into,
+// its amounts read from the invoice.
+const DocumentStepsKind& orderInvoiceSummary();
 // A journal summary alone (a sale's, a purchase's, a voucher's, an asset's...).
 const DocumentStepsKind& summary();
 QList<const DocumentStepsKind*> all();

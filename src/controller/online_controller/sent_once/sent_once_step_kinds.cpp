@@ -4,6 +4,11 @@
 #include "core/constant/app_link.h"
 #include "data/data_source/remote/expenses_data/online_expenses_data.h"
 #include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
+#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "core/class/crud_outcome.h"
+#include "core/functions/json_read.h"
+#include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
+#include "data/model/purchase_order_model.h"
 
 #include <QJsonDocument>
 #include <QUrl>
@@ -75,13 +80,41 @@ OnlineSaleGuard::Poster expensePoster(const Crud::FormFields& fields, const QStr
 
 // The voucher's number as the server gives the branch's next one;
 // "PV-AUTO" when it gives none.
-void voucherNumber(const Crud::FormFields& fields, QObject* receiver, std::function<void(const QString&)> done) {
+void voucherNumber(const Crud::FormFields& fields, QObject* receiver,
+                   std::function<void(const DocumentStepsKind::Step::Asked&)> done) {
     Crud::FormFields branch;
     for (const auto& f : fields)
         if (f.first == QLatin1String("branch_id")) branch.append(f);
     OnlinePaymentVoucherData(Crud::get()).generateVoucherNumber(branch, receiver, [done](const CrudResult& n) {
         QString number = n.isSuccess() ? n.data.value(QStringLiteral("voucher_number")).toVariant().toString() : QString();
-        done(number.isEmpty() ? QStringLiteral("PV-AUTO") : number);
+        done(Crud::FormFields{{QStringLiteral("voucher_number"), number.isEmpty() ? QStringLiteral("PV-AUTO") : number}});
+    });
+}
+
+double invoiceNumber(const QJsonObject& data, const char* key) {
+    return JsonRead::safeDouble(data.value(QLatin1String(key)).toVariant());
+}
+
+// An order's invoice summary's amounts and supplier, as the server keeps
+// the invoice; nothing when it could not be read.
+void invoiceAmounts(const Crud::FormFields& fields, QObject* receiver,
+                    std::function<void(const DocumentStepsKind::Step::Asked&)> done) {
+    QString invoiceId;
+    for (const auto& f : fields)
+        if (f.first == QLatin1String("reference_id")) invoiceId = f.second.toString();
+    OnlinePurchasesInvoiceData(Crud::get()).getInvoiceRecord(invoiceId, receiver, [done](const CrudResult& r) {
+        if (!r.isSuccess() || !CrudOutcome::succeeded(r.data)) return done(std::nullopt);
+        const QJsonValue d = r.data.value(QStringLiteral("data"));
+        const QJsonObject data =
+            d.isArray() ? (d.toArray().isEmpty() ? QJsonObject() : d.toArray().at(0).toObject()) : d.toObject();
+        const double finalAmount = invoiceNumber(data, "final_amount");
+        const std::optional<qint64> supplier = PurchaseOrderModel::readId(data.value(QStringLiteral("supplier_id")).toVariant());
+        done(Crud::FormFields{
+            {QStringLiteral("total_amount"), OnlineJournalEntryHelper::amountText(finalAmount)},
+            {QStringLiteral("tax_amount"), OnlineJournalEntryHelper::amountText(invoiceNumber(data, "tax_amount"))},
+            {QStringLiteral("net_amount"), OnlineJournalEntryHelper::amountText(invoiceNumber(data, "total_amount"))},
+            {QStringLiteral("amount"), OnlineJournalEntryHelper::amountText(finalAmount)},
+            {QStringLiteral("supplier_id"), supplier ? QString::number(*supplier) : QString()}});
     });
 }
 
@@ -98,6 +131,12 @@ const DocumentStepsKind& expense() {
                                           .ask = &voucherNumber,
                                           .markSuffix = "{{0}}"},
                   DocumentStepsKind::Step{}}};
+    return k;
+}
+
+const DocumentStepsKind& orderInvoiceSummary() {
+    static const DocumentStepsKind k{.fileKey = "online_order_invoice_summary",
+                                     .steps = {DocumentStepsKind::Step{.askedField = "amount", .ask = &invoiceAmounts}}};
     return k;
 }
 
