@@ -290,6 +290,9 @@ void OnlineExpensesAddControllerImp::afterSteps(const DocumentSteps::Outcome& o,
         const QString text = stepText(o);
         ErrorLogService::logError(QStringLiteral("expenses.online"), text, QString());
         CustomDefaultDialogs::error(txt("105"), text);
+    } else if (o.kind == K::UnderWay) {
+        CustomDefaultDialogs::warning(txt("483"), translateDatabase(QStringLiteral("ما زال مصروف سابق انقطع حفظه قيد الإكمال؛ احفظ مرة أخرى بعد انتهائه."),
+                                                                    QStringLiteral("An earlier expense whose save was cut off is still being finished; save again once it ends.")));
     }
 }
 

@@ -204,8 +204,11 @@ void OnlineTransferControllerImp::doTransfer() {
                            case K::Unanswered:
                                return guard->failTransfer(o.message);
                            case K::Cancelled:
-                           case K::UnderWay:
                                return guard->failTransfer({});
+                           case K::UnderWay:
+                               return guard->failTransfer(translateDatabase(
+                                   QStringLiteral("ما زال تحويل سابق انقطع حفظه قيد الإكمال؛ أعد المحاولة بعد انتهائه."),
+                                   QStringLiteral("An earlier transfer whose save was cut off is still being finished; try again once it ends.")));
                            case K::Refused:
                                break;
                            }

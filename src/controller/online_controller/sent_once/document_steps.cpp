@@ -95,6 +95,13 @@ QHash<QString, QPointer<QObject>>& running() {
     return r;
 }
 
+// Records begun and not run yet, by path: a record whose file could not be
+// written (a full disk) is still sent, without what a later run would need.
+QHash<QString, QList<KeptStep>>& begun() {
+    static QHash<QString, QList<KeptStep>> b;
+    return b;
+}
+
 // A summary's kind and mark, read from its fields as every summary's are.
 const SentOnceKind& summaryKind(const Crud::FormFields& fields) {
     const bool reversal = std::none_of(fields.cbegin(), fields.cend(),
@@ -233,6 +240,7 @@ QString DocumentSteps::begin(const DocumentStepsKind& kind, const QList<Planned>
                              .arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
     const QString path = recordsDir().filePath(name);
     writeRecord(path, steps);
+    begun().insert(path, steps);
     return path;
 }
 
@@ -246,7 +254,9 @@ void DocumentSteps::run(const DocumentStepsKind& kind, const QString& record, QO
         if (done) done({Outcome::Kind::UnderWay});
         return;
     }
-    const std::optional<QList<KeptStep>> steps = readRecord(record);
+    std::optional<QList<KeptStep>> steps;
+    if (begun().contains(record)) steps = begun().take(record);
+    else steps = readRecord(record);
     if (!steps) {
         // Gone meanwhile (finished by another run): nothing is left to send.
         if (done) done({Outcome::Kind::Finished});
