@@ -306,9 +306,16 @@ void DocumentSteps::finishAll(QObject* receiver) {
 void DocumentSteps::sendSummary(const Crud::FormFields& fields, QObject* receiver,
                                 std::function<void(const CrudResult&)> done) {
     const DocumentStepsKind& kind = DocumentStepKinds::summary();
-    // Summaries an earlier run left unanswered go first, each looked up.
-    finishKept(kind, receiver, {});
-    const QString record = begin(kind, {{0, fields, {}}});
+    // A summary names its document (its kind and number): one kept of the
+    // same document is this summary, finished instead of begun again.
+    const QString mark = summarySuffix(summaryKind(fields), fields);
+    QString record;
+    for (const QString& path : kept(kind)) {
+        const std::optional<QList<KeptStep>> steps = readRecord(path);
+        if (steps && !steps->isEmpty() && summarySuffix(summaryKind(steps->first().fields), steps->first().fields) == mark)
+            record = path;
+    }
+    if (record.isEmpty()) record = begin(kind, {{0, fields, {}}});
     run(kind, record, receiver, [fields, done](const Outcome& o) {
         if (!done) return;
         const SentOnceKind& road = summaryKind(fields);
@@ -334,6 +341,9 @@ void DocumentSteps::sendSummary(const Crud::FormFields& fields, QObject* receive
         }
         done(SentOnceKinds::asReply(road, as));
     });
+    // Summaries an earlier run left unanswered, each looked up (this one is
+    // under way).
+    finishKept(kind, receiver, {});
 }
 
 namespace DocumentStepKinds {
