@@ -612,6 +612,9 @@ SENT_ONCE_ALSO = {
     "stockedit": r"src/data/data_source/remote/stock_data/online_stock_data\.cpp",
     # The deductions' address serves their types, list, update and delete too.
     "deductionsmanagement": r"src/data/data_source/remote/online_employee_data/online_employee_data\.cpp",
+    # The expense's data source holds its one request, which only the
+    # expense's step of the road sends.
+    "expensesadd": r"src/data/data_source/remote/expenses_data/online_expenses_data\.cpp",
 }
 
 

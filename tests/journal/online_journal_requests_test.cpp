@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QUrl>
 
 #include <memory>
@@ -109,6 +110,40 @@ TEST_F(OnlineJournalRequestsTest, PostReverseAndStatementNameTheirFields) {
     ASSERT_TRUE(r && r->isSuccess());
     EXPECT_EQ(sentOrder(), (QStringList{"user_type", "branch_id", "start_date", "end_date", "account_id"}));
     EXPECT_TRUE(r->data.value("data").toObject().contains("transactions"));
+}
+
+}  // namespace
+
+namespace {
+
+// Posting a draft entry is not on the send-once road: the server posts an
+// entry once and refuses it when it is posted already, so a reply lost after
+// the server posted it (and the press that follows) cannot post it twice.
+class ProvesOrAsksRefusals : public OnlineJournalRequestsTest {};
+
+TEST_F(ProvesOrAsksRefusals, AnEntryPostedOnceIsRefusedWhenItsLostReplyIsPostedAgain) {
+    QSet<QString> posted;
+    int postings = 0;
+    server->setResolver([&](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        if (r.path != QLatin1String("/journal_entries/post.php")) return std::nullopt;
+        FakeCompanyServer::Reply reply;
+        const QString id = r.form.value("entry_id");
+        if (posted.contains(id)) {
+            reply.body = QJsonDocument(QJsonObject{{"status", "error"}, {"message", "القيد مرحّل مسبقاً"}}).toJson();
+            return reply;
+        }
+        posted.insert(id);
+        ++postings;
+        reply.drop = true;  // posted, and the connection closed unanswered
+        return reply;
+    });
+    std::optional<CrudResult> first = await([&](Crud::Callback done) { data.postJournalEntry(41, &receiver, done); });
+    ASSERT_TRUE(first.has_value());
+    std::optional<CrudResult> again = await([&](Crud::Callback done) { data.postJournalEntry(41, &receiver, done); });
+    ASSERT_TRUE(again.has_value() && again->isSuccess());
+    EXPECT_EQ(again->data.value("message").toString(), QStringLiteral("القيد مرحّل مسبقاً"));
+    EXPECT_EQ(postings, 1) << "the entry's lines moved the balances twice";
+    server->setResolver({});
 }
 
 }  // namespace

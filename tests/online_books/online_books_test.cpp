@@ -3,6 +3,7 @@
 // is what it sends (every amount in halalas, the same number the screen
 // shows and the paper prints) and what it shows of the server's replies.
 #include "core/functions/app_clock.h"
+#include "support/client_replies.h"
 #include "support/kept_papers.h"
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
@@ -136,6 +137,9 @@ protected:
         cart->saveAndPrintInvoice();
         EXPECT_TRUE(waitFor([this, before] { return server->count(kSale) == before + 1 && !cart->isSaving; }, 6000));
         EXPECT_TRUE(waitFor([this, entries] { return server->count(kJournal) == entries + 1; }, 6000));
+        // The summary's answer read before the cart goes: one left unread is
+        // kept and looked up again (the stand-in numbers every sale 41).
+        EXPECT_TRUE(waitFor([this] { return ClientReplies::noneInFlight(cart.get()); }, 6000));
         return server->requests().isEmpty() ? FakeCompanyServer::Request{} : last(kSale);
     }
     FakeCompanyServer::Request last(const QString& path) const {

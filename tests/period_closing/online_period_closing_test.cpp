@@ -3,6 +3,8 @@
 #include "data/domain/period_closing/online_period_closing_helper.h"
 #include "online_periods_fixture.h"
 
+#include <QJsonDocument>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -300,6 +302,44 @@ TEST_F(OnlinePeriodControllerTest, ReopenLockAndTheDialogsAnswers) {
     c->showPeriodSummary(103);
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }));
     EXPECT_EQ(lastMessage(), QStringLiteral("Period data not found"));
+}
+
+}  // namespace
+
+namespace {
+
+// A period's close is not on the send-once road: the server closes a period
+// once (one closing entry) and refuses to close it again, so a reply lost
+// after the server closed it, and the user's second close, cannot close it
+// twice. The second close shows the server's refusal.
+class ProvesOrAsksRefusals : public OnlinePeriodControllerTest {};
+
+TEST_F(ProvesOrAsksRefusals, APeriodClosedOnceIsRefusedWhenItsLostCloseIsSentAgain) {
+    QSet<QString> closed;
+    int closings = 0;
+    server->setResolver([&](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        if (r.path != kClose) return std::nullopt;
+        FakeCompanyServer::Reply reply;
+        const QString id = r.form.value("period_id");
+        if (closed.contains(id)) {
+            reply.body = QJsonDocument(QJsonObject{{"status", "error"}, {"message", "الفترة مقفلة بالفعل"}}).toJson();
+            return reply;
+        }
+        closed.insert(id);
+        ++closings;
+        reply.drop = true;  // closed, and the connection closed unanswered
+        return reply;
+    });
+    start();
+    for (int press = 0; press < 2; ++press) {
+        dialogs->clear();
+        c->closePeriod(104);
+        ASSERT_TRUE(dialogs->answer(true));
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() == 2; }));
+    }
+    EXPECT_EQ(lastMessage(), QStringLiteral("الفترة مقفلة بالفعل"));
+    EXPECT_EQ(closings, 1) << "the period's closing entry was made twice";
+    server->setResolver({});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "register_screen_fixture.h"
 
+#include "controller/online_controller/home/online_home_controller.h"
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
 #include "core/constant/app_link.h"
 #include "data/data_source/remote/purchase_orders/online_purchase_orders_data.h"
@@ -354,17 +355,27 @@ TEST_F(OnlineRegisterScreenTest, AnUnreachableServerAnswersError) {
 // The converted order's invoice is booked once: an answer that names the
 // same invoice again (the server answers a second conversion of the order
 // with the invoice it made) sends no second journal summary.
-class SentOnce : public OnlineRegisterScreenTest {};
+class SentOnce : public OnlineRegisterScreenTest {
+protected:
+    // The register open, posting on, the server converting into invoice 88.
+    PurchaseOrdersRegisterPage* openConverting() {
+        purchasesPosting(true);
+        PurchaseOrdersRegisterPage* p = open("/online-purchase-orders_view");
+        server->replyJson(kConvert, {{"status", "success"}, {"invoice_id", 88}});
+        serveInvoice88();
+        server->replyJson(kJournal, {{"status", "success"}});
+        return p;
+    }
+    void serveInvoice88() {
+        server->replyJson(kInvoice, {{"status", "success"},
+                                     {"data", QJsonObject{{"final_amount", "115.0"}, {"tax_amount", 15},
+                                                          {"total_amount", "100"}, {"supplier_id", "5"}}}});
+    }
+};
 
 TEST_F(SentOnce, AConvertedOrdersInvoiceGetsOneSummaryWhateverAnswerNamesItAgain) {
-    purchasesPosting(true);
-    PurchaseOrdersRegisterPage* p = open("/online-purchase-orders_view");
+    PurchaseOrdersRegisterPage* p = openConverting();
     ASSERT_NE(p, nullptr);
-    server->replyJson(kConvert, {{"status", "success"}, {"invoice_id", 88}});
-    server->replyJson(kInvoice, {{"status", "success"},
-                                 {"data", QJsonObject{{"final_amount", "115.0"}, {"tax_amount", 15},
-                                                      {"total_amount", "100"}, {"supplier_id", "5"}}}});
-    server->replyJson(kJournal, {{"status", "success"}});
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         dialogs->clear();
@@ -372,7 +383,8 @@ TEST_F(SentOnce, AConvertedOrdersInvoiceGetsOneSummaryWhateverAnswerNamesItAgain
         click(shown<PurchaseOrderPaymentDialog>("purchaseOrderPaymentDialog")->findChild<QPushButton*>("paymentConvert"));
         ASSERT_TRUE(waitForDialog("Invoice number: 88"));
     }
-    ASSERT_EQ(requestsTo(kInvoice).size(), 2);
+    // The invoice is read for its summary's amounts, once with the summary.
+    ASSERT_EQ(requestsTo(kInvoice).size(), 1);
     ASSERT_EQ(requestsTo(kJournal).size(), 1) << "the invoice was booked twice";
     EXPECT_EQ(requestsTo(kJournal).first().form.value("reference_id"), "88");
 }
@@ -436,4 +448,32 @@ TEST_F(SentOnceOrders, AConversionWhoseReplyWasLostMakesOneInvoiceWithOneSummary
         ASSERT_NE(p, nullptr);
         runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
     }
+}
+
+// The order's invoice summary takes its amounts from the invoice as the
+// server keeps it: a read of the invoice that fails keeps the summary, and
+// the next start reads the invoice and sends the summary, once.
+class ProvesOrAsksSteps : public SentOnce {};
+
+TEST_F(ProvesOrAsksSteps, AnOrdersInvoiceWhoseReadFailedGetsItsSummaryOnceAtTheNextStart) {
+    PurchaseOrdersRegisterPage* p = openConverting();
+    ASSERT_NE(p, nullptr);
+    server->replyStatus(kInvoice, 500);
+    clickCard(p, 3, "convert");
+    click(shown<PurchaseOrderPaymentDialog>("purchaseOrderPaymentDialog")->findChild<QPushButton*>("paymentConvert"));
+    ASSERT_TRUE(waitForDialog("Invoice number: 88"));
+    EXPECT_EQ(requestsTo(kJournal).size(), 0);
+
+    serveInvoice88();
+    for (int start = 0; start < 2; ++start) {
+        OnlineHomeController home;
+        home.onInit();
+        ASSERT_TRUE(waitFor([&] { return requestsTo(kJournal).size() == 1 && ClientReplies::noneInFlight(&home); }, 8000));
+    }
+    ASSERT_EQ(requestsTo(kJournal).size(), 1);
+    const auto summary = requestsTo(kJournal).first().form;
+    EXPECT_EQ(summary.value("reference_id"), "88");
+    EXPECT_EQ(summary.value("amount"), "115.0");
+    EXPECT_EQ(summary.value("net_amount"), "100.0");
+    EXPECT_EQ(summary.value("supplier_id"), "5");
 }

@@ -80,6 +80,7 @@ public:
     // Asked first for every request: a reply, or nothing for the scripted one.
     using Resolver = std::function<std::optional<Reply>(const Request&)>;
     void setResolver(Resolver resolver) { m_resolver = std::move(resolver); }
+    const Resolver& resolver() const { return m_resolver; }
 
     // Answers a form field "action" of that value on path with its own
     // reply; other actions on the path get the path's reply.

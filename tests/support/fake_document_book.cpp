@@ -10,18 +10,31 @@
 
 FakeDocumentBook::FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber)
     : m_server(&server), m_kind(std::move(kind)), m_next(firstNumber) {
-    server.setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+    // A book gone leaves its place in the chain answering nothing of its own.
+    server.setResolver([this, alive = m_alive, before = server.resolver()](
+                           const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        if (!*alive) return before ? before(r) : std::nullopt;
         const auto carries = [&r](const QString& field) { return field.isEmpty() || r.form.contains(field); };
         if (r.path == m_kind.addPath && carries(m_kind.addField)) return add(r);
-        if (r.path == m_kind.listPath && carries(m_kind.listField)) return list();
-        return std::nullopt;
+        if (r.path == m_kind.listPath && carries(m_kind.listField)) {
+            if (m_failListNext) {
+                m_failListNext = false;
+                FakeCompanyServer::Reply failed;
+                failed.status = 500;
+                failed.contentType = "text/html";
+                failed.body = "<html><body>Internal Server Error</body></html>";
+                return failed;
+            }
+            return list();
+        }
+        return before ? before(r) : std::nullopt;
     });
 }
 
 FakeDocumentBook::~FakeDocumentBook() {
     // The server outlives a book kept in a block: its resolver must not
     // reach the book once the block has left.
-    if (m_server) m_server->setResolver({});
+    *m_alive = false;
 }
 
 void FakeDocumentBook::restoreFromBackup(qint64 nextNumber) {
@@ -53,7 +66,9 @@ QString FakeDocumentBook::storeFromAnotherTill(QJsonObject fields, const QDateTi
 }
 
 FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request& r) {
-    if (m_dropNext) {
+    const bool passing = m_passing > 0;
+    if (passing) --m_passing;
+    if (m_dropNext && !passing) {
         m_dropNext = false;
         FakeCompanyServer::Reply dropped;
         dropped.drop = true;
@@ -81,19 +96,19 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
     m_rows.append(row);
     FakeCompanyServer::Reply reply;
     reply.date = serverNow();
-    if (m_failNextWith) {
+    if (m_failNextWith && !passing) {
         reply.status = m_failNextWith;
         m_failNextWith = 0;
         reply.contentType = "text/html";
         reply.body = "<html><body>Internal Server Error</body></html>";
         return reply;
     }
-    if (m_loseNext) {
+    if (m_loseNext && !passing) {
         m_loseNext = false;
         reply.drop = true;
         return reply;
     }
-    if (m_noNumberNext) {
+    if (m_noNumberNext && !passing) {
         m_noNumberNext = false;
         reply.body = QJsonDocument(QJsonObject{{"status", "success"}}).toJson(QJsonDocument::Compact);
         return reply;

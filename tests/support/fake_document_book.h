@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The company server's own keeping of one kind of document (sales invoices,
 // purchase invoices, quotations) on a FakeCompanyServer: every request on the
@@ -17,8 +18,11 @@
 // and the list path answers every document stored, with the time the server
 // stored it. A reply can be lost after the document is stored, as when the
 // server commits and its connection closes. The book takes the server's
-// resolver: one book per server, for as long as the book lives (a request
-// after it is gone gets the server's own answers).
+// resolver for as long as the book lives, handing what is not its own to the
+// resolver it found: books made one after the other keep several kinds at
+// once (an expense, its voucher and its summary), each gone before the one
+// made before it (a request after they are gone gets the server's own
+// answers).
 class FakeDocumentBook {
 public:
     struct Kind {
@@ -63,6 +67,12 @@ public:
     // The next add is stored and answered with that HTTP status and a body
     // that is no reply (a server whose page failed after its commit).
     void failNextReplyWith(int status) { m_failNextWith = status; }
+    // The next adds are stored and answered as usual before a failure
+    // armed above comes to pass (the second summary of two).
+    void letPass(int adds) { m_passing = adds; }
+    // The next list request is answered HTTP 500 with a page that is no
+    // reply (a list that cannot be read).
+    void failNextList() { m_failListNext = true; }
     // The next add is stored and answered "success" without its number.
     void answerNextWithoutNumber() { m_noNumberNext = true; }
     // The server's clock runs this far ahead of the program's (behind when
@@ -110,6 +120,9 @@ private:
     bool m_dropNext = false;
     int m_failNextWith = 0;
     bool m_noNumberNext = false;
+    bool m_failListNext = false;
+    int m_passing = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     qint64 m_clockAhead = 0;
     qint64 m_storedAhead = 0;
     QString m_device;

@@ -1,3 +1,4 @@
+#include "controller/online_controller/sent_once/document_steps.h"
 #include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "online_vouchers_fixture.h"
 
@@ -163,6 +164,7 @@ TEST_F(OnlineTransferTest, ATransferIsOneOutcome) {
         // The next case is another transfer, not a retry of this one.
         SentOnceKinds::transferOut().guard().clearPending();
         SentOnceKinds::transferIn().guard().clearPending();
+        for (const QString& kept : DocumentSteps::kept(DocumentStepKinds::transfer())) QFile::remove(kept);
     }
     // Taking it back fails too: the user learns which voucher stands.
     server->replyJson(kReceiptAdd, {{"status", "fail"}, {"message", "locked"}});

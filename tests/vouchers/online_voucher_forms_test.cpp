@@ -1,5 +1,6 @@
 #include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "online_vouchers_fixture.h"
+#include "support/client_replies.h"
 #include "core/functions/money.h"
 
 namespace {
@@ -50,6 +51,9 @@ TEST_F(OnlineVoucherFormsTest, ReceiptFromEmployeeOrOtherSendsNeitherIdAndOtherC
         EXPECT_EQ(form.value("bank_id"), "5");
         EXPECT_EQ(form.value("under_account"), "0");
         EXPECT_EQ(to(kJournal).first().form.value("income_account_id"), kind == QLatin1String("other") ? "12" : "");
+        // The summary's answer read before the form goes: one left unread
+        // is kept and looked up by the next summary sent.
+        ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(c.get()); }));
     }
 }
 

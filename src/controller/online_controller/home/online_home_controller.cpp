@@ -1,6 +1,7 @@
 #include "controller/online_controller/home/online_home_controller.h"
 
 #include "controller/online_controller/home/online_home_kpi_reader.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 #include "data/data_source/remote/crud_access.h"
 
 #include <QDebug>
@@ -12,6 +13,9 @@ OnlineHomeController::OnlineHomeController(Clock clock, QObject* parent)
     : HomeDashboardController(std::move(clock), parent), m_data(sharedCrudOr(this)) {}
 
 void OnlineHomeController::onInit() {
+    // Documents whose save was cut off by a lost reply or a stop are
+    // finished at the start: only the steps the server lacks are sent.
+    DocumentSteps::finishAll(this);
     m_branches.ensureBranchesInitialized([this] {
         _initializeData();
         loadKpiData();

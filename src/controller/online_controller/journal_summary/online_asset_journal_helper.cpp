@@ -2,7 +2,7 @@
 
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 #include "core/class/crud_outcome.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -89,8 +89,8 @@ void OnlineAssetJournalHelper::send(const Crud::FormFields& fields, const Lines&
         if (done) done({true, ok, ok ? QString() : text});
     };
     // Sent once: a summary whose reply was lost is looked for on the
-    // entries' list before it is sent again.
-    SentOnceKinds::sendJournalSummary(fields, receiver, [finish](const CrudResult& r) {
+    // entries' list before it is sent again, and kept until it is found.
+    DocumentSteps::sendSummary(fields, receiver, [finish](const CrudResult& r) {
         if (!r.isSuccess()) {
             finish(false, r.error, true);
             return;

@@ -12,7 +12,7 @@
 // and numbers the entries itself: a purchase, the correction of a purchase
 // after a cost edit (a reversal, then the new purchase) and a month's
 // depreciation. Each goes once to the automatic-entry endpoint
-// (SentOnceKinds::sendJournalSummary). A
+// (DocumentSteps::sendSummary). A
 // summary decides nothing for its caller: the asset is saved already. Its
 // outcome goes to `done`; a failure is also written to the error log with
 // its kind and the asset's id.

@@ -1,6 +1,6 @@
 #include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
 #include "core/services/error_log_service.h"
@@ -26,8 +26,8 @@ void OnlineJournalEntryHelper::_post(const QVariantMap& fields, QObject* receive
         if (done) done(outcome);
     };
     // Sent once: a summary whose reply was lost is looked for on the
-    // entries' list before it is sent again.
-    SentOnceKinds::sendJournalSummary(Crud::fieldsOf(fields), receiver, [finish](const CrudResult& r) {
+    // entries' list before it is sent again, and kept until it is found.
+    DocumentSteps::sendSummary(Crud::fieldsOf(fields), receiver, [finish](const CrudResult& r) {
         if (!r.isSuccess()) {
             finish({false, QStringLiteral("فشل الاتصال بالسيرفر")});
             return;
@@ -61,25 +61,51 @@ void OnlineJournalEntryHelper::createSalesInvoiceEntry(const QString& branchId, 
           receiver, std::move(done));
 }
 
+QVariantMap OnlineJournalEntryHelper::receiptVoucherEntryFields(const QString& bankId, const QString& branchId,
+                                                             const QString& paymentSource, const QString& paymentMethod,
+                                                             const QString& treasuryId, const QString& userId,
+                                                             double amount, const QString& voucherId,
+                                                             const ReceiptVoucherExtras& extras) {
+    // The server reads the payer under the name payee_id.
+    return {{QStringLiteral("entry_type"), QStringLiteral("receipt_voucher")},
+            {QStringLiteral("reference_id"), voucherId},
+            {QStringLiteral("amount"), amountText(amount)},
+            {QStringLiteral("payment_method"), paymentMethod},
+            {QStringLiteral("payment_from"), paymentSource},
+            {QStringLiteral("payee_id"), extras.payerId},
+            {QStringLiteral("treasury_id"), treasuryId},
+            {QStringLiteral("bank_id"), bankId},
+            {QStringLiteral("income_account_id"), extras.incomeAccountId},
+            {QStringLiteral("user_id"), userId},
+            {QStringLiteral("branch_id"), branchId},
+            {QStringLiteral("cost_center_id"), onlineIdText(extras.costCenterId)}};
+}
+
 void OnlineJournalEntryHelper::createReceiptVoucherEntry(const QString& bankId, const QString& branchId,
                                                          const QString& paymentSource, const QString& paymentMethod,
                                                          const QString& treasuryId, const QString& userId,
                                                          double amount, const QString& voucherId, QObject* receiver,
                                                          Done done, const ReceiptVoucherExtras& extras) {
-    // The server reads the payer under the name payee_id.
-    _post({{QStringLiteral("entry_type"), QStringLiteral("receipt_voucher")},
-           {QStringLiteral("reference_id"), voucherId},
-           {QStringLiteral("amount"), amountText(amount)},
-           {QStringLiteral("payment_method"), paymentMethod},
-           {QStringLiteral("payment_from"), paymentSource},
-           {QStringLiteral("payee_id"), extras.payerId},
-           {QStringLiteral("treasury_id"), treasuryId},
-           {QStringLiteral("bank_id"), bankId},
-           {QStringLiteral("income_account_id"), extras.incomeAccountId},
-           {QStringLiteral("user_id"), userId},
-           {QStringLiteral("branch_id"), branchId},
-           {QStringLiteral("cost_center_id"), onlineIdText(extras.costCenterId)}},
+    _post(receiptVoucherEntryFields(bankId, branchId, paymentSource, paymentMethod, treasuryId, userId, amount, voucherId,
+                                    extras),
           receiver, std::move(done));
+}
+
+QVariantMap OnlineJournalEntryHelper::purchaseInvoiceEntryFields(const QString& branchId, std::optional<qint64> costCenterId,
+                                                              const QString& invoiceId, const QString& paymentMethod,
+                                                              std::optional<qint64> supplierId, const QString& userId,
+                                                              double netAmount, double taxAmount, double finalAmount) {
+    return {{QStringLiteral("entry_type"), QStringLiteral("purchase_invoice")},
+            {QStringLiteral("reference_id"), invoiceId},
+            {QStringLiteral("total_amount"), amountText(finalAmount)},
+            {QStringLiteral("tax_amount"), amountText(taxAmount)},
+            {QStringLiteral("net_amount"), amountText(netAmount)},
+            {QStringLiteral("amount"), amountText(finalAmount)},
+            {QStringLiteral("payment_method"), paymentMethod},
+            {QStringLiteral("supplier_id"), onlineIdText(supplierId)},
+            {QStringLiteral("user_id"), userId},
+            {QStringLiteral("branch_id"), branchId},
+            {QStringLiteral("cost_center_id"), onlineIdText(costCenterId)}};
 }
 
 void OnlineJournalEntryHelper::createPurchaseInvoiceEntry(const QString& branchId,
@@ -88,18 +114,30 @@ void OnlineJournalEntryHelper::createPurchaseInvoiceEntry(const QString& branchI
                                                           std::optional<qint64> supplierId, const QString& userId,
                                                           double netAmount, double taxAmount, double finalAmount,
                                                           QObject* receiver, Done done) {
-    _post({{QStringLiteral("entry_type"), QStringLiteral("purchase_invoice")},
-           {QStringLiteral("reference_id"), invoiceId},
-           {QStringLiteral("total_amount"), amountText(finalAmount)},
-           {QStringLiteral("tax_amount"), amountText(taxAmount)},
-           {QStringLiteral("net_amount"), amountText(netAmount)},
-           {QStringLiteral("amount"), amountText(finalAmount)},
-           {QStringLiteral("payment_method"), paymentMethod},
-           {QStringLiteral("supplier_id"), onlineIdText(supplierId)},
-           {QStringLiteral("user_id"), userId},
-           {QStringLiteral("branch_id"), branchId},
-           {QStringLiteral("cost_center_id"), onlineIdText(costCenterId)}},
+    _post(purchaseInvoiceEntryFields(branchId, costCenterId, invoiceId, paymentMethod, supplierId, userId, netAmount,
+                                     taxAmount, finalAmount),
           receiver, std::move(done));
+}
+
+QVariantMap OnlineJournalEntryHelper::paymentVoucherEntryFields(const QString& bankId, const QString& branchId,
+                                                             const QString& expenseType, const QString& paymentMethod,
+                                                             const QString& paymentTarget, const QString& treasuryId,
+                                                             double amount, const QString& userId,
+                                                             const QString& voucherId, const PaymentVoucherExtras& extras) {
+    return {{QStringLiteral("entry_type"), QStringLiteral("payment_voucher")},
+            {QStringLiteral("reference_id"), voucherId},
+            {QStringLiteral("amount"), amountText(amount)},
+            {QStringLiteral("net_amount"), amountText(extras.netAmount.value_or(amount))},
+            {QStringLiteral("tax_amount"), amountText(extras.taxAmount)},
+            {QStringLiteral("payment_method"), paymentMethod},
+            {QStringLiteral("payment_to"), paymentTarget},
+            {QStringLiteral("expense_type"), expenseType},
+            {QStringLiteral("expense_account_id"), extras.expenseAccountId},
+            {QStringLiteral("user_id"), userId},
+            {QStringLiteral("branch_id"), branchId},
+            {QStringLiteral("treasury_id"), treasuryId},
+            {QStringLiteral("bank_id"), bankId},
+            {QStringLiteral("cost_center_id"), onlineIdText(extras.costCenterId)}};
 }
 
 void OnlineJournalEntryHelper::createPaymentVoucherEntry(const QString& bankId, const QString& branchId,
@@ -108,20 +146,8 @@ void OnlineJournalEntryHelper::createPaymentVoucherEntry(const QString& bankId, 
                                                          double amount, const QString& userId,
                                                          const QString& voucherId, QObject* receiver, Done done,
                                                          const PaymentVoucherExtras& extras) {
-    _post({{QStringLiteral("entry_type"), QStringLiteral("payment_voucher")},
-           {QStringLiteral("reference_id"), voucherId},
-           {QStringLiteral("amount"), amountText(amount)},
-           {QStringLiteral("net_amount"), amountText(extras.netAmount.value_or(amount))},
-           {QStringLiteral("tax_amount"), amountText(extras.taxAmount)},
-           {QStringLiteral("payment_method"), paymentMethod},
-           {QStringLiteral("payment_to"), paymentTarget},
-           {QStringLiteral("expense_type"), expenseType},
-           {QStringLiteral("expense_account_id"), extras.expenseAccountId},
-           {QStringLiteral("user_id"), userId},
-           {QStringLiteral("branch_id"), branchId},
-           {QStringLiteral("treasury_id"), treasuryId},
-           {QStringLiteral("bank_id"), bankId},
-           {QStringLiteral("cost_center_id"), onlineIdText(extras.costCenterId)}},
+    _post(paymentVoucherEntryFields(bankId, branchId, expenseType, paymentMethod, paymentTarget, treasuryId, amount, userId,
+                                    voucherId, extras),
           receiver, std::move(done));
 }
 

@@ -21,7 +21,7 @@ struct OnlinePaymentVoucherExtras {
 };
 
 // Summaries of automatic entries sent to the company server, which builds
-// the lines itself, each sent once (SentOnceKinds::sendJournalSummary).
+// the lines itself, each sent once (DocumentSteps::sendSummary).
 // Nothing here tests a switch or queues. Every
 // field goes as text: amounts with a fractional part (100 as "100.0"), an
 // absent id as empty text. The answer goes to `done` (dropped when receiver
@@ -58,6 +58,23 @@ public:
                                           const QString& paymentTarget, const QString& treasuryId, double amount,
                                           const QString& userId, const QString& voucherId, QObject* receiver,
                                           Done done, const PaymentVoucherExtras& extras = {});
+    // The fields createPurchaseInvoiceEntry sends.
+    static QVariantMap purchaseInvoiceEntryFields(const QString& branchId, std::optional<qint64> costCenterId,
+                                                  const QString& invoiceId, const QString& paymentMethod,
+                                                  std::optional<qint64> supplierId, const QString& userId,
+                                                  double netAmount, double taxAmount, double finalAmount);
+    // The fields createReceiptVoucherEntry sends, as paymentVoucherEntryFields.
+    static QVariantMap receiptVoucherEntryFields(const QString& bankId, const QString& branchId,
+                                                 const QString& paymentSource, const QString& paymentMethod,
+                                                 const QString& treasuryId, const QString& userId, double amount,
+                                                 const QString& voucherId, const ReceiptVoucherExtras& extras = {});
+    // The fields createPaymentVoucherEntry sends (a voucher's summary kept
+    // as a step of its document, its number "{{n}}" until that step is stored).
+    static QVariantMap paymentVoucherEntryFields(const QString& bankId, const QString& branchId,
+                                                 const QString& expenseType, const QString& paymentMethod,
+                                                 const QString& paymentTarget, const QString& treasuryId, double amount,
+                                                 const QString& userId, const QString& voucherId,
+                                                 const PaymentVoucherExtras& extras = {});
     static void createSalaryEntry(const QString& branchId, std::optional<qint64> costCenterId, qint64 employeeId,
                                   const QString& payingAccountId, qint64 salaryId, const QString& userId,
                                   double grossAmount, double netAmount, QObject* receiver, Done done);

@@ -1,5 +1,5 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 
 #include "data/model/default_cash_holder.h"
 #include "controller/expenses/expense_navigation.h"
@@ -31,17 +31,10 @@ void expenseHoldersOf(const QJsonArray& rows, QList<Holder>& list, std::optional
     if (at >= 0) chosen = list.at(at).id;
 }
 
-// A reply's id as text: whole numbers without a decimal point.
-QString expenseReplyId(const QJsonObject& data, const char* key) {
-    const QJsonValue v = data.value(QString::fromLatin1(key));
-    if (v.isUndefined() || v.isNull()) return {};
-    return BranchesMixin::idText(v);
-}
-
 }  // namespace
 
 OnlineExpensesAddControllerImp::OnlineExpensesAddControllerImp(QObject* parent)
-    : ExpenseEntryForm(parent), m_expenses(Crud::get()), m_vouchers(Crud::get()), m_treasuries(Crud::get()),
+    : ExpenseEntryForm(parent), m_treasuries(Crud::get()),
       m_banks(Crud::get()) {}
 
 void OnlineExpensesAddControllerImp::onInit() {
@@ -53,6 +46,9 @@ void OnlineExpensesAddControllerImp::onInit() {
         guard->loadTreasuriesAndBanks();
         guard->_loadExpenseAccounts();
     });
+    // An expense whose save was cut off (a reply lost, the program stopped)
+    // is finished when the page opens.
+    finishKeptExpenses();
 }
 
 QString OnlineExpensesAddControllerImp::userIdText() const {
@@ -162,6 +158,33 @@ Crud::FormFields OnlineExpensesAddControllerImp::voucherFields(const QString& ex
             {QStringLiteral("created_by"), userIdText()}};
 }
 
+QList<DocumentSteps::Planned> OnlineExpensesAddControllerImp::plannedSteps() const {
+    QList<DocumentSteps::Planned> steps{{0, expenseFields(), invoiceImage.value_or(QString())},
+                                        {1, voucherFields(QStringLiteral("{{0}}"), QString()), {}}};
+    if (!FeaturesHelper::journalAutoExpenses()) return steps;
+    const bool cash = paymentMethod == QLatin1String("cash");
+    OnlinePaymentVoucherExtras extras;
+    extras.costCenterId = costCenterId;
+    extras.expenseAccountId = selectedAccountId ? QString::number(*selectedAccountId) : QString();
+    // The amounts the expense was stored with, in halalas.
+    extras.netAmount = storedNet();
+    extras.taxAmount = storedTax();
+    steps.append({2, Crud::fieldsOf(OnlineJournalEntryHelper::paymentVoucherEntryFields(
+                         cash ? QString() : selectedBankId.value_or(QString()), selectedBranchId().value_or(QString()),
+                         selectedCategory.value_or(QString()) + QStringLiteral(" - ") + titleController.text(), paymentMethod,
+                         QStringLiteral("expense"), cash ? selectedTreasuryId.value_or(QString()) : QString(),
+                         useTax ? finalAmount() : storedNet(), userIdText(), QStringLiteral("{{1}}"), extras)),
+                  {}});
+    return steps;
+}
+
+void OnlineExpensesAddControllerImp::finishKeptExpenses() {
+    QPointer<OnlineExpensesAddControllerImp> guard(this);
+    DocumentSteps::finishKept(DocumentStepKinds::expense(), this, [guard](const DocumentSteps::Outcome& o) {
+        if (guard) guard->tellKept(o, false);
+    });
+}
+
 void OnlineExpensesAddControllerImp::addExpense(bool shouldNavigate) {
     if (m_status == StatusRequest::loading) return;
     if (selectedBranchId() == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
@@ -169,80 +192,108 @@ void OnlineExpensesAddControllerImp::addExpense(bool shouldNavigate) {
         return;
     }
     if (!passesChecks()) return;
-    setStatus(StatusRequest::loading);
     QPointer<OnlineExpensesAddControllerImp> guard(this);
-    m_expenses.addData(expenseFields(), invoiceImage, this, [guard, shouldNavigate](const CrudResult& r) {
-        if (!guard) return;
-        if (CrudOutcome::accepted(r)) {
-            QString id = expenseReplyId(r.data, "id");
-            if (id.isEmpty()) id = expenseReplyId(r.data, "expense_id");
-            guard->m_status = StatusRequest::success;
-            guard->afterExpenseSaved(id, shouldNavigate);
-            return;
-        }
-        // Nothing was saved: the form stays as typed and usable, and says why.
-        guard->setStatus(StatusRequest::none);
-        QString why;
-        if (r.isSuccess()) {
-            why = r.data.value(QStringLiteral("message")).toString();
-            if (why.isEmpty()) why = QStringLiteral("فشل حفظ المصروف");
-        } else {
-            why = statusRequestText(r.status) + (r.error.isEmpty() ? QString() : QStringLiteral(": ") + r.error);
-        }
-        CustomDefaultDialogs::error(txt("105"), why);
-    });
+    const QStringList kept = DocumentSteps::kept(DocumentStepKinds::expense());
+    // An expense whose save was cut off is finished first: the steps the
+    // server holds are found on its lists, the others sent once. The form
+    // is that expense when it holds the same fields; otherwise it waits.
+    const QString record = kept.isEmpty() ? DocumentSteps::begin(DocumentStepKinds::expense(), plannedSteps()) : kept.first();
+    const Crud::FormFields typed = expenseFields();
+    setStatus(StatusRequest::loading);
+    DocumentSteps::run(DocumentStepKinds::expense(), record, this,
+                       [guard, shouldNavigate, typed, earlier = !kept.isEmpty()](const DocumentSteps::Outcome& o) {
+                           if (!guard) return;
+                           if (earlier && o.first != typed) {
+                               guard->setStatus(StatusRequest::none);
+                               guard->tellKept(o, true);
+                               return;
+                           }
+                           guard->afterSteps(o, shouldNavigate);
+                       });
 }
 
-void OnlineExpensesAddControllerImp::afterExpenseSaved(const QString& expenseId, bool shouldNavigate) {
-    QPointer<OnlineExpensesAddControllerImp> guard(this);
-    const Crud::FormFields numberFields{{QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}};
-    m_vouchers.generateVoucherNumber(numberFields, this, [guard, expenseId, shouldNavigate](const CrudResult& n) {
-        if (!guard) return;
-        QString number = n.isSuccess() ? n.data.value(QStringLiteral("voucher_number")).toVariant().toString() : QString();
-        if (number.isEmpty()) number = QStringLiteral("PV-AUTO");
-        // Sent once, under a mark of its own expense.
-        const SentOnceKind& kind = SentOnceKinds::expenseVoucher();
-        kind.send(guard->voucherFields(expenseId, number), guard, [guard, expenseId, shouldNavigate, &kind](const OnlineSaleGuard::Outcome& v) {
-            if (!guard) return;
-            using K = OnlineSaleGuard::Outcome::Kind;
-            if (v.kind != K::Saved) {
-                const QString why = v.kind == K::NoAnswer ? kind.unreadText(v) : v.message;
-                Console::print(QStringLiteral("⚠️ فشل السند: ") + why);
-                return guard->finishSave(translateDatabase(QStringLiteral("تم حفظ المصروف، لكن فشل سند الصرف: "),
-                                                           QStringLiteral("The expense was saved, but its payment voucher failed: ")) +
-                                             why,
-                                         shouldNavigate);
-            }
-            const QString voucherId = v.invoiceId;
-            if (!FeaturesHelper::journalAutoExpenses() || !kind.guard(expenseId).bookOnce(voucherId))
-                return guard->finishSave({}, shouldNavigate);
-            const bool cash = guard->paymentMethod == QLatin1String("cash");
-            OnlinePaymentVoucherExtras extras;
-            extras.costCenterId = guard->costCenterId;
-            extras.expenseAccountId = guard->selectedAccountId ? QString::number(*guard->selectedAccountId) : QString();
-            // The amounts the expense was stored with, in halalas.
-            extras.netAmount = guard->storedNet();
-            extras.taxAmount = guard->storedTax();
-            OnlineJournalEntryHelper::createPaymentVoucherEntry(
-                cash ? QString() : guard->selectedBankId.value_or(QString()), guard->selectedBranchId().value_or(QString()),
-                guard->selectedCategory.value_or(QString()) + QStringLiteral(" - ") + guard->titleController.text(),
-                guard->paymentMethod, QStringLiteral("expense"), cash ? guard->selectedTreasuryId.value_or(QString()) : QString(),
-                guard->useTax ? guard->finalAmount() : guard->storedNet(), guard->userIdText(), voucherId, guard,
-                [guard, expenseId, voucherId, shouldNavigate](const OnlineJournalEntryHelper::Outcome& o) {
-                    if (!guard) return;
-                    if (!o.ok) {
-                        Console::print(QStringLiteral("⚠️ خطأ في السند/القيد التلقائي: ") + o.error);
-                        return guard->finishSave(translateDatabase(QStringLiteral("تم حفظ المصروف وسنده، لكن فشل القيد: "),
-                                                                   QStringLiteral("The expense and its voucher were saved, but the journal entry failed: ")) +
-                                                     o.error,
-                                                 shouldNavigate);
-                    }
-                    Console::print(QStringLiteral("✅ مصروف ") + expenseId + QStringLiteral(" → سند ") + voucherId);
-                    guard->finishSave({}, shouldNavigate);
-                },
-                extras);
-        }, expenseId);
-    });
+QString OnlineExpensesAddControllerImp::stepText(const DocumentSteps::Outcome& o) {
+    const QString expenseId = o.ids.value(0);
+    const QString voucherId = o.ids.value(1);
+    using K = DocumentSteps::Outcome::Kind;
+    if (o.kind == K::Unanswered) {
+        // What is stored stays stored: the next save looks each step up
+        // and sends only what the server lacks.
+        const QString again = translateDatabase(QStringLiteral(" احفظ مرة أخرى لإكماله: يُبحث عمّا حفظه الخادم ولا يُرسل إلا ما ينقص."),
+                                                QStringLiteral(" Save again to finish it: what the server holds is looked up and only what is missing is sent."));
+        if (o.step == 0) return o.message + QLatin1Char('.') + again;
+        if (o.step == 1)
+            return translateDatabase(QStringLiteral("حُفظ المصروف رقم %1، ولم يكتمل سند صرفه: "),
+                                     QStringLiteral("Expense %1 was saved; its payment voucher is not finished: "))
+                       .arg(expenseId) +
+                   o.message + QLatin1Char('.') + again;
+        return translateDatabase(QStringLiteral("حُفظ المصروف رقم %1 وسند صرفه رقم %2، ولم يكتمل قيده: "),
+                                 QStringLiteral("Expense %1 and its payment voucher %2 were saved; the journal entry is not finished: "))
+                   .arg(expenseId, voucherId) +
+               o.message + QLatin1Char('.') + again;
+    }
+    // A refused summary ends nothing: the expense and its voucher stand.
+    if (o.kind == K::Finished)
+        return translateDatabase(QStringLiteral("تم حفظ المصروف وسنده، لكن فشل القيد: "),
+                                 QStringLiteral("The expense and its voucher were saved, but the journal entry failed: ")) +
+               o.refused.value(0).second;
+    return translateDatabase(QStringLiteral("تم حفظ المصروف، لكن فشل سند الصرف: "),
+                             QStringLiteral("The expense was saved, but its payment voucher failed: ")) +
+           o.message;
+}
+
+void OnlineExpensesAddControllerImp::tellKept(const DocumentSteps::Outcome& o, bool atSave) {
+    using K = DocumentSteps::Outcome::Kind;
+    if (o.kind == K::UnderWay || o.kind == K::Cancelled) return;
+    QString text;
+    if (o.kind == K::Finished && !o.refused.isEmpty())
+        text = stepText(o);
+    else if (o.kind == K::Finished)
+        text = translateDatabase(QStringLiteral("اكتمل المصروف السابق رقم %1 الذي انقطع حفظه: ما كان ينقصه على الخادم الآن."),
+                                 QStringLiteral("The earlier expense %1, whose save was cut off, is finished: what it lacked is on the server now."))
+                   .arg(o.ids.value(0)) +
+               (atSave ? translateDatabase(QStringLiteral(" المصروف الذي في النموذج لم يُحفظ بعد."),
+                                           QStringLiteral(" The expense in the form is not saved yet."))
+                       : QString());
+    else if (o.kind == K::Refused && o.step == 0)
+        text = o.message;
+    else
+        text = stepText(o);
+    ErrorLogService::logError(QStringLiteral("expenses.online"), text, QString());
+    CustomDefaultDialogs::warning(txt("483"), text);
+}
+
+void OnlineExpensesAddControllerImp::afterSteps(const DocumentSteps::Outcome& o, bool shouldNavigate) {
+    using K = DocumentSteps::Outcome::Kind;
+    switch (o.kind) {
+    case K::Finished:
+        Console::print(QStringLiteral("✅ مصروف ") + o.ids.value(0) + QStringLiteral(" → سند ") + o.ids.value(1));
+        m_status = StatusRequest::success;
+        return finishSave(o.refused.isEmpty() ? QString() : stepText(o), shouldNavigate);
+    case K::Refused:
+        if (o.step > 0) {
+            Console::print(QStringLiteral("⚠️ فشل السند/القيد: ") + o.message);
+            m_status = StatusRequest::success;
+            return finishSave(stepText(o), shouldNavigate);
+        }
+        break;
+    case K::Unanswered:
+    case K::Cancelled:
+    case K::UnderWay:
+        break;
+    }
+    // Nothing more was saved: the form stays as typed and usable, and says why.
+    setStatus(StatusRequest::none);
+    if (o.kind == K::Refused) {
+        CustomDefaultDialogs::error(txt("105"), o.message.isEmpty() ? QStringLiteral("فشل حفظ المصروف") : o.message);
+    } else if (o.kind == K::Unanswered) {
+        const QString text = stepText(o);
+        ErrorLogService::logError(QStringLiteral("expenses.online"), text, QString());
+        CustomDefaultDialogs::error(txt("105"), text);
+    } else if (o.kind == K::UnderWay) {
+        CustomDefaultDialogs::warning(txt("483"), translateDatabase(QStringLiteral("ما زال مصروف سابق انقطع حفظه قيد الإكمال؛ احفظ مرة أخرى بعد انتهائه."),
+                                                                    QStringLiteral("An earlier expense whose save was cut off is still being finished; save again once it ends.")));
+    }
 }
 
 void OnlineExpensesAddControllerImp::finishSave(const QString& warning, bool shouldNavigate) {

@@ -2,13 +2,14 @@
 
 #include "controller/branches/branches_mixin.h"
 #include "controller/expenses/expense_entry_form.h"
-#include "data/data_source/remote/expenses_data/online_expenses_data.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
-#include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
 
 // The online entry form "/onlineExpensesAdd": the branch's cash boxes,
 // banks and expense accounts from the server; the save sends the expense,
-// then its payment voucher, then (switch on) the journal summary.
+// then its payment voucher, then (switch on) the journal summary, as the
+// steps of one document (DocumentSteps): a lost reply at any step leaves the
+// rest to the next Save or the next opening of the page.
 class OnlineExpensesAddControllerImp : public ExpenseEntryForm {
     Q_OBJECT
 public:
@@ -34,14 +35,22 @@ public:
     Crud::FormFields expenseFields() const;
     Crud::FormFields voucherFields(const QString& expenseId, const QString& voucherNumber) const;
 
+    // The expense, its voucher and (switch on) its summary as one document's
+    // steps, the later ones naming the earlier ones' numbers.
+    QList<DocumentSteps::Planned> plannedSteps() const;
+    // Finishes the kept expenses whose save was cut off.
+    void finishKeptExpenses();
+
 private:
-    void afterExpenseSaved(const QString& expenseId, bool shouldNavigate);
+    void afterSteps(const DocumentSteps::Outcome& o, bool shouldNavigate);
+    // What a run of an earlier kept expense came to; atSave: the form's own
+    // expense waits for the next Save.
+    void tellKept(const DocumentSteps::Outcome& o, bool atSave);
+    static QString stepText(const DocumentSteps::Outcome& o);
     void finishSave(const QString& warning, bool shouldNavigate);
     QString userIdText() const;
 
     BranchesMixin m_branches{this};
-    OnlineExpensesData m_expenses;
-    OnlinePaymentVoucherData m_vouchers;
     OnlineTreasuryData m_treasuries;
     OnlineBankData m_banks;
     int m_loadGeneration = 0;

@@ -1,5 +1,5 @@
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 
 #include "core/functions/app_clock.h"
 
@@ -115,35 +115,49 @@ Crud::FormFields OnlineTransferControllerImp::voucherFields(bool payment, const 
     return f;
 }
 
-void OnlineTransferControllerImp::_postVoucher(const Crud::FormFields& fields, bool payment, std::function<void(const Posted&)> done) {
-    Posted p;
+namespace {
+
+// A transfer's payment voucher as a try sends it, less the number each try
+// is given: the transfer it is of.
+Crud::FormFields transferFace(const Crud::FormFields& out) {
+    Crud::FormFields face;
+    for (const auto& f : out)
+        if (f.first != QLatin1String("voucher_number")) face.append(f);
+    return face;
+}
+
+QString transferField(const Crud::FormFields& fields, const char* name) {
     for (const auto& f : fields)
-        if (f.first == QLatin1String("voucher_number")) p.number = f.second.toString();
-    const SentOnceKind& kind = payment ? SentOnceKinds::transferOut() : SentOnceKinds::transferIn();
-    // Sent once: a voucher whose reply was lost is looked for on the
-    // server's list before it is sent again.
-    kind.send(fields, this, [p, done, &kind](const OnlineSaleGuard::Outcome& o) mutable {
-        using K = OnlineSaleGuard::Outcome::Kind;
-        switch (o.kind) {
-        case K::Saved:
-            p.ok = true;
-            p.voucherId = o.invoiceId;
-            break;
-        case K::Cancelled:
-            p.cancelled = true;
-            break;
-        case K::NoAnswer:
-            qWarning().noquote() << QStringLiteral("❌ خطأ في إرسال السند: ") + o.message;
-            p.unanswered = !o.notSent;
-            p.message = kind.unreadText(o);
-            break;
-        case K::CreditLimit:
-        case K::Refused:
-            p.message = o.message.isEmpty() ? txt("716") : o.message;
-            break;
-        }
-        done(p);
-    });
+        if (f.first == QLatin1String(name)) return f.second.toString();
+    return {};
+}
+
+}  // namespace
+
+QList<DocumentSteps::Planned> OnlineTransferControllerImp::plannedSteps(const Crud::FormFields& out, double amount,
+                                                                         const QString& description, const QString& userId,
+                                                                         const QString& date) const {
+    const bool fromBox = fromType == TransferSource::treasury;
+    const bool toBox = toType == TransferSource::treasury;
+    const Crud::FormFields in = voucherFields(
+        false, toBox ? std::nullopt : toBankId, toBox ? toTreasuryId : std::nullopt, toBox ? QStringLiteral("cash") : QStringLiteral("bank"),
+        translateDatabase(QStringLiteral("تحويل وارد"), QStringLiteral("Incoming transfer")) + QStringLiteral(": ") + description, amount,
+        date, userId);
+    QList<DocumentSteps::Planned> steps{{0, out, {}}, {1, in, {}}};
+    if (!FeaturesHelper::journalAutoTransfer()) return steps;
+    // Each voucher's summary, sent once both vouchers are on the server.
+    const QString branch = selectedBranchId().value_or(QString());
+    OnlinePaymentVoucherExtras pay;
+    pay.netAmount = amount;
+    steps.append({2, Crud::fieldsOf(OnlineJournalEntryHelper::paymentVoucherEntryFields(
+                         fromBankId.value_or(QString()), branch, description, fromBox ? QStringLiteral("cash") : QStringLiteral("bank"),
+                         QStringLiteral("other"), fromTreasuryId.value_or(QString()), amount, userId, QStringLiteral("{{0}}"), pay)),
+                  {}});
+    steps.append({3, Crud::fieldsOf(OnlineJournalEntryHelper::receiptVoucherEntryFields(
+                         toBankId.value_or(QString()), branch, QStringLiteral("other"), toBox ? QStringLiteral("cash") : QStringLiteral("bank"),
+                         toTreasuryId.value_or(QString()), userId, amount, QStringLiteral("{{1}}"))),
+                  {}});
+    return steps;
 }
 
 QString OnlineTransferControllerImp::unconfirmedTitle() {
@@ -172,111 +186,87 @@ void OnlineTransferControllerImp::doTransfer() {
     const QString date = transferDate.date().toString(QStringLiteral("yyyy-MM-dd"));
     const QString description = descriptionController.text().isEmpty() ? _buildDefaultDescription() : descriptionController.text();
     const bool fromBox = fromType == TransferSource::treasury;
-    const bool toBox = toType == TransferSource::treasury;
     const Crud::FormFields out =
         voucherFields(true, fromBox ? std::nullopt : fromBankId, fromBox ? fromTreasuryId : std::nullopt,
                       fromBox ? QStringLiteral("cash") : QStringLiteral("bank"),
                       translateDatabase(QStringLiteral("تحويل صادر"), QStringLiteral("Outgoing transfer")) + QStringLiteral(": ") + description,
                       amount, date, userId);
+    // A transfer whose save was cut off (a voucher's reply lost, the
+    // program stopped) is finished first: only what the server lacks is
+    // sent. The form is that transfer when its payment voucher's face is the
+    // same; otherwise the form waits for the next press.
+    const QStringList kept = DocumentSteps::kept(DocumentStepKinds::transfer());
+    const QString record =
+        kept.isEmpty() ? DocumentSteps::begin(DocumentStepKinds::transfer(), plannedSteps(out, amount, description, userId, date))
+                       : kept.first();
     QPointer<OnlineTransferControllerImp> guard(this);
-    const auto received = [guard, amount, description, userId, date, toBox](const Posted& payment) {
-        if (!guard) return;
-        // A refused payment voucher ends the transfer: nothing went in either.
-        if (payment.cancelled) return guard->failTransfer({});
-        if (!payment.ok) return guard->failTransfer(payment.message, payment.unanswered);
-        const Crud::FormFields in = guard->voucherFields(
-            false, toBox ? std::nullopt : guard->toBankId, toBox ? guard->toTreasuryId : std::nullopt,
-            toBox ? QStringLiteral("cash") : QStringLiteral("bank"),
-            translateDatabase(QStringLiteral("تحويل وارد"), QStringLiteral("Incoming transfer")) + QStringLiteral(": ") + description, amount,
-            date, userId);
-        guard->_postVoucher(in, false, [guard, amount, description, userId, payment](const Posted& receipt) {
-            if (!guard) return;
-            if (receipt.ok) {
-                guard->m_paidOut.reset();
-                return guard->afterBothVouchers(amount, description, userId, payment, receipt);
-            }
-            // The receipt voucher may be on the server, or the user let the
-            // question go: the payment voucher stays, and the next try of
-            // this transfer sends the receipt voucher alone.
-            if (receipt.unanswered || receipt.cancelled) return guard->failTransfer(receipt.message, receipt.unanswered);
-            guard->m_paidOut.reset();
-            // The money left the source but never arrived: take the payment voucher back.
-            OnlinePaymentVoucherData(Crud::get()).deleteData(
-                {{QStringLiteral("id"), payment.voucherId}}, guard, [guard, receipt, payment](const CrudResult& r) {
-                    if (!guard) return;
-                    if (transferReplyOk(r))
-                        return guard->failTransfer(receipt.message +
-                                                   translateDatabase(QStringLiteral(" (أُلغي سند الصرف)"),
-                                                                     QStringLiteral(" (the payment voucher was taken back)")));
-                    guard->failTransfer(receipt.message +
-                                        translateDatabase(QStringLiteral(" — تعذّر إلغاء سند الصرف ") + payment.number,
-                                                          QStringLiteral(" — the payment voucher ") + payment.number +
-                                                              QStringLiteral(" could not be taken back")));
-                });
-        });
-    };
-    // The face of the payment voucher: its fields less the number each try is given.
-    Crud::FormFields face;
-    for (const auto& f : out)
-        if (f.first != QLatin1String("voucher_number")) face.append(f);
-    if (m_paidOut && face == m_paidOutFace) return received(*m_paidOut);
-    m_paidOut.reset();
-    _postVoucher(out, true, [guard, received, face](const Posted& payment) {
-        if (guard && payment.ok) {
-            guard->m_paidOut = payment;
-            guard->m_paidOutFace = face;
-        }
-        received(payment);
-    });
+    DocumentSteps::run(DocumentStepKinds::transfer(), record, this,
+                       [guard, face = transferFace(out), earlier = !kept.isEmpty()](const DocumentSteps::Outcome& o) {
+                           if (!guard) return;
+                           using K = DocumentSteps::Outcome::Kind;
+                           switch (o.kind) {
+                           case K::Finished:
+                               if (earlier && transferFace(o.first) != face) return guard->afterEarlierTransfer(o);
+                               return guard->afterBothVouchers(o);
+                           case K::Unanswered:
+                               return guard->failTransfer(o.message, true);
+                           case K::Cancelled:
+                               return guard->failTransfer({});
+                           case K::UnderWay:
+                               return guard->failTransfer(translateDatabase(
+                                   QStringLiteral("ما زال تحويل سابق انقطع حفظه قيد الإكمال؛ أعد المحاولة بعد انتهائه."),
+                                   QStringLiteral("An earlier transfer whose save was cut off is still being finished; try again once it ends.")));
+                           case K::Refused:
+                               break;
+                           }
+                           const QString why = o.message.isEmpty() ? txt("716") : o.message;
+                           // A refused payment voucher ends the transfer: nothing went in either.
+                           if (o.step == 0) return guard->failTransfer(why);
+                           guard->takeBack(o.ids.value(0), transferField(o.first, "voucher_number"), why);
+                       });
 }
 
-void OnlineTransferControllerImp::afterBothVouchers(double amount, const QString& description, const QString& userId,
-                                                    const Posted& payment, const Posted& receipt) {
+void OnlineTransferControllerImp::takeBack(const QString& voucherId, const QString& number, const QString& why) {
     QPointer<OnlineTransferControllerImp> guard(this);
-    auto warnings = std::make_shared<QStringList>();
-    const auto finish = [guard, warnings] {
-        if (!guard) return;
-        guard->isLoading = false;
-        Q_EMIT guard->changed();
-        guard->loadData([guard, warnings] {
+    // The money left the source but never arrived: take the payment voucher back.
+    OnlinePaymentVoucherData(Crud::get()).deleteData(
+        {{QStringLiteral("id"), voucherId}}, this, [guard, why, number](const CrudResult& r) {
             if (!guard) return;
-            CustomDefaultDialogs::success(txt("24"), translateDatabase(QStringLiteral("تم التحويل بنجاح"),
-                                                                       QStringLiteral("Transfer completed successfully")));
-            if (!warnings->isEmpty()) CustomDefaultDialogs::warning(txt("483"), warnings->join(QLatin1Char('\n')));
-            guard->amountController.setText(QString());
-            guard->descriptionController.setText(QString());
-            Q_EMIT guard->changed();
+            if (transferReplyOk(r))
+                return guard->failTransfer(why + translateDatabase(QStringLiteral(" (أُلغي سند الصرف)"),
+                                                                   QStringLiteral(" (the payment voucher was taken back)")));
+            guard->failTransfer(why + translateDatabase(QStringLiteral(" — تعذّر إلغاء سند الصرف ") + number,
+                                                        QStringLiteral(" — the payment voucher ") + number +
+                                                            QStringLiteral(" could not be taken back")));
         });
-    };
-    if (!FeaturesHelper::journalAutoTransfer()) return finish();
-    const QString branch = selectedBranchId().value_or(QString());
-    const auto warn = [warnings](const QString& number, const QString& error) {
-        warnings->append(translateDatabase(QStringLiteral("فشل إنشاء القيد التلقائي للسند "), QStringLiteral("The journal entry of voucher ")) +
-                         number + translateDatabase(QStringLiteral(": "), QStringLiteral(" failed: ")) + error);
-    };
-    const bool fromBox = fromType == TransferSource::treasury;
-    const bool toBox = toType == TransferSource::treasury;
-    // Each voucher's summary goes once, whatever a retry found.
-    const bool payOnce = SentOnceKinds::transferOut().guard().bookOnce(payment.voucherId);
-    const bool receiveOnce = SentOnceKinds::transferIn().guard().bookOnce(receipt.voucherId);
-    const auto receiveEntry = [guard, warn, finish, amount, userId, branch, toBox, receipt, receiveOnce] {
-        if (!guard || !receiveOnce || !FeaturesHelper::journalAutoTransfer()) return finish();
-        OnlineJournalEntryHelper::createReceiptVoucherEntry(
-            guard->toBankId.value_or(QString()), branch, QStringLiteral("other"), toBox ? QStringLiteral("cash") : QStringLiteral("bank"),
-            guard->toTreasuryId.value_or(QString()), userId, amount, receipt.voucherId, guard,
-            [warn, finish, receipt](const OnlineJournalEntryHelper::Outcome& r) {
-                if (!r.ok) warn(receipt.number, r.error);
-                finish();
-            });
-    };
-    if (!payOnce) return receiveEntry();
-    OnlinePaymentVoucherExtras pay;
-    pay.netAmount = amount;
-    OnlineJournalEntryHelper::createPaymentVoucherEntry(
-        fromBankId.value_or(QString()), branch, description, fromBox ? QStringLiteral("cash") : QStringLiteral("bank"),
-        QStringLiteral("other"), fromTreasuryId.value_or(QString()), amount, userId, payment.voucherId, this,
-        [warn, receiveEntry, payment](const OnlineJournalEntryHelper::Outcome& o) {
-            if (!o.ok) warn(payment.number, o.error);
-            receiveEntry();
-        });
+}
+
+void OnlineTransferControllerImp::afterEarlierTransfer(const DocumentSteps::Outcome& o) {
+    isLoading = false;
+    Q_EMIT changed();
+    CustomDefaultDialogs::warning(
+        txt("483"), translateDatabase(QStringLiteral("اكتمل تحويل سابق انقطع حفظه (سند الصرف %1). التحويل الذي في النموذج لم يُحفظ بعد."),
+                                      QStringLiteral("An earlier transfer whose save was cut off is finished (payment voucher %1). "
+                                                     "The transfer in the form is not saved yet."))
+                        .arg(transferField(o.first, "voucher_number")));
+    loadData({});
+}
+
+void OnlineTransferControllerImp::afterBothVouchers(const DocumentSteps::Outcome& o) {
+    QStringList warnings;
+    for (const auto& [step, error] : o.refused)
+        warnings.append(translateDatabase(QStringLiteral("فشل إنشاء القيد التلقائي للسند "), QStringLiteral("The journal entry of voucher ")) +
+                        o.ids.value(step - 2) + translateDatabase(QStringLiteral(": "), QStringLiteral(" failed: ")) + error);
+    isLoading = false;
+    Q_EMIT changed();
+    QPointer<OnlineTransferControllerImp> guard(this);
+    loadData([guard, warnings] {
+        if (!guard) return;
+        CustomDefaultDialogs::success(txt("24"), translateDatabase(QStringLiteral("تم التحويل بنجاح"),
+                                                                   QStringLiteral("Transfer completed successfully")));
+        if (!warnings.isEmpty()) CustomDefaultDialogs::warning(txt("483"), warnings.join(QLatin1Char('\n')));
+        guard->amountController.setText(QString());
+        guard->descriptionController.setText(QString());
+        Q_EMIT guard->changed();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "controller/newest_load.h"
 #include "controller/treasury/transfer_controller.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 #include "core/class/crud.h"
 #include "controller/branches/branches_mixin.h"
 
@@ -11,7 +12,9 @@
 // and banks from the company server; a transfer is a payment voucher out of
 // the source and a receipt voucher into the destination ("TR-" numbers,
 // source "transfer"), then (switch on) their two journal summaries, sent
-// only after both vouchers; a refused receipt takes the payment voucher back.
+// only after both vouchers, as the steps of one document (DocumentSteps: a
+// lost reply leaves the rest to the next press or the next start); a refused
+// receipt takes the payment voucher back.
 class OnlineTransferControllerImp : public TransferControllerImp {
     Q_OBJECT
 public:
@@ -37,18 +40,16 @@ public:
                                    const QString& method, const QString& description, double amount, const QString& date,
                                    const QString& userId) const;
 
+    // The transfer's two vouchers and (switch on) their summaries as one
+    // document's steps; out: the payment voucher's fields.
+    QList<DocumentSteps::Planned> plannedSteps(const Crud::FormFields& out, double amount, const QString& description,
+                                               const QString& userId, const QString& date) const;
+
 private:
-    struct Posted {
-        bool ok = false;
-        QString voucherId;
-        QString number;
-        QString message;
-        bool cancelled = false;  // let go at the retry's question: nothing sent
-        bool unanswered = false;  // no reply read: the voucher may be on the server
-    };
-    void _postVoucher(const Crud::FormFields& fields, bool payment, std::function<void(const Posted&)> done);
-    void afterBothVouchers(double amount, const QString& description, const QString& userId, const Posted& payment,
-                           const Posted& receipt);
+    void afterBothVouchers(const DocumentSteps::Outcome& o);
+    void afterEarlierTransfer(const DocumentSteps::Outcome& o);
+    // A refused receipt voucher: the payment voucher is deleted again.
+    void takeBack(const QString& voucherId, const QString& number, const QString& why);
     // A refusal says why under "105" after "Transfer failed: "; a lost
     // reply (unanswered: a voucher may be on the server) says that it may
     // already be saved, under a title that does not call it failed.
@@ -57,10 +58,5 @@ private:
 
     BranchesMixin m_branches{this};
     NewestLoad m_loads;
-    // The payment voucher of a transfer whose receipt voucher got no answer,
-    // with the face it was sent with (its fields less its number): the next
-    // try of the same transfer sends only the receipt voucher.
-    std::optional<Posted> m_paidOut;
-    Crud::FormFields m_paidOutFace;
 };
 using OnlineTransferController = OnlineTransferControllerImp;

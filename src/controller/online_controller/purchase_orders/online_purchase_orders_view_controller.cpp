@@ -1,4 +1,5 @@
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
+#include "controller/online_controller/sent_once/document_steps.h"
 #include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/functions/app_clock.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
@@ -18,8 +19,6 @@
 #include <QUrl>
 
 namespace {
-
-double replyNumber(const QJsonObject& o, const QString& key) { return JsonRead::safeDouble(o.value(key).toVariant()); }
 
 std::optional<qint64> onlineCostCenter() {
     bool ok = false;
@@ -178,38 +177,28 @@ void OnlinePurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& 
 void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& orderId, const QString& invoiceId,
                                                       bool bookedBefore, const QString& method, const QString& userId,
                                                       std::function<void()> next) {
-    const auto failed = [](const QString& why) { Console::print(QStringLiteral("⚠️ فشل القيد: ") + why); };
+    // The road keeps the invoice as the order's document: its summary goes
+    // once, whatever answer names it again.
+    if (!FeaturesHelper::journalAutoPurchases() || bookedBefore ||
+        !SentOnceKinds::purchaseOrderInvoice().guard(orderId).bookOnce(invoiceId)) {
+        next();
+        return;
+    }
     const QString branch = m_branches.selectedBranchId().value_or(QString());
     const QString branchId = branch.isEmpty() ? QStringLiteral("1") : branch;
-    QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
-    OnlinePurchasesInvoiceData(Crud::get()).getInvoiceRecord(
-        invoiceId, this, [self, orderId, invoiceId, bookedBefore, method, userId, branchId, failed, next](const CrudResult& r) {
-            if (!self) return;
-            if (!r.isSuccess()) failed(r.error);
-            if (!r.isSuccess() || !CrudOutcome::succeeded(r.data) || !FeaturesHelper::journalAutoPurchases()) {
-                next();
-                return;
-            }
-            const QJsonValue d = r.data.value(QStringLiteral("data"));
-            const QJsonObject data = d.isArray() ? (d.toArray().isEmpty() ? QJsonObject() : d.toArray().at(0).toObject())
-                                                 : d.toObject();
-            const double total = replyNumber(data, QStringLiteral("total_amount"));
-            const double tax = replyNumber(data, QStringLiteral("tax_amount"));
-            const double finalAmount = replyNumber(data, QStringLiteral("final_amount"));
-            // The road keeps the invoice as the order's document: its
-            // summary goes once, whatever answer names it again.
-            const bool first = SentOnceKinds::purchaseOrderInvoice().guard(orderId).bookOnce(invoiceId);
-            if (!first || bookedBefore) {
-                next();
-                return;
-            }
-            const std::optional<qint64> supplier =
-                PurchaseOrderModel::readId(data.value(QStringLiteral("supplier_id")).toVariant());
-            OnlineJournalEntryHelper::createPurchaseInvoiceEntry(
-                branchId, onlineCostCenter(), invoiceId, method, supplier, userId, total, tax, finalAmount, self,
-                [failed, next](const OnlineJournalEntryHelper::Outcome& o) {
-                    if (!o.ok) failed(o.error);
-                    next();
-                });
-        });
+    // Its amounts and supplier are the invoice's as the server keeps it,
+    // read when the summary is first sent: a read that fails leaves the
+    // summary kept for the next start.
+    Crud::FormFields fields = Crud::fieldsOf(OnlineJournalEntryHelper::purchaseInvoiceEntryFields(
+        branchId, onlineCostCenter(), invoiceId, method, std::nullopt, userId, 0, 0, 0));
+    for (auto& f : fields)
+        if (f.first == QLatin1String("amount")) f.second = QString();
+    DocumentSteps::run(DocumentStepKinds::orderInvoiceSummary(),
+                       DocumentSteps::begin(DocumentStepKinds::orderInvoiceSummary(), {{0, fields, {}}}), this,
+                       [next](const DocumentSteps::Outcome& o) {
+                           if (o.kind != DocumentSteps::Outcome::Kind::Finished || !o.refused.isEmpty())
+                               Console::print(QStringLiteral("⚠️ فشل القيد: ") +
+                                              (o.refused.isEmpty() ? o.message : o.refused.first().second));
+                           next();
+                       });
 }

@@ -1,4 +1,5 @@
 #include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "controller/online_controller/sent_once/sent_once_step_kinds.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
@@ -370,6 +371,7 @@ const QList<const SentOnceKind*>& all() {
         &fixedAssetAdd(),       &fixedAssetDispose(),    &warehouseTransaction(), &stockTransfer(),
         &purchaseOrder(),       &cashierClosure(),       &salaryPayment(),    &salaryDeduction(),
         &customerWriteOff(),    &manualJournalEntry(),   &journalSummary(),   &journalReversal(),
+        &expense(),
     };
     return kinds;
 }

@@ -112,11 +112,6 @@ const SentOnceKind& manualJournalEntry();
 // one that reverses a document's entry, which names no amount.
 const SentOnceKind& journalSummary();
 const SentOnceKind& journalReversal();
-// A summary sent once: one mark per document's summary (its kind and
-// number); a reply lost is looked for on the entries' list at once, and the
-// summary sent again only when the list does not hold it. done gets what
-// the road came to as asReply gives it.
-void sendJournalSummary(const Crud::FormFields& fields, QObject* receiver, std::function<void(const CrudResult&)> done);
 // What the road came to, for a caller that reads the server's reply: saved
 // or refused as the server's reply (saved with the kind's number where the
 // reply was found on the list); a lost reply as a failure whose error says

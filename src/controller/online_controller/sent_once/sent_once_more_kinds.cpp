@@ -4,9 +4,7 @@
 #include "core/constant/app_link.h"
 
 #include <QJsonDocument>
-#include <QPointer>
 
-#include <algorithm>
 
 namespace SentOnceKinds {
 
@@ -241,35 +239,6 @@ const SentOnceKind& journalReversal() {
         .sameEn = "for the same document",
     };
     return k;
-}
-
-namespace {
-
-// tries: how many more sends a lost reply may take (each after the look-up).
-void sendSummary(const SentOnceKind& kind, const Crud::FormFields& fields, const QString& suffix, QObject* receiver,
-                 std::function<void(const CrudResult&)> done, int tries) {
-    QPointer<QObject> alive(receiver);
-    kind.send(fields, receiver, [&kind, fields, suffix, alive, done, tries](const OnlineSaleGuard::Outcome& o) {
-        if (o.kind == OnlineSaleGuard::Outcome::Kind::NoAnswer && tries > 0 && alive) {
-            sendSummary(kind, fields, suffix, alive, done, tries - 1);
-            return;
-        }
-        // The road of this summary has ended: no later send of it will look
-        // for it, and no file of it is kept (one per document's summary).
-        kind.guard(suffix).forget();
-        if (done) done(asReply(kind, o));
-    }, suffix);
-}
-
-}  // namespace
-
-void sendJournalSummary(const Crud::FormFields& fields, QObject* receiver, std::function<void(const CrudResult&)> done) {
-    const bool reversal = std::none_of(fields.cbegin(), fields.cend(),
-                                       [](const auto& f) { return f.first == QLatin1StringView("amount"); });
-    const SentOnceKind& kind = reversal ? journalReversal() : journalSummary();
-    // One mark per document's summary: its kind and number.
-    const QString suffix = kind.markOf(fields).customerName.replace(QLatin1Char('|'), QLatin1Char('_'));
-    sendSummary(kind, fields, suffix, receiver, std::move(done), 1);
 }
 
 CrudResult asReply(const SentOnceKind& kind, const OnlineSaleGuard::Outcome& o) {
