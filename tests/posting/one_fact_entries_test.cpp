@@ -14,6 +14,8 @@
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "data/data_source/local/warehouse/local_warehouse_data.h"
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
+#include "data/data_source/local/vouchers/local_receipt_voucher_data.h"
+#include "data/data_source/local/vouchers/voucher_delete.h"
 #include "data/data_source/local/vouchers/voucher_saving.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "posting_fixture.h"
@@ -190,10 +192,11 @@ protected:
         return {true, {}};
     }
 
-    // A second cash box opened with 300 today, its opening entry wanted.
-    Answer cashBox() {
+    // A second cash box on the cash account opened with 300 today, its
+    // opening entry wanted unless told.
+    Answer cashBox(bool openingEntry = true) {
         prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
-        prefs().setBool(QStringLiteral("journal_auto_opening_balance"), true);
+        prefs().setBool(QStringLiteral("journal_auto_opening_balance"), openingEntry);
         return of(LocalCashData(CashKind::Treasury)
                       .addData({{"name_ar", "خزنة ٢"},
                                 {"name_en", "Box 2"},
@@ -506,6 +509,91 @@ TEST_F(ClosedPeriodEveryTable, APostingIntoADeactivatedAccountIsRefusedNamingIt)
         EXPECT_TRUE(everything() == before);
         run(QStringLiteral("UPDATE accounts SET is_active = 1 WHERE code = ?"), {QString::fromLatin1(c.code)});
         EXPECT_TRUE(c.save().stood);
+    }
+}
+
+// Every writer that moves a cash box (the callers of its one writer of
+// movements), with its form's journal switch on and off: the box holds its
+// account's money either way, so a box whose account is deactivated moves
+// nothing and the writer is refused with the words a posted entry gets. A
+// deletion moves the money back, and is refused as its reversing entry is.
+TEST_F(ClosedPeriodEveryTable, ABoxWhoseAccountIsDeactivatedMovesNothingWhateverTheJournalSwitch) {
+    const QDate open(2027, 2, 3);
+    const TestClock::At today(QDateTime(open, QTime(11, 0)));
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+    const auto receipt = [&](bool entry) {
+        const QVariantMap values{{"voucher_date", QDateTime(open, QTime(9, 0)).toString(Qt::ISODate)},
+                                 {"amount", "150"},
+                                 {"payment_method", "cash"},
+                                 {"treasury_id", QString::number(box)},
+                                 {"payment_from", "other"},
+                                 {"payer_name", "Sami"},
+                                 {"invoice_id", ""},
+                                 {"under_account", 0}};
+        if (!entry) return of(LocalReceiptVoucherData().addData(values));
+        return of(VoucherSaving::saveWithEntry([&values] { return LocalReceiptVoucherData().addData(values); },
+                                               [&](const QVariantMap& r) {
+                                                   LocalJournalEntryHelper::createReceiptVoucherEntry(
+                                                       QString(), std::nullopt, std::nullopt, QString(),
+                                                       QStringLiteral("other"), QStringLiteral("cash"), 150,
+                                                       QString::number(box), QStringLiteral("7"),
+                                                       r.value(QStringLiteral("voucher_id")).toString(), open);
+                                               })
+                      .result);
+    };
+    const auto last = [](const char* table) {
+        return scalar(QStringLiteral("SELECT MAX(id) FROM %1").arg(QLatin1String(table))).toString();
+    };
+    // A deletion's document is saved while the account is active.
+    const auto saved = [](const Answer& a) { EXPECT_TRUE(a.stood) << a.message.toStdString(); };
+    struct Case {
+        const char* name;
+        bool movesWithoutEntry;
+        std::function<void(bool)> before;  // run while the account is active
+        std::function<Answer(bool)> save;
+    };
+    const QList<Case> cases{
+        {"a payment voucher", true, {}, [&](bool e) { return voucher(open, e); }},
+        {"a receipt voucher", true, {}, receipt},
+        {"an expense", true, {}, [&](bool e) { return expense(open, e); }},
+        {"a box-to-bank transfer", true, {}, [&](bool e) { return transfer(open, e); }},
+        {"a salary paid", false, {}, [&](bool e) { return paySalary(e); }},
+        {"a fixed asset bought", false, {}, [&](bool e) { return asset(open, e); }},
+        {"a payment voucher deleted", true, [&](bool e) { saved(voucher(open, e)); },
+         [&](bool) { return of(VoucherDelete::deletePayment(last("payment_vouchers"))); }},
+        {"a receipt voucher deleted", true, [&](bool e) { saved(receipt(e)); },
+         [&](bool) { return of(VoucherDelete::deleteReceipt(last("receipt_vouchers"))); }},
+        {"an expense deleted", true, [&](bool e) { saved(expense(open, e)); },
+         [&](bool) { return of(LocalExpensesData().deleteData(last("expenses"))); }},
+        {"a cash box opened with a balance on the account", true, {}, [&](bool e) { return cashBox(e); }},
+    };
+    for (const char* language : {"ar", "en"}) {
+        setLanguage(QString::fromLatin1(language));
+        const QString name = scalar(QStringLiteral("SELECT CASE WHEN ? = 'ar' THEN name_ar ELSE name_en END FROM "
+                                                   "accounts WHERE code = '1111'"),
+                                    {QString::fromLatin1(language)})
+                                 .toString();
+        const QString words = QString::fromLatin1(language) == QLatin1String("ar") ? QStringLiteral("موقوف")
+                                                                                  : QStringLiteral("is deactivated");
+        for (const Case& c : cases)
+            for (const bool entry : {true, false}) {
+                SCOPED_TRACE(std::string(language) + " " + c.name + (entry ? " with its entry" : " without an entry"));
+                prepare();
+                if (c.before) c.before(entry);
+                run(QStringLiteral("UPDATE accounts SET is_active = 0 WHERE code = '1111'"));
+                const double held = treasuryBalance(box);
+                const QString before = everything();
+                const Answer answer = c.save(entry);
+                if (entry || c.movesWithoutEntry) {
+                    EXPECT_FALSE(answer.stood);
+                    for (const QString& part : {words, name, QStringLiteral("(1111)")})
+                        EXPECT_TRUE(answer.message.contains(part))
+                            << answer.message.toStdString() << " lacks " << part.toStdString();
+                    EXPECT_TRUE(everything() == before);
+                }
+                EXPECT_DOUBLE_EQ(treasuryBalance(box), held);
+                run(QStringLiteral("UPDATE accounts SET is_active = 1 WHERE code = '1111'"));
+            }
     }
 }
 

@@ -314,6 +314,12 @@ std::optional<qint64> LocalJournalEntryHelper::_getBankAccountId(const QString& 
     return linkedAccountOf(liquidAccount(CashKind::Bank, bankId));
 }
 
+std::optional<qint64> LocalJournalEntryHelper::liquidAccountOf(CashKind kind, qint64 ownerId) {
+    const QString id = QString::number(ownerId);
+    if (kind == CashKind::Treasury) return _getLiquidAccountId({}, QStringLiteral("cash"), id);
+    return _getLiquidAccountId(id, QStringLiteral("bank"), {});
+}
+
 std::optional<qint64> LocalJournalEntryHelper::_getLiquidAccountId(const QString& bankId,
                                                                    const QString& paymentMethod,
                                                                    const QString& treasuryId) {

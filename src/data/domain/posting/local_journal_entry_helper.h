@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/data_source/local/treasury/cash_kind.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -126,6 +128,9 @@ public:
     // else 1111 / 1112.
     static std::optional<qint64> _getLiquidAccountId(const QString& bankId, const QString& paymentMethod,
                                                      const QString& treasuryId);
+    // The account whose money this cash box or bank holds, as its voucher
+    // would post it (the same fallbacks).
+    static std::optional<qint64> liquidAccountOf(CashKind kind, qint64 ownerId);
     static std::optional<qint64> _getTreasuryAccountId(const QString& treasuryId);
     static std::optional<qint64> _getBankAccountId(const QString& bankId);
 };

@@ -4,6 +4,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include <QSqlQuery>
 
@@ -49,6 +50,9 @@ std::optional<CashMove> CashMovementWriter::move(const QSqlDatabase& db, CashKin
     const QVariant stored = found ? read.value(0) : QVariant();
     read.finish();
     if (!found) return std::nullopt;
+    if (m.movesAccount)
+        if (const std::optional<qint64> account = LocalJournalEntryHelper::liquidAccountOf(kind, ownerId))
+            LocalJournalEntryHelper::refuseDeactivated(db, {*account});
     const double before = JsonRead::safeDouble(stored);
     const double after = m.direction == QLatin1String("in") ? before + m.amount : before - m.amount;
     statements.run(db, sql.update, {after, ownerId});

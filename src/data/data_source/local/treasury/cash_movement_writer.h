@@ -16,6 +16,10 @@ struct CashMovement {
     QVariant referenceId{};  // null: none
     QString description;
     QVariant createdAt{};    // null: the local time now, as ISO-8601 text
+    // False only where the box follows money its account already holds (a
+    // new box taking up its linked account's balance): the account moves
+    // nothing, so its being deactivated refuses nothing.
+    bool movesAccount = true;
 };
 
 // The balances one write moved between.
@@ -31,6 +35,9 @@ struct CashMove {
 class CashMovementWriter {
 public:
     // Nothing is written (and nothing given back) when no row has that id.
+    // A box or bank holds its account's money, with or without an entry:
+    // when that account is deactivated the move throws PostingError with the
+    // words a posted entry into it gets, before anything is written.
     // Throws SqlRunner::Error when SQLite refuses a statement.
     static std::optional<CashMove> move(const QSqlDatabase& db, CashKind kind, qint64 ownerId,
                                         const CashMovement& movement);

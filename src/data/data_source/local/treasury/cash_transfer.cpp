@@ -13,9 +13,7 @@
 CashTransfer::Failure::Failure(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 std::optional<qint64> CashTransfer::accountOf(const CashTransferSide& side) {
-    const QString id = QString::number(side.id);
-    if (side.kind == CashKind::Treasury) return LocalJournalEntryHelper::_getLiquidAccountId({}, QStringLiteral("cash"), id);
-    return LocalJournalEntryHelper::_getLiquidAccountId(id, QStringLiteral("bank"), {});
+    return LocalJournalEntryHelper::liquidAccountOf(side.kind, side.id);
 }
 
 std::optional<qint64> CashTransfer::run(const CashTransferRequest& r) {
@@ -33,17 +31,11 @@ std::optional<qint64> CashTransfer::run(const CashTransferRequest& r) {
     std::optional<qint64> entryId;
     try {
         // Accounts first: a side the journal cannot name stops the transfer
-        // before a single row moves.
-        // Without its entry the transfer still moves the sides' accounts'
-        // money: a side whose account is deactivated is refused as the
-        // entry would refuse it.
+        // before a single row moves. A side whose account is deactivated is
+        // refused by the writer of the movements, entry or none.
         const std::optional<qint64> credit = accountOf(r.from);
         const std::optional<qint64> debit = accountOf(r.to);
         if (r.withEntry && (!credit || !debit)) throw Failure(unlinkedMessage());
-        QList<qint64> sides;
-        for (const std::optional<qint64>& side : {credit, debit})
-            if (side) sides.append(*side);
-        LocalJournalEntryHelper::refuseDeactivated(db, sides);
         if (!CashMovementWriter::move(db, r.from.kind, r.from.id,
                                       {QStringLiteral("out"), r.amount, QStringLiteral("transfer"), QVariant(),
                                        outgoingPrefix() + r.description, at}))

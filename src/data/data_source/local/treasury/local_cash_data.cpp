@@ -147,7 +147,8 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
             CashMovementWriter::move(db, m_kind, id,
                                      {held > 0 ? QStringLiteral("in") : QStringLiteral("out"), std::abs(held),
                                       QStringLiteral("adjustment"), QVariant(),
-                                      QStringLiteral("رصيد الحساب المرتبط عند الإنشاء"), QVariant()});
+                                      QStringLiteral("رصيد الحساب المرتبط عند الإنشاء"), QVariant(),
+                                      /*movesAccount=*/false});
         if (opening != 0)
             CashMovementWriter::move(db, m_kind, id,
                                      {opening > 0 ? QStringLiteral("in") : QStringLiteral("out"), std::abs(opening),
