@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,7 @@ OnlineSaleGuard::Owned ownedOf(const QString& invoiceId, const OnlineSaleGuard::
     OnlineSaleGuard::Owned o;
     o.id = invoiceId.trimmed();
     o.markAt = mark.at;
+    o.attempt = mark.attempt;
     o.faceKnown = true;
     o.totalAmount = mark.totalAmount;
     o.taxAmount = mark.taxAmount;
@@ -172,6 +174,10 @@ void OnlineSaleGuard::setPending(const Mark& mark) const {
         bytes += ",\"held\":";
         JsonRead::appendJsonString(bytes, mark.heldBefore);
     }
+    if (!mark.attempt.isEmpty()) {
+        bytes += ",\"attempt\":";
+        JsonRead::appendJsonString(bytes, mark.attempt);
+    }
     bytes += '}';
     // In place before the request goes out; its flush to the disk overlaps
     // the request (DurableFile). The file is owner-only, as the preferences
@@ -224,11 +230,6 @@ bool madeHere(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row) {
     return !user.isEmpty() && !mark.userId.isEmpty() && user == mark.userId;
 }
 
-// Kept before the attempt marked at markAt: a number kept since is this
-// attempt's own.
-bool keptBefore(const OnlineSaleGuard::Owned& o, const QDateTime& markAt) {
-    return !o.markAt.isValid() || !markAt.isValid() || o.markAt < markAt;
-}
 
 }  // namespace
 
@@ -238,9 +239,20 @@ bool OnlineSaleGuard::sameFace(const Mark& mark, const OnlineInvoiceRow& row) {
            row.customerName.trimmed() == mark.customerName.trimmed();
 }
 
-QString OnlineSaleGuard::newestHeld(const QList<Owned>& kept, const QDateTime& markAt) {
+bool OnlineSaleGuard::givenTo(const Owned& o, const Mark& mark) {
+    if (!o.attempt.isEmpty() && !mark.attempt.isEmpty()) return o.attempt == mark.attempt;
+    // Kept by an earlier version: its mark's time names the attempt.
+    return o.markAt.isValid() && o.markAt == mark.at;
+}
+
+bool OnlineSaleGuard::keptBefore(const Owned& o, const Mark& mark) {
+    if (!o.attempt.isEmpty() && !mark.attempt.isEmpty()) return o.attempt != mark.attempt;
+    return !o.markAt.isValid() || !mark.at.isValid() || o.markAt < mark.at;
+}
+
+QString OnlineSaleGuard::newestHeld(const QList<Owned>& kept, const Mark& mark) {
     for (qsizetype i = kept.size() - 1; i >= 0; --i)
-        if (keptBefore(kept.at(i), markAt)) return kept.at(i).id;
+        if (keptBefore(kept.at(i), mark)) return kept.at(i).id;
     return {};
 }
 
@@ -277,7 +289,7 @@ OnlineSaleGuard::Finding OnlineSaleGuard::find(const Mark& mark, const QList<Onl
     // The number this very attempt was given (its answer came, the program
     // stopped before it finished): asked about, as the question says.
     for (const OnlineInvoiceRow& row : fits)
-        if (ownedAs(row, [&mark](const Owned& o) { return o.markAt.isValid() && o.markAt == mark.at; }))
+        if (ownedAs(row, [&mark](const Owned& o) { return givenTo(o, mark); }))
             return {K::Ask, row, Why::Ours};
 
     // The newest number the till held before the attempt, and the numbers
@@ -287,12 +299,12 @@ OnlineSaleGuard::Finding OnlineSaleGuard::find(const Mark& mark, const QList<Onl
     QList<Owned> run;
     for (qsizetype i = owned.size() - 1; i >= 0; --i) {
         const Owned& o = owned.at(i);
-        if (!keptBefore(o, mark.at)) continue;
+        if (!keptBefore(o, mark)) continue;
         const std::optional<qint64> n = numberOf(o.id);
         if (!n || (!run.isEmpty() && *n >= *numberOf(run.last().id))) break;
         run.append(o);
     }
-    const QString held = mark.heldBefore.isEmpty() ? newestHeld(owned, mark.at) : mark.heldBefore.trimmed();
+    const QString held = mark.heldBefore.isEmpty() ? newestHeld(owned, mark) : mark.heldBefore.trimmed();
     const std::optional<qint64> heldNumber = numberOf(held);
     // Gone back: the list's newest number below the till's newest, or a
     // number of the till's whose row holds another document.
@@ -336,7 +348,7 @@ OnlineSaleGuard::Finding OnlineSaleGuard::find(const Mark& mark, const QList<Onl
             asked = &row;
     Why why = madeHere(mark, *asked) ? Why::Ours : Why::AnyTill;
     if (renumbered)
-        why = ownedAs(*asked, [&mark](const Owned& o) { return keptBefore(o, mark.at); }) ? Why::EarlierNumber
+        why = ownedAs(*asked, [&mark](const Owned& o) { return keptBefore(o, mark); }) ? Why::EarlierNumber
                                                                                            : Why::Renumbered;
     return {K::Ask, *asked, why};
 }
@@ -384,7 +396,7 @@ QString OnlineSaleGuard::questionText(const Wording& w, const Mark& mark, const 
     const QString id = row.id.trimmed();
     QString lead;
     bool givenThisAttempt = false;
-    for (const Owned& o : owned) givenThisAttempt = givenThisAttempt || (o.id == id && o.markAt == mark.at);
+    for (const Owned& o : owned) givenThisAttempt = givenThisAttempt || (o.id == id && givenTo(o, mark));
     if (givenThisAttempt)
         lead = guardText("حفظ الخادم المحاولة السابقة برقم %1، وتوقف البرنامج قبل أن يتمّها.",
                          "The server saved the last attempt as number %1, and the program stopped before it finished.")
@@ -442,7 +454,8 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
     stamped.userId = prefs().getString(QStringLiteral("id"));
     stamped.deviceId = prefs().getString(QString::fromLatin1(DeviceIdentity::kPreferenceKey));
     // A row above this number, the numbering holding, was made since.
-    stamped.heldBefore = newestHeld(owned(), stamped.at);
+    stamped.attempt = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    stamped.heldBefore = newestHeld(owned(), stamped);
     setPending(stamped);
     const OnlineSaleGuard self = *this;
     poster(receiver, [self, done, stamped](const OnlineSalesInvoiceData::SaleReply& reply) {
@@ -518,7 +531,7 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
         const auto take = [self, done, id, mark] {
             Owned taken = ownedOf(id, mark);
             for (const Owned& o : self.owned())
-                if (o.id == id && o.markAt.isValid() && o.markAt == mark.at) taken.booked = o.booked;
+                if (o.id == id && givenTo(o, mark)) taken.booked = o.booked;
             self.keepOwned(taken);
             if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
         };

@@ -59,6 +59,12 @@ public:
         // before the attempt (empty: none, or a mark an earlier version
         // wrote, read from the kept numbers instead).
         QString heldBefore{};
+        // This attempt's own name, made when it is sent: the number its
+        // answer gives is kept under it, so a later look-up knows that
+        // number for this very attempt's without comparing times (two
+        // attempts can be marked within one millisecond). Empty in a mark
+        // an earlier version wrote.
+        QString attempt{};
     };
     // Why a row is asked about, for the question's wording: the number was
     // given to this very attempt (the program stopped before it finished);
@@ -183,7 +189,14 @@ public:
         // Its journal summary was sent: this document is never booked again
         // (another document the server gives the same number later is).
         bool booked = false;
+        // The attempt whose answer gave the number (Mark::attempt); empty
+        // for numbers kept by earlier versions, which the mark's time names.
+        QString attempt{};
     };
+    // Whether an owned number was given to the attempt of mark itself, and
+    // whether it was kept before that attempt (any other attempt's is).
+    static bool givenTo(const Owned& owned, const Mark& mark);
+    static bool keptBefore(const Owned& owned, const Mark& mark);
     // What the list proves of the marked attempt: nothing of it is stored
     // (post again), this row is it (take it), or it cannot tell (ask about
     // the row, with why).
@@ -195,10 +208,9 @@ public:
     };
     static Finding find(const Mark& mark, const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
                         Reading reading = {});
-    // The newest number of kept that was given before the attempt marked at
-    // markAt (the last kept: numbers are kept as they are given); empty when
-    // none.
-    static QString newestHeld(const QList<Owned>& kept, const QDateTime& markAt = {});
+    // The newest number of kept that was given before the attempt of mark
+    // (the last kept: numbers are kept as they are given); empty when none.
+    static QString newestHeld(const QList<Owned>& kept, const Mark& mark);
     // The question's message: how the last attempt ended (no answer, an
     // unreadable answer with its status, or a number given to it), then
     // what the list holds and why it is asked, and in every wording the

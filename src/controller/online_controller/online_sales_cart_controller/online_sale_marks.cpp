@@ -47,6 +47,7 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::readMark(const QByteArray&
     m.httpStatus = o.value(QStringLiteral("http_status")).toInt();
     // Marks of earlier versions carry no number held: the kept numbers tell it.
     m.heldBefore = o.value(QStringLiteral("held")).toString().trimmed();
+    m.attempt = o.value(QStringLiteral("attempt")).toString().trimmed();
     return m;
 }
 
@@ -67,6 +68,7 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::readOwned(const QByteArray& text)
             owned.partyName = o.value(QStringLiteral("party")).toString();
         }
         owned.booked = o.value(QStringLiteral("booked")).toBool();
+        owned.attempt = o.value(QStringLiteral("attempt")).toString().trimmed();
         // Earlier versions kept the answer's and the row's times too; nothing reads them.
         out.append(owned);
     }
@@ -127,7 +129,8 @@ void OnlineSaleGuard::addOwned(const QString& invoiceId, const Mark& mark, bool 
                 mark.finalAmount,
                 mark.paymentMethod,
                 mark.customerName,
-                booked};
+                booked,
+                mark.attempt};
     keepOwned(added);
 }
 
@@ -137,7 +140,7 @@ bool sameKept(const OnlineSaleGuard::Owned& a, const OnlineSaleGuard::Owned& b) 
     const auto same = [](double x, double y) { return std::fabs(x - y) < 0.005; };
     return a.id == b.id && a.markAt == b.markAt && a.faceKnown == b.faceKnown && same(a.totalAmount, b.totalAmount) &&
            same(a.taxAmount, b.taxAmount) && same(a.finalAmount, b.finalAmount) && a.paymentMethod == b.paymentMethod &&
-           a.partyName == b.partyName && a.booked == b.booked;
+           a.partyName == b.partyName && a.booked == b.booked && a.attempt == b.attempt;
 }
 
 }  // namespace
@@ -196,6 +199,10 @@ void OnlineSaleGuard::writeOwned(QList<Owned> kept) const {
             JsonRead::appendJsonString(bytes, kept.at(i).partyName);
         }
         if (kept.at(i).booked) bytes += ",\"booked\":true";
+        if (!kept.at(i).attempt.isEmpty()) {
+            bytes += ",\"attempt\":";
+            JsonRead::appendJsonString(bytes, kept.at(i).attempt);
+        }
         bytes += '}';
     }
     bytes += ']';
