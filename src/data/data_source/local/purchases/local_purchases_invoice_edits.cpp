@@ -133,15 +133,20 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
         const double oldQuantity = JsonRead::finiteDouble(line.value(QStringLiteral("quantity")));
         const double oldPrice = JsonRead::finiteDouble(line.value(QStringLiteral("unit_price")));
         // Whatever the old total held beyond quantity x price (add-ons of a
-        // restored cart line) stays with the line.
-        const double addons = JsonRead::finiteDouble(line.value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
+        // restored cart line) stays with the line; a halala or less is the
+        // line's share of its document's rounding, not an add-on. A line
+        // left as it was keeps what it was stored at.
+        const double oldTotal = JsonRead::finiteDouble(line.value(QStringLiteral("total_price")));
+        const double beyond = oldTotal - DocumentTotals::lineAmount(oldQuantity * oldPrice);
+        const DocumentTotals::EditedLine edited = DocumentTotals::editedLine(
+            oldTotal, oldQuantity, oldPrice, quantity, unitPrice, std::abs(beyond) > 0.01 + 1e-9 ? beyond : 0.0);
         const QString itemId = line.value(QStringLiteral("product_id")).toString();
         const QString unit = line.value(QStringLiteral("unit")).toString();
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
         run(db,
             QStringLiteral("UPDATE purchases_invoice_details SET quantity = ?, unit_price = ?, total_price = ? "
                            "WHERE id = ?"),
-            {quantity, unitPrice, quantity * unitPrice + addons, lineId});
+            {quantity, edited.unitPrice, edited.amount, lineId});
         const double difference = quantity - oldQuantity;
         if (difference != 0) {
             if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, PurchasesStoreRules::stockUnit(unit),

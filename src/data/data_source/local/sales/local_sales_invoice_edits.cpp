@@ -111,7 +111,7 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         const QSqlDatabase db = database();
         const std::optional<QVariantMap> line = firstRow(
             db,
-            QStringLiteral("SELECT invoice_id, quantity, unit_price, product_id, unit, addons_price FROM "
+            QStringLiteral("SELECT invoice_id, quantity, unit_price, total_price, product_id, unit, addons_price FROM "
                            "sales_invoice_details WHERE id = ?"),
             {lineId});
         if (!line) return failure(txt("704"));
@@ -120,9 +120,12 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         const QString itemId = line->value(QStringLiteral("product_id")).toString();
         const QString unit = line->value(QStringLiteral("unit")).toString();
         const double oldQuantity = JsonRead::finiteDouble(line->value(QStringLiteral("quantity")));
-        // The line keeps its add-ons, so its total keeps their price.
-        const double newTotal =
-            DocumentTotals::lineAmount(quantity * unitPrice + JsonRead::finiteDouble(line->value(QStringLiteral("addons_price"))));
+        // The line keeps its add-ons, so its total keeps their price; a line
+        // left as it was keeps what it was stored at.
+        const DocumentTotals::EditedLine edited = DocumentTotals::editedLine(
+            JsonRead::finiteDouble(line->value(QStringLiteral("total_price"))), oldQuantity,
+            JsonRead::finiteDouble(line->value(QStringLiteral("unit_price"))), quantity, unitPrice,
+            JsonRead::finiteDouble(line->value(QStringLiteral("addons_price"))));
         const double difference = quantity - oldQuantity;
         const QString userId = preferenceUserId(m_services);
 
@@ -131,7 +134,7 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         const std::optional<InvoiceAmounts> before =
             LocalInvoiceItemJournalHelper::readAmounts(db, LocalInvoiceItemJournalHelper::Side::Sales, invoiceId);
         run(db, QStringLiteral("UPDATE sales_invoice_details SET quantity = ?, unit_price = ?, total_price = ? WHERE id = ?"),
-            {quantity, unitPrice, newTotal, lineId});
+            {quantity, edited.unitPrice, edited.amount, lineId});
         passPoint("line_updated");
         if (!allowNegative) {
             if (difference != 0 &&
