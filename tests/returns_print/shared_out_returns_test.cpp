@@ -68,13 +68,14 @@ const Entered kEntered[] = {
 
 // The conversions: each kind of document a column of the schema marks as
 // turned into an invoice.
-enum class Member { QuoteSale, OlderFileQuoteSale, OrderPurchase };
+enum class Member { QuoteSale, OlderFileQuoteSale, OrderPurchase, OlderFileInclusiveSale };
 
 const char* memberName(Member m) {
     switch (m) {
     case Member::QuoteSale: return "sale from a quotation";
     case Member::OlderFileQuoteSale: return "sale from a quotation, kept before the flag";
     case Member::OrderPurchase: return "purchase from an order";
+    case Member::OlderFileInclusiveSale: return "sale at prices with the tax, kept before the flag";
     }
     return "";
 }
@@ -207,6 +208,9 @@ protected:
                 LocalQuoteInvoiceViewControllerImp::convertInOneCommit(quote, "cash_payment", "deferred", "7", std::nullopt);
             EXPECT_TRUE(c.converted) << c.error.toStdString();
             k.id = c.invoiceId;
+            // A file from before the flag holds 0 on every sale, its
+            // prices with the tax or not.
+            if (m == Member::OlderFileInclusiveSale) run("UPDATE sales_invoices SET tax_inclusive = 0 WHERE id = ?", {k.id});
             if (m == Member::OlderFileQuoteSale) {
                 // As a sale from such a quotation was kept before: without
                 // its flag, each line at the divided price and its share.
@@ -559,7 +563,8 @@ TEST_F(SharedOutEdits, AnEditMovesTheInvoiceOnlyByWhatItChanged) {
                                   : e == Edit::AnotherLine ? "another line's quantity" : "the line's quantity";
     };
     prefs().setString("mode", "local");
-    for (const Member m : {Member::QuoteSale, Member::OlderFileQuoteSale, Member::OrderPurchase})
+    for (const Member m :
+         {Member::QuoteSale, Member::OlderFileQuoteSale, Member::OlderFileInclusiveSale, Member::OrderPurchase})
         for (const Entered* e : {&kEntered[0], &kEntered[2]})
             for (const Edit edit : {Edit::Nothing, Edit::AnotherLine, Edit::TheLine}) {
                 SCOPED_TRACE(QStringLiteral("%1, %2, %3").arg(memberName(m), e->name, editName(edit)).toStdString());
