@@ -218,6 +218,21 @@ TEST_F(OnlineRegisterTest, LineRequestsSendTheServersFieldsInOrder) {
     EXPECT_EQ(u.form.value("journal_mode"), "deferred");
     EXPECT_EQ(u.form.value("cost_center_id"), "null");
 
+    // A line kept at a finer price than the dialog shows (3 x 33.695652...
+    // kept as 101.08): its price, unchanged as shown, goes as kept, with the
+    // quantity as it is or changed; a changed price goes as typed.
+    details[1]["details"] = QJsonArray{QJsonObject{{"id", 11}, {"product_name", "Tea"}, {"quantity", 3},
+                                                   {"unit_price", 38.75 / 1.15}, {"addons_price", 0},
+                                                   {"total_price", 101.08}, {"unit", "Cup"}}};
+    r.loadInvoiceDetails(1);
+    ASSERT_TRUE(waitFor([&] { return r.currentInvoice && r.currentInvoice->details.value(0).id == 11; }));
+    for (const double q : {3.0, 4.0}) {
+        ASSERT_TRUE(lineAnswer([&] { r.updateInvoiceDetail(11, q, 33.70); }));
+        EXPECT_NEAR(lastOn(kUpdate).form.value("unitPrice").toDouble(), 38.75 / 1.15, 1e-9) << q;
+    }
+    ASSERT_TRUE(lineAnswer([&] { r.updateInvoiceDetail(11, 3, 33.75); }));
+    EXPECT_EQ(lastOn(kUpdate).form.value("unitPrice"), "33.75");
+
     ASSERT_TRUE(lineAnswer([&] {
         r.addNewItemToInvoice({QVariantMap{{"addons_name", "Milk"}, {"addons_quantity", 1}, {"addons_price", 2.0}}}, 1, 7,
                               "Tea", "Cup", 2, 2.5, 14.5, 5);

@@ -21,6 +21,8 @@
 #include "core/functions/money.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/sales/sale_paper_reads.h"
 #include "data/model/purchase_invoice_model.h"
 #include "documents/print/print_helper.h"
@@ -66,13 +68,14 @@ const Entered kEntered[] = {
 
 // The conversions: each kind of document a column of the schema marks as
 // turned into an invoice.
-enum class Member { QuoteSale, OlderFileQuoteSale, OrderPurchase };
+enum class Member { QuoteSale, OlderFileQuoteSale, OrderPurchase, OlderFileInclusiveSale };
 
 const char* memberName(Member m) {
     switch (m) {
     case Member::QuoteSale: return "sale from a quotation";
     case Member::OlderFileQuoteSale: return "sale from a quotation, kept before the flag";
     case Member::OrderPurchase: return "purchase from an order";
+    case Member::OlderFileInclusiveSale: return "sale at prices with the tax, kept before the flag";
     }
     return "";
 }
@@ -205,6 +208,9 @@ protected:
                 LocalQuoteInvoiceViewControllerImp::convertInOneCommit(quote, "cash_payment", "deferred", "7", std::nullopt);
             EXPECT_TRUE(c.converted) << c.error.toStdString();
             k.id = c.invoiceId;
+            // A file from before the flag holds 0 on every sale, its
+            // prices with the tax or not.
+            if (m == Member::OlderFileInclusiveSale) run("UPDATE sales_invoices SET tax_inclusive = 0 WHERE id = ?", {k.id});
             if (m == Member::OlderFileQuoteSale) {
                 // As a sale from such a quotation was kept before: without
                 // its flag, each line at the divided price and its share.
@@ -539,5 +545,89 @@ TEST_F(SharedOutReturns, AReturnOfASharedOutDocumentGivesBackWhatItKept) {
                               Money::text(left));
                     EXPECT_EQ(Money::text(std::abs(balanceOf(account) - accountBefore)), Money::text(left)) << account;
                 }
+            }
+}
+
+// A line edit in the register of a converted document whose lines were
+// shared out of its subtotal: the register's edit form gives the price back
+// as it shows it, to the halala. An edit that changes nothing moves nothing;
+// a changed quantity (on the shared-out line or another) moves the invoice,
+// its journal entry and its party's balance only by what it changed, and the
+// register's paper prints the stored figures with lines that add up to them.
+class SharedOutEdits : public SharedOutReturns {};
+
+TEST_F(SharedOutEdits, AnEditMovesTheInvoiceOnlyByWhatItChanged) {
+    enum class Edit { Nothing, AnotherLine, TheLine };
+    const auto editName = [](Edit e) {
+        return e == Edit::Nothing ? "an edit that changes nothing"
+                                  : e == Edit::AnotherLine ? "another line's quantity" : "the line's quantity";
+    };
+    prefs().setString("mode", "local");
+    for (const Member m :
+         {Member::QuoteSale, Member::OlderFileQuoteSale, Member::OlderFileInclusiveSale, Member::OrderPurchase})
+        for (const Entered* e : {&kEntered[0], &kEntered[2]})
+            for (const Edit edit : {Edit::Nothing, Edit::AnotherLine, Edit::TheLine}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3").arg(memberName(m), e->name, editName(edit)).toStdString());
+                const bool purchases = m == Member::OrderPurchase;
+                const char* account = purchases ? "2110" : "1120";
+                const char* table = purchases ? "purchases_invoice_details" : "sales_invoice_details";
+                const double accountBefore = balanceOf(account);
+                const Kept k = keptLocally(m, *e);
+                ASSERT_FALSE(k.id.isEmpty());
+                QList<qint64> ids;
+                QList<double> prices;
+                QSqlQuery rows =
+                    run(QStringLiteral("SELECT id, unit_price FROM %1 WHERE invoice_id = ? ORDER BY id").arg(table), {k.id});
+                while (rows.next()) {
+                    ids.append(rows.value(0).toLongLong());
+                    prices.append(rows.value(1).toDouble());
+                }
+                ASSERT_EQ(ids.size(), e->lines.size());
+                // The first line is the one shared out (452.19 for 1 x 452.182608..., 101.08 for 3 x 33.695652...).
+                const qsizetype at = edit == Edit::AnotherLine ? 1 : 0;
+                const double quantity = k.quantities[at] + (edit == Edit::Nothing ? 0 : 1);
+                const double shownPrice = Money::round(prices[at]);
+                const QVariantMap reply =
+                    purchases ? LocalPurchasesInvoiceData().updateInvoiceDetail(ids[at], quantity, shownPrice)
+                              : LocalSalesInvoiceData().updateInvoiceItem(ids[at], quantity, shownPrice);
+                ASSERT_EQ(reply.value("status").toString(), "success") << reply.value("message").toString().toStdString();
+
+                // What the document holds now: the edited line at its new
+                // quantity and its price as kept, the others as kept.
+                QList<double> amounts = k.amounts;
+                if (edit != Edit::Nothing) amounts[at] = DocumentTotals::lineAmount(quantity * prices[at]);
+                double sum = 0;
+                for (const double a : amounts) sum += a;
+                DocumentTerms terms;
+                terms.ratePercent = kRate;
+                terms.pricesIncludeTax = k.linesHoldTax;
+                DocumentTotals want = DocumentTotals::of(sum, terms);
+                if (edit == Edit::Nothing) {
+                    want.total = k.net;
+                    want.tax = k.tax;
+                    want.finalAmount = k.finalAmount;
+                }
+                QList<double> stored;
+                QSqlQuery after =
+                    run(QStringLiteral("SELECT total_price FROM %1 WHERE invoice_id = ? ORDER BY id").arg(table), {k.id});
+                while (after.next()) stored.append(after.value(0).toDouble());
+                for (qsizetype i = 0; i < amounts.size(); ++i)
+                    EXPECT_EQ(Money::text(stored.value(i)), Money::text(amounts[i])) << "line " << i;
+                QSqlQuery head = run(QStringLiteral("SELECT total_amount, tax_amount, final_amount FROM %1 WHERE id = ?")
+                                         .arg(purchases ? "purchases_invoices" : "sales_invoices"),
+                                     {k.id});
+                ASSERT_TRUE(head.next());
+                EXPECT_EQ(Money::text(head.value(0).toDouble()), Money::text(want.total));
+                EXPECT_EQ(Money::text(head.value(1).toDouble()), Money::text(want.tax));
+                EXPECT_EQ(Money::text(head.value(2).toDouble()), Money::text(want.finalAmount));
+                // The credit invoice still owes all of it: its aging, its
+                // party and its account.
+                EXPECT_EQ(Money::text(owing(purchases, k.id)), Money::text(want.finalAmount));
+                EXPECT_EQ(Money::text(purchases ? supplierBalance(supplier) : customerBalance(customer)),
+                          Money::text(want.finalAmount));
+                EXPECT_EQ(Money::text(std::abs(balanceOf(account) - accountBefore)), Money::text(want.finalAmount))
+                    << account;
+                expectPaper(documentPaper(false, purchases, k), int(e->lines.size()), want.total, want.tax,
+                            want.finalAmount);
             }
 }

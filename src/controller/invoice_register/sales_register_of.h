@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/document_totals.h"
 #include "core/localization/my_translation.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ public:
             CustomDefaultDialogs::error(txt("105"), txt("106"));
             return;
         }
-        sendLineUpdate(lineId, quantity, unitPrice);
+        sendLineUpdate(lineId, quantity, keptPrice(lineId, quantity, unitPrice));
     }
 
     void addNewItemToInvoice(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& itemName,
@@ -44,6 +45,20 @@ public:
 
 protected:
     using Register::Register;
+
+    // The edit dialog gives the price back as it shows it, to the halala: a
+    // line kept at a finer price (a sale from a quotation kept at its divided
+    // prices, 33.695652...) whose shown price was not changed goes at its kept
+    // one, so the store or the server values it as kept.
+    double keptPrice(qint64 lineId, double quantity, double unitPrice) const {
+        if (!this->currentInvoice) return unitPrice;
+        for (const auto& line : this->currentInvoice->details)
+            if (line.id && *line.id == lineId && line.unitPrice)
+                return DocumentTotals::editedLine(line.totalPrice.value_or(0), line.quantity.value_or(0), *line.unitPrice,
+                                                  quantity, unitPrice, 0)
+                    .unitPrice;
+        return unitPrice;
+    }
 
     // A checked line change, and a line to add, on their way to the store or the server.
     virtual void sendLineUpdate(qint64 lineId, double quantity, double unitPrice) = 0;

@@ -96,6 +96,16 @@ double DocumentTotals::keptLinePart(double storedAmount, double storedQuantity, 
     return lineAmount(storedAmount * quantity / storedQuantity);
 }
 
+DocumentTotals::EditedLine DocumentTotals::editedLine(double storedAmount, double storedQuantity,
+                                                      double storedUnitPrice, double quantity, double unitPrice,
+                                                      double extras) {
+    const bool samePrice = std::abs(Money::round(unitPrice) - Money::round(storedUnitPrice)) < 0.005;
+    const double price = samePrice ? storedUnitPrice : unitPrice;
+    if (samePrice && std::abs(quantity - storedQuantity) < 1e-9 && storedAmount != 0.0)
+        return {storedUnitPrice, lineAmount(storedAmount)};
+    return {price, lineAmount(quantity * price + extras)};
+}
+
 bool DocumentTotals::keptPricesIncludeTax(std::optional<bool> flagged, double subtotal, double linesSum,
                                           double ratePercent) {
     if (ratePercent == 0.0) return false;

@@ -69,6 +69,20 @@ struct DocumentTotals {
     // quantity), else its share in halalas. A line kept with no amount is
     // its price x quantity.
     static double keptLinePart(double storedAmount, double storedQuantity, double quantity, double unitPrice);
+    // A kept line after an edit to quantity at unitPrice (the price as the
+    // edit's form shows and gives it back, to the halala). While neither the
+    // quantity nor the price as shown changed the line keeps its stored
+    // price and amount (a line stored shared out of its document's subtotal
+    // keeps its share, so an edit of another line or none moves nothing);
+    // a changed line is its quantity x price (the stored price while the
+    // shown one did not change) and extras, in whole halalas, for the
+    // document to be summed again as it was made (of).
+    struct EditedLine {
+        double unitPrice = 0;
+        double amount = 0;
+    };
+    static EditedLine editedLine(double storedAmount, double storedQuantity, double storedUnitPrice, double quantity,
+                                 double unitPrice, double extras);
     // Whether a kept document's prices hold its tax (at a rate other than
     // 0): when its flag says so, else (the company server keeps no flag, and
     // a file from before the flag holds 0 on every sale) when its lines' sum

@@ -102,7 +102,8 @@ public:
                            const QDateTime& now = AppClock::now()) const;
     // Re-sums the stored amounts from the lines; a credit supplier's balance
     // follows the change of the final amount. Throws SqlRunner::Error.
-    void _updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const;
+    // pricesIncludeTax: as InvoiceEditRules::keptPricesIncludeTax read it before the change.
+    void _updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId, bool pricesIncludeTax) const;
     // Moves every unit row of that name; refuses (key "326") below 0.
     void _updateItemUnitQuantity(const QSqlDatabase& txn, const QString& itemId, const QString& unitName, bool add,
                                  double amount) const;

@@ -76,8 +76,8 @@ void LocalPurchasesInvoiceData::_updateItemUnitQuantity(const QSqlDatabase& txn,
         {next, itemId, unitName, unitName});
 }
 
-void LocalPurchasesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const {
-    InvoiceEditRules::sumInvoiceAgain(txn, InvoiceEditRules::purchaseTables(), invoiceId, false);
+void LocalPurchasesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId, bool pricesIncludeTax) const {
+    InvoiceEditRules::sumInvoiceAgain(txn, InvoiceEditRules::purchaseTables(), invoiceId, false, pricesIncludeTax);
 }
 
 QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line) const {
@@ -93,6 +93,7 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
         if (!work.isOpen()) return failure(work.lastError());
         if (_isInvoiceExpired(db, invoiceId)) throw Refusal(txt("244"));
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
+        const bool inclusive = InvoiceEditRules::keptPricesIncludeTax(db, InvoiceEditRules::purchaseTables(), invoiceId);
         QSqlQuery& ins = run(db,
                              QStringLiteral("INSERT INTO purchases_invoice_details (invoice_id, product_id, "
                                             "product_name, quantity, unit_price, total_price, unit) "
@@ -109,7 +110,7 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
                                               quantity, unitPrice))
             throw Refusal(InvoiceEditRules::stockFailed());
         if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, true, quantity);
-        _updateInvoiceTotals(db, invoiceId);
+        _updateInvoiceTotals(db, invoiceId, inclusive);
         const QString warning = postPurchaseDifference(
             db, &LocalInvoiceItemJournalHelper::createPurchaseAddItemEntry, invoiceId, userId, before);
         if (!work.commit()) return failure(work.lastError());
@@ -133,15 +134,21 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
         const double oldQuantity = JsonRead::finiteDouble(line.value(QStringLiteral("quantity")));
         const double oldPrice = JsonRead::finiteDouble(line.value(QStringLiteral("unit_price")));
         // Whatever the old total held beyond quantity x price (add-ons of a
-        // restored cart line) stays with the line.
-        const double addons = JsonRead::finiteDouble(line.value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
+        // restored cart line) stays with the line; a halala or less is the
+        // line's share of its document's rounding, not an add-on. A line
+        // left as it was keeps what it was stored at.
+        const double oldTotal = JsonRead::finiteDouble(line.value(QStringLiteral("total_price")));
+        const double beyond = oldTotal - DocumentTotals::lineAmount(oldQuantity * oldPrice);
+        const DocumentTotals::EditedLine edited = DocumentTotals::editedLine(
+            oldTotal, oldQuantity, oldPrice, quantity, unitPrice, std::abs(beyond) > 0.01 + 1e-9 ? beyond : 0.0);
         const QString itemId = line.value(QStringLiteral("product_id")).toString();
         const QString unit = line.value(QStringLiteral("unit")).toString();
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
+        const bool inclusive = InvoiceEditRules::keptPricesIncludeTax(db, InvoiceEditRules::purchaseTables(), invoiceId);
         run(db,
             QStringLiteral("UPDATE purchases_invoice_details SET quantity = ?, unit_price = ?, total_price = ? "
                            "WHERE id = ?"),
-            {quantity, unitPrice, quantity * unitPrice + addons, lineId});
+            {quantity, edited.unitPrice, edited.amount, lineId});
         const double difference = quantity - oldQuantity;
         if (difference != 0) {
             if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, PurchasesStoreRules::stockUnit(unit),
@@ -152,7 +159,7 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
                 throw Refusal(InvoiceEditRules::stockFailed());
             if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, difference > 0, std::fabs(difference));
         }
-        _updateInvoiceTotals(db, invoiceId);
+        _updateInvoiceTotals(db, invoiceId, inclusive);
         const QString warning = postPurchaseDifference(
             db, &LocalInvoiceItemJournalHelper::createPurchaseUpdateItemEntry, invoiceId, userId, before);
         if (!work.commit()) return failure(work.lastError());
@@ -186,6 +193,7 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
                 throw Refusal(txt("325"));
         }
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
+        const bool inclusive = InvoiceEditRules::keptPricesIncludeTax(db, InvoiceEditRules::purchaseTables(), invoiceId);
         if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, PurchasesStoreRules::stockUnit(unit),
                                               QStringLiteral("purchase_delete"), nullableText(userId),
                                               QStringLiteral("حذف من فاتورة مشتريات رقم: ") +
@@ -194,7 +202,7 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
             throw Refusal(InvoiceEditRules::stockFailed());
         run(db, QStringLiteral("DELETE FROM purchases_invoice_details WHERE id = ?"), {lineId});
         if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, false, quantity);
-        _updateInvoiceTotals(db, invoiceId);
+        _updateInvoiceTotals(db, invoiceId, inclusive);
         const QString warning = postPurchaseDifference(
             db, &LocalInvoiceItemJournalHelper::createPurchaseDeleteItemEntry, invoiceId, userId, before);
         if (!work.commit()) return failure(work.lastError());

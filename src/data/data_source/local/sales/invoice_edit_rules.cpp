@@ -48,14 +48,34 @@ InvoiceAge invoiceAge(const QSqlDatabase& db, const InvoiceTables& tables, qint6
     return age;
 }
 
-void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint64 invoiceId, bool keepDiscountInRange) {
+namespace {
+
+double linesSum(const QSqlDatabase& db, const InvoiceTables& tables, qint64 invoiceId) {
     const std::optional<QVariantMap> sum = SalesStoreSql::firstRow(
-        txn, QStringLiteral("SELECT SUM(total_price) as total FROM %1 WHERE invoice_id = ?").arg(tables.lines),
+        db, QStringLiteral("SELECT SUM(total_price) as total FROM %1 WHERE invoice_id = ?").arg(tables.lines),
         {invoiceId});
-    const double total = sum ? JsonRead::finiteDouble(sum->value(QStringLiteral("total"))) : 0.0;
+    return sum ? JsonRead::finiteDouble(sum->value(QStringLiteral("total"))) : 0.0;
+}
+
+}  // namespace
+
+bool keptPricesIncludeTax(const QSqlDatabase& db, const InvoiceTables& tables, qint64 invoiceId) {
+    const std::optional<QVariantMap> inv = SalesStoreSql::firstRow(
+        db, QStringLiteral("SELECT tax_inclusive, total_amount, tax_percent FROM %1 WHERE id = ?").arg(tables.invoices),
+        {invoiceId});
+    if (!inv) return false;
+    return DocumentTotals::keptPricesIncludeTax(JsonRead::finiteDouble(inv->value(QStringLiteral("tax_inclusive"))) == 1,
+                                                JsonRead::finiteDouble(inv->value(QStringLiteral("total_amount"))),
+                                                linesSum(db, tables, invoiceId),
+                                                JsonRead::finiteDouble(inv->value(QStringLiteral("tax_percent"))));
+}
+
+void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint64 invoiceId, bool keepDiscountInRange,
+                     bool pricesIncludeTax) {
+    const double total = linesSum(txn, tables, invoiceId);
     const std::optional<QVariantMap> inv = SalesStoreSql::firstRow(
         txn,
-        QStringLiteral("SELECT discount_percent, tax_percent, tax_inclusive, final_amount, total_amount, tax_amount, "
+        QStringLiteral("SELECT discount_percent, tax_percent, final_amount, total_amount, tax_amount, "
                        "%1 AS party, selected_payment_method FROM %2 WHERE id = ?")
             .arg(tables.partyColumn, tables.invoices),
         {invoiceId});
@@ -69,7 +89,7 @@ void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint6
     const double oldFinal = JsonRead::finiteDouble(inv->value(QStringLiteral("final_amount")));
     DocumentTerms terms;
     terms.ratePercent = taxPercent;
-    terms.pricesIncludeTax = JsonRead::finiteDouble(inv->value(QStringLiteral("tax_inclusive"))) == 1 && taxPercent > 0;
+    terms.pricesIncludeTax = pricesIncludeTax && taxPercent > 0;
     terms.discountPercent = discountPercent;
     // An edit that leaves the lines' sum as it was leaves the document's
     // figures as they were fixed when it was made (whatever rule made them,

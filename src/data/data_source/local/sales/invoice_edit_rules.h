@@ -44,12 +44,21 @@ struct InvoiceAge {
 };
 InvoiceAge invoiceAge(const QSqlDatabase& db, const InvoiceTables& tables, qint64 invoiceId, const QDateTime& now);
 
+// Whether the invoice's kept prices hold its tax, read by the one reader
+// (DocumentTotals::keptPricesIncludeTax) from its flag, subtotal and lines
+// as they stand before a line changes: a file from before the flag holds 0
+// on every sale, and an edit may move the lines' sum past what the reader
+// can tell apart. Throws SqlRunner::Error.
+bool keptPricesIncludeTax(const QSqlDatabase& db, const InvoiceTables& tables, qint64 invoiceId);
+
 // Sums the invoice again from its lines as the cart sums it, in halalas,
-// stores the new amounts and moves a credit party's stored balance by what
-// the final amount changed; lines whose sum is the stored one leave every
-// stored figure as it is. keepDiscountInRange: a stored discount outside
-// 0..100 counts as none. Throws SqlRunner::Error.
-void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint64 invoiceId, bool keepDiscountInRange);
+// its prices holding the tax as pricesIncludeTax says (keptPricesIncludeTax
+// before the change), stores the new amounts and moves a credit party's
+// stored balance by what the final amount changed; lines whose sum is the
+// stored one leave every stored figure as it is. keepDiscountInRange: a
+// stored discount outside 0..100 counts as none. Throws SqlRunner::Error.
+void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint64 invoiceId, bool keepDiscountInRange,
+                     bool pricesIncludeTax);
 
 using DifferenceEntry = InvoiceDifferenceOutcome (*)(const QSqlDatabase&, qint64, const QString&, const InvoiceAmounts&);
 // The difference entry of an edit, under a savepoint of the edit's own unit:

@@ -112,7 +112,8 @@ public:
     // Re-sums the invoice's stored totals from its lines and moves a credit
     // customer's balance by the change of the final amount. Throws
     // SqlRunner::Error; runs inside the caller's unit of work.
-    void _updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const;
+    // pricesIncludeTax: as InvoiceEditRules::keptPricesIncludeTax read it before the change.
+    void _updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId, bool pricesIncludeTax) const;
     // Adds or subtracts the rounded quantity on the item unit's whole-number
     // quantity (never below 0). Throws SqlRunner::Error.
     void _updateInventory(const QSqlDatabase& txn, const QString& itemId, const QString& unitName, bool add,

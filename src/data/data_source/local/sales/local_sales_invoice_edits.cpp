@@ -48,8 +48,8 @@ void LocalSalesInvoiceData::_updateInventory(const QSqlDatabase& txn, const QStr
     }
 }
 
-void LocalSalesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const {
-    InvoiceEditRules::sumInvoiceAgain(txn, InvoiceEditRules::salesTables(), invoiceId, true);
+void LocalSalesInvoiceData::_updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId, bool pricesIncludeTax) const {
+    InvoiceEditRules::sumInvoiceAgain(txn, InvoiceEditRules::salesTables(), invoiceId, true, pricesIncludeTax);
 }
 
 QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, qint64 invoiceId,
@@ -68,6 +68,7 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
         if (!work.isOpen()) return failure(followedBy(failed, work.lastError()));
         const std::optional<InvoiceAmounts> before =
             LocalInvoiceItemJournalHelper::readAmounts(db, LocalInvoiceItemJournalHelper::Side::Sales, invoiceId);
+        const bool inclusive = InvoiceEditRules::keptPricesIncludeTax(db, InvoiceEditRules::salesTables(), invoiceId);
         QSqlQuery& ins = run(db,
                              QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, "
                                             "quantity, unit_price, addons_price, total_price, unit) "
@@ -93,7 +94,7 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
                 throw Refusal(InvoiceEditRules::stockFailedFor(itemName));
             if (!unitName.isEmpty()) _updateInventory(db, itemId, unitName, false, quantity);
         }
-        _updateInvoiceTotals(db, invoiceId);
+        _updateInvoiceTotals(db, invoiceId, inclusive);
         const QString warning = postEditDifference(db, &LocalInvoiceItemJournalHelper::createSalesAddItemEntry,
                                                    invoiceId, userId, before);
         passPoint("before_commit");
@@ -111,7 +112,7 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         const QSqlDatabase db = database();
         const std::optional<QVariantMap> line = firstRow(
             db,
-            QStringLiteral("SELECT invoice_id, quantity, unit_price, product_id, unit, addons_price FROM "
+            QStringLiteral("SELECT invoice_id, quantity, unit_price, total_price, product_id, unit, addons_price FROM "
                            "sales_invoice_details WHERE id = ?"),
             {lineId});
         if (!line) return failure(txt("704"));
@@ -120,9 +121,12 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         const QString itemId = line->value(QStringLiteral("product_id")).toString();
         const QString unit = line->value(QStringLiteral("unit")).toString();
         const double oldQuantity = JsonRead::finiteDouble(line->value(QStringLiteral("quantity")));
-        // The line keeps its add-ons, so its total keeps their price.
-        const double newTotal =
-            DocumentTotals::lineAmount(quantity * unitPrice + JsonRead::finiteDouble(line->value(QStringLiteral("addons_price"))));
+        // The line keeps its add-ons, so its total keeps their price; a line
+        // left as it was keeps what it was stored at.
+        const DocumentTotals::EditedLine edited = DocumentTotals::editedLine(
+            JsonRead::finiteDouble(line->value(QStringLiteral("total_price"))), oldQuantity,
+            JsonRead::finiteDouble(line->value(QStringLiteral("unit_price"))), quantity, unitPrice,
+            JsonRead::finiteDouble(line->value(QStringLiteral("addons_price"))));
         const double difference = quantity - oldQuantity;
         const QString userId = preferenceUserId(m_services);
 
@@ -130,8 +134,9 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         if (!work.isOpen()) return failure(work.lastError());
         const std::optional<InvoiceAmounts> before =
             LocalInvoiceItemJournalHelper::readAmounts(db, LocalInvoiceItemJournalHelper::Side::Sales, invoiceId);
+        const bool inclusive = InvoiceEditRules::keptPricesIncludeTax(db, InvoiceEditRules::salesTables(), invoiceId);
         run(db, QStringLiteral("UPDATE sales_invoice_details SET quantity = ?, unit_price = ?, total_price = ? WHERE id = ?"),
-            {quantity, unitPrice, newTotal, lineId});
+            {quantity, edited.unitPrice, edited.amount, lineId});
         passPoint("line_updated");
         if (!allowNegative) {
             if (difference != 0 &&
@@ -148,7 +153,7 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
                 }
             }
         }
-        _updateInvoiceTotals(db, invoiceId);
+        _updateInvoiceTotals(db, invoiceId, inclusive);
         const QString warning = postEditDifference(db, &LocalInvoiceItemJournalHelper::createSalesUpdateItemEntry,
                                                    invoiceId, userId, before);
         passPoint("before_commit");
@@ -181,6 +186,7 @@ QVariantMap LocalSalesInvoiceData::deleteInvoiceItem(qint64 lineId) const {
         if (!work.isOpen()) return failure(work.lastError());
         const std::optional<InvoiceAmounts> before =
             LocalInvoiceItemJournalHelper::readAmounts(db, LocalInvoiceItemJournalHelper::Side::Sales, invoiceId);
+        const bool inclusive = InvoiceEditRules::keptPricesIncludeTax(db, InvoiceEditRules::salesTables(), invoiceId);
         if (!allowNegative) {
             if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, unit, QStringLiteral("sale_delete"), nullableText(userId),
                                                   QStringLiteral("حذف من فاتورة مبيعات رقم: ") +
@@ -193,7 +199,7 @@ QVariantMap LocalSalesInvoiceData::deleteInvoiceItem(qint64 lineId) const {
         run(db, QStringLiteral("DELETE FROM sales_invoice_addons WHERE invoice_detail_id = ?"), {lineId});
         run(db, QStringLiteral("DELETE FROM sales_invoice_details WHERE id = ?"), {lineId});
         passPoint("line_updated");
-        _updateInvoiceTotals(db, invoiceId);
+        _updateInvoiceTotals(db, invoiceId, inclusive);
         const QString warning = postEditDifference(db, &LocalInvoiceItemJournalHelper::createSalesDeleteItemEntry,
                                                    invoiceId, userId, before);
         passPoint("before_commit");
