@@ -148,9 +148,14 @@ TEST_P(CashierHands, EveryNumberFieldOfEveryPageReadsTheArabicKeyboardsNumbers) 
                     }
                     e->selectAll();
                     WindowInput::type(e, typed);
-                    RealWindow::settle();
-                    if (!e) break;
                     const std::optional<double> want = whole ? t.whole : t.decimal;
+                    // The field has read the keys: as the number, or refused.
+                    waitFor([&] {
+                        if (!e) return true;
+                        const std::optional<double> r = NumberField::read(e);
+                        return want ? r && std::abs(*r - *want) <= 1e-9 : !r && NumberField::lastRefusal(e) == refusal;
+                    });
+                    if (!e) break;
                     const std::optional<double> read = NumberField::read(e);
                     if (want) {
                         if (!read || std::abs(*read - *want) > 1e-9)

@@ -39,9 +39,10 @@ protected:
         if (app)
             for (QDialog* d : app->findChildren<QDialog*>())
                 if (d->isVisible()) d->reject();
-        RealScreens::settle();
+        // What the closed dialogs and the window leave to be deleted goes now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.reset();
-        RealScreens::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::unique_ptr<MyApp> app;

@@ -51,7 +51,7 @@ protected:
     MyApp* openIn(const QString& lang, const QString& route, const QList<AppRoute>& routes = {}) {
         closeDialogs();
         app.reset();
-        RealScreens::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Services::remove<LocaleController>(true);
         setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
@@ -470,7 +470,7 @@ TEST_F(CashierHandsScan, ANewItemsBarcodeFieldTakesTheScan) {
         ASSERT_EQ(QApplication::focusWidget(), field);
         keys->pause(1000);
         keys->scan("62800077777");
-        RealScreens::settle();
+        waitFor([&] { return field->text() == QLatin1String("62800077777"); });
         EXPECT_EQ(field->text(), "62800077777");
         EXPECT_EQ(shownDialogs<SalesQuickItemDialog>().size(), 1);
         EXPECT_EQ(shownMessage(), QString());

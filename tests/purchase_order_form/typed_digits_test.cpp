@@ -16,7 +16,7 @@ TEST_F(CashierHandsPurchaseOrder, ADiscountAndALineTypedInArabicDigitsAreStoredA
     PurchaseOrderFormController* c = p->formController();
     qobject_cast<LocalPurchaseOrderFormController*>(c)->setLeaveDelayForTesting(100);
     WindowInput::click(p->addItemButton());
-    RealScreens::settle();
+    ASSERT_TRUE(waitFor([&] { return p->picker() != nullptr; }));
     ItemPickerDialog* d = p->picker();
     ASSERT_NE(d, nullptr);
     WindowInput::ready(d);
@@ -25,7 +25,7 @@ TEST_F(CashierHandsPurchaseOrder, ADiscountAndALineTypedInArabicDigitsAreStoredA
     retype(d->priceField(), "٤");
     dialogs->clear();
     WindowInput::click(d->addButton());
-    RealScreens::settle();
+    waitFor([&] { return c->items.size() == 1; });
     ASSERT_EQ(c->items.size(), 1) << dialogs->lastRequest().message.toStdString();
     EXPECT_EQ(c->items[0].quantity, 3);
     EXPECT_EQ(c->items[0].unitPrice, 4);
@@ -35,7 +35,7 @@ TEST_F(CashierHandsPurchaseOrder, ADiscountAndALineTypedInArabicDigitsAreStoredA
     EXPECT_TRUE(NumberField::isMarked(quantity));
     quantity->selectAll();
     WindowInput::type(quantity, "۵");
-    RealScreens::settle();
+    waitFor([&] { return c->items[0].quantity == 5; });
     EXPECT_EQ(c->items[0].quantity, 5);
     EXPECT_EQ(c->items[0].totalPrice, 20);
 
@@ -47,7 +47,6 @@ TEST_F(CashierHandsPurchaseOrder, ADiscountAndALineTypedInArabicDigitsAreStoredA
     EXPECT_EQ(p->totals()->discount()->text(), "-1.00");
     EXPECT_EQ(p->totals()->grandTotal()->text(), "22.00");
     ASSERT_TRUE(WindowInput::pick(h->supplierBox(), QString::number(supplier)));
-    RealScreens::settle();
     WindowInput::click(p->saveButton());
     ASSERT_TRUE(waitFor([&] { return count("purchase_orders") == 1; })) << dialogs->lastRequest().message.toStdString();
     const QVariantMap row = firstRow("SELECT discount_percent, final_amount FROM purchase_orders");

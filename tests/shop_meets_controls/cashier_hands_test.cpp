@@ -50,7 +50,10 @@ TEST_F(CashierHandsTill, APercentTypedInArabicDigitsIsSavedAsTheCartShowsIt) {
         WindowInput::click(field);
         field->selectAll();
         WindowInput::type(field, QString::fromUtf8(k.typed));
-        RealScreens::settle();
+        waitFor([&] {
+            return k.stored < 0 ? NumberField::lastRefusal(field) == txt("632")
+                                : qstrcmp(k.field, "discountPercentField") != 0 || pos->cart()->discountPercent() == k.stored;
+        });
         if (k.stored < 0) {
             // Said at once, beside the field, in the screen's language.
             EXPECT_EQ(NumberField::lastRefusal(field), txt("632"));
@@ -59,8 +62,7 @@ TEST_F(CashierHandsTill, APercentTypedInArabicDigitsIsSavedAsTheCartShowsIt) {
         }
 
         clickInWindow(pos->bottomBar()->findChild<QPushButton*>(QStringLiteral("continueButton")));
-        RealScreens::settle();
-        ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);
+        ASSERT_TRUE(waitFor([&] { return shownDialogs<InvoiceOptionsDialog>().size() == 1; }));
         InvoiceOptionsDialog* pay = shownDialogs<InvoiceOptionsDialog>().first();
         clickOnWindow(pay->findChild<QPushButton*>(QStringLiteral("paymentSave")));
         if (k.stored < 0) {
