@@ -91,7 +91,7 @@ plant post-outside-sent-once src/data/domain/posting/planted.cpp \
     'crud->postDataOnce(AppLink::addJournalEntryAuto(), fields, receiver, done);'
 # A kind added only in the road's table (a kinds file of its own) is
 # guarded by the table alone: its request named elsewhere is refused.
-kinds="$scratch/src/controller/online_controller/sent_once/sent_once_planted_kinds.cpp"
+kinds="$scratch/src/data/data_source/remote/sent_once/sent_once_planted_kinds.cpp"
 printf '%s\n' 'const SentOnceKind& planted() {' \
     '    static const SentOnceKind k{.addUrl = &AppLink::plantedDocumentAdd, .markKey = "planted"};' \
     '    return k;' '}' >"$kinds"
@@ -99,7 +99,7 @@ plant post-outside-sent-once src/controller/planted/planted.cpp \
     'm_crud->postDataOnce(AppLink::plantedDocumentAdd(), fields, this, done);'
 rm -f "$kinds"
 # A kind defined in a kinds file and left out of the table.
-plant sent-once-kind-outside-table src/controller/online_controller/sent_once/sent_once_planted_kinds.cpp \
+plant sent-once-kind-outside-table src/data/data_source/remote/sent_once/sent_once_planted_kinds.cpp \
     'const SentOnceKind& planted() {' \
     '    static const SentOnceKind k{.addUrl = &AppLink::receiptVoucherAgain, .markKey = "planted"};' \
     '    return k;' '}'

@@ -591,7 +591,7 @@ FIXED_WAIT = re.compile(r"\bqwait\s*\(|\bqsleep\s*\(|\bsleep_(for|until)\b|\bqth
 # are read from its table: every ".addUrl = &AppLink::xxx" of the kinds
 # files (sent_once_kind.cpp and every sent_once_*kinds*.cpp), so a kind
 # added there is guarded here without a second list.
-SENT_ONCE_KINDS = r"src/controller/online_controller/sent_once/sent_once_(kind|[a-z0-9_]*kinds[a-z0-9_]*)\.cpp"
+SENT_ONCE_KINDS = r"src/data/data_source/remote/sent_once/sent_once_(kind|[a-z0-9_]*kinds[a-z0-9_]*)\.cpp"
 SENT_ONCE_ADD_URL = re.compile(r"\.\s*addurl\s*=\s*&?\s*applink\s*::\s*(\w+)")
 # Documents the road guards through their own data source's sendDocumentOnce
 # (their carts' guards read their lists), not through a kind.
@@ -639,7 +639,7 @@ def check_sent_once():
     hits = []
     # The table unread (its files moved or renamed) guards nothing: say so.
     if len(SENT_ONCE) <= len(SENT_ONCE_INVOICES):
-        hits.append("src/controller/online_controller/sent_once/: post-outside-sent-once (no kind read from its table)")
+        hits.append("src/data/data_source/remote/sent_once/: post-outside-sent-once (no kind read from its table)")
     for path in SRC:
         if re.fullmatch(r"src/core/constant/app_link\.(h|cpp)", path) or (ONLY is not None and path not in ONLY):
             continue

@@ -3,7 +3,7 @@
 // opened from the close and printed with the server's company and logo.
 #include "cashier_closure/closure_fixture.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "support/sent_once_table.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_report_controller.h"

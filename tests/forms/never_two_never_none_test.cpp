@@ -1,6 +1,6 @@
 // The online till's retry question is read whole in the window it opens in.
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "core/class/dialog_presenter.h"
 #include "core/services/service_registry.h"
 #include "support/navo_test.h"

@@ -1,4 +1,4 @@
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "core/constant/app_link.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "support/company_server_session.h"

@@ -4,8 +4,8 @@
 // question let go) is kept: the next start looks it up and sends it only
 // where the server lacks it, once.
 #include "controller/online_controller/home/online_home_controller.h"
-#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_asset_journal_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "journal_screens_fixture.h"
 #include "support/client_replies.h"
 #include "support/quiet_wait.h"

@@ -4,7 +4,7 @@
 #include "core/functions/app_clock.h"
 
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "core/localization/my_translation.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"

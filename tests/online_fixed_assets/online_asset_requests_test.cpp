@@ -3,7 +3,7 @@
 
 #include "core/services/error_log_service.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
-#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
+#include "data/data_source/remote/journal_summary/online_asset_journal_helper.h"
 #include "support/quiet_wait.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "online_pos/online_pos_screen_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "support/fake_document_book.h"
 #include "support/refusing_port.h"

@@ -4,12 +4,12 @@
 #include "online_pos/online_pos_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "core/class/crud.h"
 #include "data/data_source/remote/expenses_data/online_expenses_data.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 #include "data/data_source/remote/stock_data/online_stock_data.h"
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "support/quiet_wait.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "online_pos/online_pos_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "support/client_replies.h"
 
 #include <QFile>

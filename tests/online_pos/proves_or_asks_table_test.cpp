@@ -9,7 +9,7 @@
 // answer still ends with one document.
 #include "online_pos/proves_or_asks.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "support/sent_once_table.h"
 
 #include <QEventLoop>

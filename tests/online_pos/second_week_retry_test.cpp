@@ -3,7 +3,7 @@
 // cannot tell from an earlier document of this till or from another till's
 // is asked about with what is known of it, never decided silently; and the
 // question says how the last attempt ended.
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/functions/app_clock.h"
 #include "online_pos/retry_tills.h"

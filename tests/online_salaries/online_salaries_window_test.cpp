@@ -1,7 +1,7 @@
 #include "online_salaries_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "core/functions/money.h"
 #include "core/constant/main_menu.h"
 #include "core/services/my_services.h"

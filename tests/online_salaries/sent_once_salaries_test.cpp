@@ -4,7 +4,7 @@
 // read, is never sent again without the user's word.
 #include "online_salaries_fixture.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "core/localization/my_translation.h"
 #include "support/sent_once_table.h"
 

@@ -1,6 +1,6 @@
 #include "online_stock_fixture.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 #include "core/localization/my_translation.h"
 

@@ -1,6 +1,6 @@
 #include "online_stock_fixture.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "data/data_source/remote/crud_access.h"
 #include "data/data_source/remote/stock_data/online_stock_data.h"
 

@@ -1,7 +1,7 @@
 #include "core/constant/app_link.h"
 #include "core/services/error_log_service.h"
 #include "data/domain/posting/online_audit_trail_helper.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"

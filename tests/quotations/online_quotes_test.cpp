@@ -1,7 +1,7 @@
 #include "online_quotes_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "support/client_replies.h"
 
 #include <QDateTime>

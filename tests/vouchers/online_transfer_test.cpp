@@ -1,5 +1,5 @@
-#include "controller/online_controller/sent_once/document_steps.h"
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "online_vouchers_fixture.h"
 
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"

@@ -1,4 +1,4 @@
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "online_vouchers_fixture.h"
 #include "support/client_replies.h"
 #include "core/functions/money.h"

@@ -1,6 +1,6 @@
 #include "controller/purchase_order_form/online_purchase_order_form_controller.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"

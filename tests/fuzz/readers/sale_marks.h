@@ -2,7 +2,7 @@
 
 #include "fuzz/readers/fuzz_input.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 
 // Any bytes as the small durable files an online sale leaves beside the
 // preferences (a stop can leave them from any earlier version): the sale's

@@ -11,7 +11,7 @@
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "core/functions/json_read.h"
-#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
+#include "data/data_source/remote/journal_summary/online_asset_journal_helper.h"
 #include "documents/report_docs/online_advanced_print_helper.h"
 
 #include <QJsonArray>

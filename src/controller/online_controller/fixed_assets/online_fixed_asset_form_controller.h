@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
 #include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
-#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
+#include "data/data_source/remote/journal_summary/online_asset_journal_helper.h"
 
 // The online forms' loads and money rules: the branch, the chart, the
 // branch's cash boxes, banks and suppliers from the company server; the

@@ -3,7 +3,7 @@
 
 #include "core/functions/money.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"

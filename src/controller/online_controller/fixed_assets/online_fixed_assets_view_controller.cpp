@@ -1,6 +1,6 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "core/functions/app_clock.h"
 
 #include "core/class/crud_outcome.h"

@@ -1,7 +1,7 @@
 #include "controller/online_controller/home/online_home_controller.h"
 
 #include "controller/online_controller/home/online_home_kpi_reader.h"
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 #include "data/data_source/remote/crud_access.h"
 
 #include <QDebug>

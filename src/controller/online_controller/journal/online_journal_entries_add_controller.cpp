@@ -1,6 +1,6 @@
 #include "controller/online_controller/journal/online_journal_entries_add_controller.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
 #include "core/class/crud_outcome.h"

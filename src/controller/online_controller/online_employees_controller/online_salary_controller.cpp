@@ -17,7 +17,7 @@
 #include "core/functions/json_read.h"
 #include "data/domain/cash/shop_cash_accounts.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "documents/salaries_print/salaries_report.h"
 
 #include <QDate>

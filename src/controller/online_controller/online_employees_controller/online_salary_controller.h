@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "controller/employees/salary_controller.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 #include "data/model/company_info_model.h"

@@ -1,5 +1,5 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 
 #include "data/model/default_cash_holder.h"
 #include "controller/expenses/expense_navigation.h"
@@ -13,7 +13,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "controller/branches/branches_mixin.h"
 #include "controller/expenses/expense_entry_form.h"
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 
 // The online entry form "/onlineExpensesAdd": the branch's cash boxes,

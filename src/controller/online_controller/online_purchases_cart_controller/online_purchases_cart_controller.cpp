@@ -19,7 +19,7 @@
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "core/functions/json_read.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "documents/purchases_print/online_purchase_print.h"
 #include "core/functions/latin_digits.h"
 #include "controller/sales/typed_percents.h"

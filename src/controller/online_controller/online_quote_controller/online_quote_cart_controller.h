@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data.h"
 #include "data/model/company_info_model.h"

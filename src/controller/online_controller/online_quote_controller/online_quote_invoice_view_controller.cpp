@@ -1,6 +1,6 @@
 #include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "data/services/branch_manager.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -12,7 +12,7 @@
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "core/functions/json_read.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "documents/quote_print/quote_document.h"
 #include "zatca_settings/services/zatca_web_service.h"
 

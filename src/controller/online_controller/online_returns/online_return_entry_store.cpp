@@ -1,7 +1,7 @@
 #include "controller/online_controller/online_returns/online_return_entry_store.h"
 
 #include "controller/online_controller/online_returns/online_return_choices.h"
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -18,7 +18,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/snackbar_service.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_web_service.h"
 #include "core/functions/latin_digits.h"
 #include "controller/sales/typed_percents.h"

@@ -1,5 +1,5 @@
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 
 #include "core/functions/app_clock.h"
 
@@ -11,7 +11,7 @@
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
 #include "data/data_source/remote/vouchers/online_receipt_voucher_data.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "controller/newest_load.h"
 #include "controller/treasury/transfer_controller.h"
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 #include "core/class/crud.h"
 #include "controller/branches/branches_mixin.h"
 

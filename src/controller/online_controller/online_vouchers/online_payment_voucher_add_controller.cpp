@@ -7,7 +7,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "core/functions/json_read.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 
 #include <QPointer>
 

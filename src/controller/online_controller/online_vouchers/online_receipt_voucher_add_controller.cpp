@@ -3,7 +3,7 @@
 #include "core/class/crud_outcome.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 #include "data/model/default_cash_holder.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "controller/vouchers/voucher_register_view_controller.h"
 
 #include "core/class/crud_outcome.h"

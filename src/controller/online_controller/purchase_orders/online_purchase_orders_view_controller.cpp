@@ -1,6 +1,6 @@
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
-#include "controller/online_controller/sent_once/document_steps.h"
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "core/functions/app_clock.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
@@ -11,7 +11,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/functions/json_read.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

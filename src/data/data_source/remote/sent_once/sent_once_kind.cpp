@@ -1,5 +1,5 @@
-#include "controller/online_controller/sent_once/sent_once_kind.h"
-#include "controller/online_controller/sent_once/sent_once_step_kinds.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_step_kinds.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"

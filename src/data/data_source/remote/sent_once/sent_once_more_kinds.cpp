@@ -1,4 +1,4 @@
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
 #include "core/services/error_log_service.h"

@@ -1,4 +1,4 @@
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 
 #include "core/functions/app_clock.h"
 #include "core/services/durable_file.h"

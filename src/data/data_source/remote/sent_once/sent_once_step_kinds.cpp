@@ -1,10 +1,10 @@
-#include "controller/online_controller/sent_once/sent_once_step_kinds.h"
+#include "data/data_source/remote/sent_once/sent_once_step_kinds.h"
 
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 #include "core/constant/app_link.h"
 #include "data/data_source/remote/expenses_data/online_expenses_data.h"
 #include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "core/class/crud_outcome.h"
 #include "core/functions/json_read.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"

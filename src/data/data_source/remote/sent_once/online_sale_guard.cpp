@@ -1,4 +1,4 @@
-#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "data/data_source/remote/sent_once/online_sale_guard.h"
 
 #include "core/functions/app_clock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 
 // The kinds sent as one step of a document of several requests
 // (DocumentSteps): an expense, the first step of its voucher and summary.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 
 #include <QList>
 #include <QString>

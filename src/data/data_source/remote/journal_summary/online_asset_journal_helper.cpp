@@ -1,8 +1,8 @@
-#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
+#include "data/data_source/remote/journal_summary/online_asset_journal_helper.h"
 
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/sent_once/document_steps.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 #include "core/class/crud_outcome.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
