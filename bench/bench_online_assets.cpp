@@ -5,7 +5,7 @@
 // summary beside the same two bare POSTs. Prints "ratio <target>: X"
 // (ours / bare).
 
-#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
@@ -13,7 +13,7 @@
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
-#include "controller/online_controller/journal_summary/online_asset_journal_helper.h"
+#include "data/data_source/remote/journal_summary/online_asset_journal_helper.h"
 
 #include "bench_support.h"
 

@@ -20,7 +20,7 @@
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
-#include "controller/online_controller/journal_summary/online_journal_entry_helper.h"
+#include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "documents/salaries_print/salaries_report.h"
 #include "widget/employees/salary_table_model.h"
 
