@@ -1,6 +1,6 @@
 #include "backup_fixture.h"
 
-#include "controller/local_controller/backup/backup_controller.h"
+#include "controller/backup/backup_controller.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 

@@ -1,5 +1,5 @@
 #include "backup/backup_online_service.h"
-#include "controller/local_controller/backup/backup_controller.h"
+#include "controller/backup/backup_controller.h"
 #include "core/constant/app_link.h"
 #include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_security_service.h"

@@ -1,8 +1,8 @@
 #include "branch_screens_fixture.h"
 
-#include "controller/online_controller/branches/online_branches_add_controller.h"
-#include "controller/online_controller/branches/online_branches_edit_controller.h"
-#include "controller/online_controller/branches/online_branches_view_controller.h"
+#include "controller/branches/online_branches_add_controller.h"
+#include "controller/branches/online_branches_edit_controller.h"
+#include "controller/branches/online_branches_view_controller.h"
 #include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "screen/online_screen/branches/online_branches_add.h"

@@ -1,6 +1,6 @@
 #include "controller/auth/system_login_controller.h"
-#include "controller/online_controller/devices/devices_management_controller.h"
-#include "controller/online_controller/devices/pending_approval_controller.h"
+#include "controller/devices/devices_management_controller.h"
+#include "controller/devices/pending_approval_controller.h"
 #include "core/class/text_editing_controller.h"
 #include "login/login_fixture.h"
 #include "screen/online_screen/devices/devices_management_screen.h"

@@ -1,6 +1,6 @@
 #include "login/login_fixture.h"
 
-#include "controller/online_controller/devices/pending_approval_controller.h"
+#include "controller/devices/pending_approval_controller.h"
 #include "core/constant/app_link.h"
 #include "core/services/sqlite_service.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/backup/backup_controller.h"
+#include "controller/backup/backup_controller.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/backup/backup_controller.h"
+#include "controller/backup/backup_controller.h"
 #include "core/services/backup/auto_backup_service.h"
 
 #include <QPointer>

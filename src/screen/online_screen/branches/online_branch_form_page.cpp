@@ -1,7 +1,7 @@
 #include "screen/online_screen/branches/online_branch_form_page.h"
 
-#include "controller/online_controller/branches/online_branches_add_controller.h"
-#include "controller/online_controller/branches/online_branches_edit_controller.h"
+#include "controller/branches/online_branches_add_controller.h"
+#include "controller/branches/online_branches_edit_controller.h"
 #include "widget/general/custom_form_field_builder.h"
 #include "widget/general/custom_online_form_screen.h"
 

@@ -1,6 +1,6 @@
 #include "screen/online_screen/branches/online_branches_edit.h"
 
-#include "controller/online_controller/branches/online_branches_edit_controller.h"
+#include "controller/branches/online_branches_edit_controller.h"
 #include "core/services/service_registry.h"
 #include "screen/online_screen/branches/online_branch_form_page.h"
 

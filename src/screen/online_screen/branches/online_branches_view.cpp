@@ -1,6 +1,6 @@
 #include "screen/online_screen/branches/online_branches_view.h"
 
-#include "controller/online_controller/branches/online_branches_view_controller.h"
+#include "controller/branches/online_branches_view_controller.h"
 #include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"

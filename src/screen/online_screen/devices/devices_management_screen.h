@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/devices/devices_management_controller.h"
+#include "controller/devices/devices_management_controller.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "screen/online_screen/devices/pending_approval_screen.h"
 
-#include "controller/online_controller/devices/pending_approval_controller.h"
+#include "controller/devices/pending_approval_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "screen/auth/auth_page_parts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/devices/pending_approval_controller.h"
+#include "controller/devices/pending_approval_controller.h"
 
 #include <QPointer>
 #include <QWidget>

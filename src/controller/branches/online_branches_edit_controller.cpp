@@ -1,6 +1,6 @@
-#include "controller/online_controller/branches/online_branches_edit_controller.h"
+#include "controller/branches/online_branches_edit_controller.h"
 
-#include "controller/online_controller/branches/online_branches_view_controller.h"
+#include "controller/branches/online_branches_view_controller.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"

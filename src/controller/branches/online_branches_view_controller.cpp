@@ -1,4 +1,4 @@
-#include "controller/online_controller/branches/online_branches_view_controller.h"
+#include "controller/branches/online_branches_view_controller.h"
 
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"

@@ -1,4 +1,4 @@
-#include "controller/online_controller/branches/online_branch_form_controller.h"
+#include "controller/branches/online_branch_form_controller.h"
 
 #include "core/functions/valid_input.h"
 #include "data/data_source/remote/crud_access.h"

@@ -1,4 +1,4 @@
-#include "controller/online_controller/devices/pending_approval_controller.h"
+#include "controller/devices/pending_approval_controller.h"
 
 #include "controller/auth/auth_navigation.h"
 #include "core/class/crud_outcome.h"

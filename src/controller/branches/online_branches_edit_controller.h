@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/branches/online_branch_form_controller.h"
+#include "controller/branches/online_branch_form_controller.h"
 #include "data/model/branches_model.h"
 
 // The edit-branch form over the branch passed as the route argument

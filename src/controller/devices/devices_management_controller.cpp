@@ -1,4 +1,4 @@
-#include "controller/online_controller/devices/devices_management_controller.h"
+#include "controller/devices/devices_management_controller.h"
 
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"

@@ -1,4 +1,4 @@
-#include "controller/local_controller/backup/backup_controller.h"
+#include "controller/backup/backup_controller.h"
 
 #include "core/class/dialog_presenter.h"
 #include "core/localization/bidi_text.h"
