@@ -1,9 +1,11 @@
 # Precompiled headers: Qt's, GoogleTest's and the standard library's headers
-# that most files of a library include, parsed once per library instead of
+# that most files of a library include, parsed once per set instead of
 # once per unity batch (a batch spends a third to a half of its time in its
-# headers). Three sets, one per layer, so that navo_core's still holds no
-# widget: navo_core, navo_ui, and the tests (built once for navo_test_support
-# and reused by every test program, whose compile flags are the same).
+# headers). Three sets, so that the floors under the interface still read no
+# widget: navo_core's (reused by navo_data, navo_documents, navo_controller),
+# navo_interface's (reused by navo_routes, navo_app), and the tests' (built
+# once for navo_test_support and reused by every test program). A set is
+# reused only where the compile flags are the same.
 #
 # The compiler cache keeps them too (cmake/navo_ccache.cmake): GCC's .gch is a
 # memory image that differs on every build, but ccache stores the .gch it

@@ -9,8 +9,9 @@
 # includes each file by its absolute path, so a clone in another folder would
 # never find its objects in the compiler cache (UNITY_BUILD_RELOCATABLE only
 # came with CMake 4.0). Here a batch names its files by source-tree path, found
-# through -iquote <source folder>; the files themselves stay in the target as
-# header-only sources, so AUTOMOC still reads them.
+# through -iquote <source folder> (a floor's library: by their path under src/,
+# through the floor's include root, NAVO_FLOOR_ROOT); the files themselves stay
+# in the target as header-only sources, so AUTOMOC still reads them.
 #
 # Files in one batch share a translation unit: helpers in anonymous
 # namespaces and static functions need names that are unique in their folder,
@@ -26,6 +27,7 @@ function(navo_unity target)
   get_target_property(_srcs ${target} SOURCES)
   get_target_property(_dir ${target} SOURCE_DIR)
   get_target_property(_bin ${target} BINARY_DIR)
+  get_target_property(_floor_root ${target} NAVO_FLOOR_ROOT)
   # First pass: which folder each source is in, and how many each folder has.
   set(_keys)
   foreach(_s IN LISTS _srcs)
@@ -39,6 +41,11 @@ function(navo_unity target)
     string(MAKE_C_IDENTIFIER "${_rel}" _key)
     list(APPEND _keys ${_key})
     list(APPEND _files_${_key} ${_s})
+    if(_floor_root)
+      # A floor's file is named from src/ and found through the floor's own
+      # include root, as its includes are: the batch reaches no other floor.
+      string(REGEX REPLACE "^src/" "" _relfile ${_relfile})
+    endif()
     list(APPEND _rels_${_key} ${_relfile})
   endforeach()
   list(REMOVE_DUPLICATES _keys)
@@ -66,8 +73,10 @@ function(navo_unity target)
   endforeach()
   if(_unity_sources)
     target_sources(${target} PRIVATE ${_unity_sources})
-    set_source_files_properties(${_unity_sources} TARGET_DIRECTORY ${target}
-      PROPERTIES COMPILE_OPTIONS "-iquote;${CMAKE_SOURCE_DIR}")
+    if(NOT _floor_root)
+      set_source_files_properties(${_unity_sources} TARGET_DIRECTORY ${target}
+        PROPERTIES COMPILE_OPTIONS "-iquote;${CMAKE_SOURCE_DIR}")
+    endif()
   endif()
 endfunction()
 

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # The house check's own test: a scratch copy of the sources passes the
 # check whole; then each fault below, planted alone in a new file of the
-# copy, is refused by the rule named beside it. Run by CTest
-# (house_check_refuses_each_fault); needs no build.
+# copy, is refused by the rule named beside it. The rules the build holds
+# (the floors, the clock) are planted last: each fault is a scratch source
+# compiled alone with its floor's flags from the build folder given
+# (default build/, built), and refused by the compiler or by
+# scripts/house_built.py reading its object. Run by CTest
+# (house_check_refuses_each_fault).
+#   scripts/check-house-test.sh [BUILD_DIR]
 set -uo pipefail
 cd "$(dirname "$0")/.."
+build=$(realpath -m "${1:-build}")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -40,8 +46,6 @@ plant() {
 
 plant company-record src/data/data_source/local/planted/planted.cpp \
     'const char* kSql = "SELECT name_ar, name_en FROM "' '    "company_info";'
-plant include-climbs src/data/data_source/local/planted.cpp \
-    '#include "../../../controller/local_controller/budgets/local_budgets_view_controller.h"'
 plant services-put-outside-bindings src/widget/planted/planted.cpp \
     'using Registry = Services;' 'void keep(Thing* t) { Registry::put<Thing>(t); }'
 plant services-put-outside-bindings src/widget/planted/planted.cpp \
@@ -121,33 +125,8 @@ plant reply-status-outside-reader src/controller/planted/planted.cpp \
     'const QString s = reply.value(QString::fromLatin1("status")).toString();'
 plant sql-outside-data src/documents/planted/planted.cpp \
     'const QString sql = QStringLiteral("SELECT total FROM sales_invoices WHERE id = ?");'
-plant include-climbs src/zatca_settings/services/planted.cpp \
-    '#include "controller/local_controller/budgets/local_budgets_view_controller.h"'
 plant online-includes-local src/screen/online_screen/planted/planted.cpp \
     '#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"'
-# Includes as the compiler reads them: in angle brackets (under src/), and
-# from the root (the unity batches' -iquote).
-plant include-climbs src/data/data_source/local/planted.cpp \
-    '#include <controller/local_controller/budgets/local_budgets_view_controller.h>'
-plant include-climbs src/data/planted/planted.cpp \
-    '#include "src/controller/local_controller/budgets/local_budgets_view_controller.h"'
-plant include-climbs src/documents/planted/planted.cpp \
-    '#  include <screen/local_screen/backup/backup_screen_local.h>'
-# Qt's clock read outside AppClock, in each spelling.
-plant clock-outside-app-clock src/controller/planted/planted.cpp \
-    'const QDate day = QDate::currentDate();'
-plant clock-outside-app-clock src/data/planted/planted.cpp \
-    'const qint64 ms = QDateTime :: currentMSecsSinceEpoch();'
-plant clock-outside-app-clock src/core/planted/planted.cpp \
-    'auto read = &QDateTime::currentDateTimeUtc;'
-plant clock-outside-app-clock src/widget/planted/planted.cpp \
-    'using Day = QDate;' 'const auto d = Day::currentDate();'
-plant clock-outside-app-clock src/widget/planted/planted.cpp \
-    'typedef QTime Moment;' 'const Moment m = Moment::currentTime();'
-plant clock-outside-app-clock src/screen/planted/planted.cpp \
-    'QTime t;' 'const QTime now = t.currentTime();'
-plant clock-outside-app-clock src/screen/planted/planted.cpp \
-    'const QDate d = QDate().currentDate();'
 # A documents header that takes a map of keys, under any name.
 plant map-in-documents-header src/documents/planted/planted.h \
     'Print::Blocks body(const QVariantMap& report);'
@@ -155,20 +134,107 @@ plant map-in-documents-header src/documents/planted/planted.h \
     'using Row = QVariantMap;' 'Print::Blocks body(const Row& report);'
 plant map-in-documents-header src/documents/planted/planted.h \
     'typedef QMap<QString, QVariant> Row;' 'Print::Blocks body(const Row& report);'
-# The system's clock beside AppClock, in C++'s and C's spellings.
-plant std-clock-outside-app-clock src/data/planted/planted.cpp \
-    'const auto now = std::chrono::system_clock::now();'
-plant std-clock-outside-app-clock src/core/planted/planted.cpp \
-    'const time_t t = time(nullptr);'
-plant std-clock-outside-app-clock src/widget/planted/planted.cpp \
-    'const auto t = std::time( NULL );'
-# A file of the program that includes one of the tests'.
-plant src-includes-tests src/data/planted/planted.cpp \
-    '#include "support/test_clock.h"'
-plant src-includes-tests src/core/planted/planted.cpp \
-    '#include "../../../tests/support/test_zone.h"'
-# A new top-level folder stands on no floor until the map and the check give it one.
-plant folder-on-no-floor src/planted/planted.cpp \
-    'int planted = 0;'
+# --- the rules the build holds -----------------------------------------------
+# A scratch tree beside the sources: src/data/ a folder of its own for the
+# planted file, every other folder of src/ and tests/ a link to the real one,
+# so that a path from the planted file ("../controller/...") reaches the real
+# floors as it would from a file of src/data/.
+if [ ! -f "$build/navo_floors/floors.txt" ] || [ ! -f "$build/compile_commands.json" ]; then
+    echo "FAIL: no configured build at $build: the build's rules are planted in its flags (scripts/check-house-test.sh BUILD_DIR)"
+    exit 1
+fi
+tree="$scratch/tree"
+mkdir -p "$tree/src/data"
+for d in src/*/; do d=${d%/}; [ "$d" = src/data ] || ln -s "$PWD/$d" "$tree/$d"; done
+ln -s "$PWD/tests" "$tree/tests"
+# A header of the floor above that includes no file of the tree, so that it
+# compiles in the lower floor's flags once reached: what is planted is the
+# reach alone.
+above=$(for f in $(find src/controller -name '*.h' | sort); do grep -q '#include "' "$f" || { echo "${f#src/}"; break; }; done)
+own=$(find src/data/model -name "*.h" | sort | head -1); own=${own#src/}
+test_header=$(for f in $(find tests/support -name '*.h' | sort); do grep -q '#include "' "$f" || { echo "${f#tests/}"; break; }; done)
+
+# plant_built TARGET EXPECT LINE...: the lines, alone in a scratch source of
+# src/data/ (the tree above), compiled with TARGET's flags; the compiler or
+# the object check must refuse it, its output matching EXPECT.
+plant_built() {
+    local target=$1 expect=$2
+    shift 2
+    local file="$tree/src/data/planted_$RANDOM.cpp"
+    printf '%s\n' "$@" >"$file"
+    if python3 scripts/house_built.py "$build" --plant "$target" "$file" >"$scratch/out" 2>&1; then
+        echo "FAIL: $target lets through: $*"
+        failed=1
+    elif ! grep -qE -- "$expect" "$scratch/out"; then
+        echo "FAIL: $target refuses, but not as $expect: $*"
+        cat "$scratch/out"
+        failed=1
+    else
+        echo "ok: $target refuses ($(grep -m1 -oE '^== [a-z-]+' "$scratch/out" | cut -c4-)): $*"
+    fi
+    rm -f "$file" "${file%.cpp}".o "${file%.cpp}".o.d
+}
+
+# The control: a file of the floor that reads its own floor and the one
+# under it, and the program's clock, passes (the flags compile it).
+file="$tree/src/data/planted_control.cpp"
+printf '%s\n' "#include \"$own\"" '#include "core/functions/app_clock.h"' \
+    'qint64 planted() { return AppClock::nowMSecs(); }' >"$file"
+if ! python3 scripts/house_built.py "$build" --plant navo_data "$file" >"$scratch/out" 2>&1; then
+    echo "FAIL: the floor's own file is refused"
+    cat "$scratch/out"
+    failed=1
+fi
+rm -f "$file" "${file%.cpp}".o "${file%.cpp}".o.d
+
+# An include that climbs a floor: spelled from src/, it finds no file (the
+# data floor's roots hold no controller); every other way to reach the file
+# compiles, and the object check reads it from the depfile.
+plant_built navo_data "fatal error: $above: No such file" "#include \"$above\""
+plant_built navo_data "include-climbs: reads src/$above" "#include \"../$above\""
+plant_built navo_data "include-climbs: reads src/$above" "#define CLIMB \"../$above\"" '#include CLIMB'
+plant_built navo_data "include-climbs: reads src/$above" '#define FROM(x) #x' "#include FROM(../$above)"
+ln -s "$PWD/src/controller" "$tree/src/data/linked"
+plant_built navo_data "include-climbs: reads src/$above" "#include \"linked/${above#controller/}\""
+rm -f "$tree/src/data/linked"
+plant_built navo_data "include-climbs: reads src/$above" "#include \"../contr\\" "oller/${above#controller/}\""
+plant_built navo_data "include-climbs: reads src/$above" "#inc\\" "lude \"../$above\""
+plant_built navo_data "include-climbs: reads src/$above" "#/**/include \"../$above\""
+plant_built navo_data "src-includes-tests: reads tests/$test_header" "#include \"../../tests/$test_header\""
+
+# The wall clock outside AppClock, in every spelling: the object takes its symbol.
+plant_built navo_controller "clock-outside-app-clock: takes QDate::currentDate\(\)" \
+    '#include <QDate>' 'typedef QDate Day;' 'QDate planted() { return Day::currentDate(); }'
+plant_built navo_controller "clock-outside-app-clock: takes QDateTime::currentDateTime\(\)" \
+    '#include <QDateTime>' 'template <class T> using Same = T;' \
+    'QDateTime planted() { return Same<QDateTime>::currentDateTime(); }'
+plant_built navo_controller "clock-outside-app-clock: takes QTime::currentTime\(\)" \
+    '#include <QTime>' '#define READ(c, what) c::current##what()' 'QTime planted() { return READ(QTime, Time); }'
+plant_built navo_controller "clock-outside-app-clock: takes QDateTime::currentMSecsSinceEpoch\(\)" \
+    '#include <QDateTime>' 'using Moment = QDateTime;' 'qint64 planted() { return Moment::currentMSecsSinceEpoch(); }'
+plant_built navo_data "clock-outside-app-clock: takes time" \
+    '#include <ctime>' 'long planted() { return long(std::time(nullptr)); }'
+plant_built navo_data "clock-outside-app-clock: takes clock_gettime" \
+    '#include <time.h>' 'long planted() { timespec t{}; clock_gettime(CLOCK_REALTIME, &t); return long(t.tv_sec); }'
+plant_built navo_data "clock-outside-app-clock: takes gettimeofday" \
+    '#include <sys/time.h>' 'long planted() { timeval t{}; gettimeofday(&t, nullptr); return long(t.tv_sec); }'
+plant_built navo_core "clock-outside-app-clock: takes std::chrono::_V2::system_clock::now\(\)" \
+    '#include <chrono>' 'using clk = std::chrono::high_resolution_clock;' \
+    'long planted() { return long(clk::now().time_since_epoch().count()); }'
+plant_built navo_interface "clock-outside-app-clock: takes timespec_get" \
+    '#include <ctime>' 'long planted() { std::timespec t{}; std::timespec_get(&t, TIME_UTC); return long(t.tv_sec); }'
+
+# A new top-level folder stands on no floor until cmake/navo_sources.cmake
+# gives it one: the configure step stops.
+mkdir -p "$scratch/unplaced/src/planted"
+echo 'int planted = 0;' >"$scratch/unplaced/src/planted/planted.cpp"
+if cmake -DNAVO_SOURCE_ROOT="$scratch/unplaced" -P cmake/navo_sources.cmake >"$scratch/out" 2>&1 ||
+   ! grep -q 'folder-on-no-floor' "$scratch/out"; then
+    echo "FAIL: a top-level folder on no floor is let through"
+    cat "$scratch/out"
+    failed=1
+else
+    echo "ok: the configure step refuses (folder-on-no-floor): src/planted/planted.cpp"
+fi
 
 exit "$failed"

@@ -1,29 +1,61 @@
 #!/usr/bin/env bash
 # Holds the house's one way for each job: every rule names the one place a
-# job is done and prints each file:line that does it somewhere else.
-# Exits 1 when any rule is broken. Needs bash, git and python3 (installed by
-# scripts/install-deps.sh), no build.
+# job is done and prints each file:line (or object) that does it somewhere
+# else. Exits 1 when any rule is broken.
+#   scripts/check-house.sh                      the text rules (no build)
+#   scripts/check-house.sh --built BUILD_DIR    the text rules and the build's
+#   scripts/check-house.sh --built-only BUILD_DIR   the build's alone
+# The test command runs the text rules before its build and the build's after
+# it (CTest's house_rules_read_from_build). Needs bash, git and python3
+# (scripts/install-deps.sh); the build's rules need ninja and nm too.
 #
-# scripts/house_rules.py reads the code as the compiler does: includes
-# resolved (beside the file, then under src/ and tests/, "../" folded), and
-# the text rules matched over each statement with comments dropped, literal
+# Held by the build: what the compiler read and made, so no spelling of the
+# fault in the built code gets past them.
+#   include-climbs: each floor is a library with its own include root
+#     (cmake/navo_sources.cmake), so an include spelled from src/ that names a
+#     floor above finds no file and does not compile. What still compiles (a
+#     path from the including file, "../controller/x.h"; a macro include; a
+#     linked folder; a spliced line; #/**/include) scripts/house_built.py
+#     reads from the build's dependency log (ninja -t deps): every file each
+#     object of src/ read, resolved with realpath, is of the object's floor
+#     or one under it. src-includes-tests: and never a file of tests/.
+#     A unity object is named by its batch, and the batch's source at fault
+#     by reading each of its sources alone. It cannot see: code the build
+#     folder has not built (a target not built yet, an #if branch of another
+#     platform or option), and a header that includes a floor above its own
+#     while only objects of that floor or higher read it (they may read it:
+#     the object's floor is what is compared); folder-cycle below still reads
+#     such an include when it is written out.
+#   clock-outside-app-clock: no object of src/ but AppClock's own (an object
+#     of its own) takes a wall clock symbol (nm -u, demangled): QDateTime's
+#     currentDateTime, currentDateTimeUtc, currentMSecsSinceEpoch and
+#     currentSecsSinceEpoch, QDate::currentDate, QTime::currentTime,
+#     std::chrono::system_clock::now (high_resolution_clock, utc_clock and
+#     file_clock end there), time, clock_gettime, gettimeofday, timespec_get,
+#     ftime. Any alias, typedef, template alias, macro or token paste of these
+#     calls is seen. It cannot see: a clock read inside a library for us (a
+#     QDateEdit's or QCalendarWidget's today: date-control-outside-kit keeps
+#     those out; SQLite's CURRENT_TIMESTAMP and 'now' in SQL), a system call
+#     made by hand (syscall, assembly) or a symbol looked up at run time
+#     (dlsym), nor code the build folder has not built.
+#   folder-on-no-floor: the configure step stops on a top-level folder of
+#     src/ that cmake/navo_sources.cmake gives no floor.
+#
+# Read from the text (scripts/house_rules.py): comments dropped, literal
 # wrappers (QStringLiteral, QLatin1String, QString::fromLatin1, ...) taken
-# off, adjacent literals joined and the whole case folded.
-#
-# Exact (no spelling of the fault gets past them):
-#   folder-on-no-floor, include-climbs, folder-cycle, online-includes-local:
-#     over the resolved include graph ("quoted" and <angled> includes, from
-#     beside the file, the root or src/ and tests/), every top-level folder
-#     of src/ on a floor (core, data, documents, controller, interface,
-#     modules);
-#   clock-outside-app-clock (Qt's clock read outside AppClock: every call
-#     that reads it, through an alias, a macro or an object of its classes
-#     too), map-in-documents-header (a map of keys, or a name for one, in a
-#     documents header);
-#   tracked-files, kit-folder, map-names: over the tree and the map.
-# Exact for what a literal or a name spells, hints against what is built at
-# run time (a text put together from variables, a name passed through a
-# function or a template):
+# off, adjacent literals joined, the whole case folded, each pattern matched
+# over a statement. They see what is written out; none sees a name built by
+# the preprocessor (a token paste, a macro that spells the call) unless said.
+#   folder-cycle, online-includes-local: over the include graph as written
+#     (#include "..." and <...>, resolved beside the file, then under src/
+#     and tests/); an include through a macro, a spliced line or a linked
+#     folder is not read.
+#   map-in-documents-header: a map of keys in a documents header, also under
+#     a name given it there (using, typedef, #define); not a name given in
+#     another header.
+#   tracked-files, kit-folder, map-names: over the tree and the map (exact).
+# Literals and names as written; a text put together from variables or a
+# name passed through a function or a template gets past them:
 #   company-record, sql-outside-data (every floor but data, and the store's
 #   own files under core), server-path-outside-app-link, reply-status-outside-reader;
 #   http-outside-clients, threads-outside-workers, date-control-outside-kit;
@@ -32,20 +64,38 @@
 #   colour read with fromRgba from a variable passes);
 #   services-put-outside-bindings (also through an alias or a macro over
 #   the registry);
+#   post-outside-sent-once, sent-once-kind-outside-table (the road's kinds
+#   read from its table files);
 #   qtry-in-tests, fixed-wait-in-tests (every spelling of a fixed wait or
-#   sleep, through the kit's waitForNothing too).
-# A hint (a spelling it does not name gets past it):
+#   sleep written out, through the kit's waitForNothing too).
+# Hints (a spelling they do not name gets past them):
 #   query-number-outside-reader: .toDouble() straight off value(...) of any
 #   query, record, row map, JSON object or setting (toMap().value(...) too),
 #   off list[i] or list.at(i), or off a variable or a query of the file's
 #   own that holds such a value; a stored value passed in as a parameter or
 #   read through a model's role passes.
-# scripts/check-house-test.sh plants one fault of each kind and expects each
-# refused.
+#   typed-number-outside-reader: a typed text read as a number by QString's
+#   own readers in widget/, screen/ and controller/, by the name it has.
+# scripts/check-house-test.sh plants faults of each kind (the build's in the
+# build's flags) and expects each refused.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
+built=
+text=1
+case "${1:-}" in
+    --built) built=${2:?--built BUILD_DIR} ;;
+    --built-only) built=${2:?--built-only BUILD_DIR}; text= ;;
+    "") ;;
+    *) echo "check-house: unknown argument $1" >&2; exit 2 ;;
+esac
+
 broken=0
+
+if [ -n "$built" ]; then
+    python3 scripts/house_built.py "$built" || broken=1
+    [ -n "$text" ] || exit "$broken"
+fi
 
 python3 scripts/house_rules.py . || broken=1
 

@@ -5,11 +5,14 @@ Run by scripts/check-house.sh (which says which rules are exact and which
 are hints); prints each file:line that breaks a rule and exits 1 when any
 does. Standard library only, so it runs before the build.
 
-Structure: every #include is resolved as the compiler resolves it (first
-beside the including file, then under the include roots src/ and tests/,
-"../" folded away), every top-level folder of src/ stands on a floor, an
-include names only its own floor or one under it, and no two top-level
-folders include each other, however long the way round.
+Structure: every #include written out is resolved as the compiler resolves
+it (first beside the including file, then under src/ and tests/, "../"
+folded away), and no two top-level folders include each other, however long
+the way round; a folder of the online system includes nothing of the local
+one. The floors themselves (an include that climbs one, a folder on no floor,
+a file of tests/ read by the program) and the wall clock are held by the
+build: the floors' libraries and include roots (cmake/navo_sources.cmake)
+and scripts/house_built.py, which reads what the compiler read and made.
 
 Text: each file is read with comments dropped, string literals unwrapped
 from QStringLiteral / QLatin1String / QString::fromLatin1 / u"" and the
@@ -36,24 +39,18 @@ if "--only" in ARGS:
 ROOT = os.path.abspath(ARGS[0] if ARGS else os.path.join(os.path.dirname(__file__), ".."))
 os.chdir(ROOT)
 
-# Floors, from the ground. Every top-level folder of src/ names its floor
-# here; the map (docs/architecture.md, "Layers") lists the same table.
-FLOORS = [
-    ("core", ["core"]),
-    # Records, data sources and what they call in their transactions; the
-    # e-invoice's records, store, signing and sending; the stored choices
-    # (favorites, the currency's picture) and the server's backups.
-    ("data", ["data", "zatca_settings", "favorites", "dynamic_currency_image", "backup"]),
-    ("documents", ["documents"]),
-    ("controller", ["controller"]),
-    # The interface: what navo_ui builds.
-    ("interface", ["widget", "screen", "routes", "bindings", "app"]),
-    # Loaded on demand: each implements an interface declared on a floor below.
-    ("modules", ["modules"]),
-    ("program", ["main.cpp"]),
-]
+# Floors, from the ground, as the build sorts the folders into its
+# libraries (cmake/navo_sources.cmake: NAVO_FLOORS and NAVO_FLOOR_<floor>).
+def read_floors():
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake", "navo_sources.cmake")) as f:
+        text = re.sub(r"#[^\n]*", "", f.read())
+    order = re.search(r"set\(NAVO_FLOORS\s+([^)]*)\)", text).group(1).split()
+    folders = dict((m.group(1), m.group(2).split()) for m in re.finditer(r"set\(NAVO_FLOOR_(\w+)\s+([^)]*)\)", text))
+    return [(name, folders[name]) for name in order] + [("modules", ["modules"]), ("program", ["main.cpp"])]
+
+
+FLOORS = read_floors()
 FLOOR_OF = {folder: level for level, (_, folders) in enumerate(FLOORS) for folder in folders}
-FLOOR_NAME = {level: name for level, (name, _) in enumerate(FLOORS)}
 DATA_FLOOR = FLOOR_OF["data"]
 
 problems = []
@@ -195,7 +192,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 
 def resolve(path, name, quoted=True):
     """The file the compiler opens for #include "name" in path: beside the
-    including file, then from the root (the unity batches' -iquote), then
+    including file, then from the root (the tests' unity batches' -iquote), then
     under src/ and tests/ (the -I folders); for #include <name>, under src/
     and tests/ alone. A name found nowhere is still placed where the first
     of those under src/ would put it, so that an include of a file to come
@@ -228,23 +225,14 @@ def include_edges(files):
 
 
 def check_structure():
-    unplaced = sorted({top_folder(p) for p in SRC} - set(FLOOR_OF))
-    report("folder-on-no-floor",
-           "every top-level folder of src/ stands on a floor (house_rules.py FLOORS and the map's Layers), so the floors' rule holds it",
-           ["src/%s/: folder-on-no-floor" % f for f in unplaced])
     edges = include_edges(SRC)
-    climbs = []
     arrows = {}
     for path, line, name, target in edges:
         a, b = top_folder(path), top_folder(target)
         if a not in FLOOR_OF or b not in FLOOR_OF:
             continue
-        if FLOOR_OF[b] > FLOOR_OF[a]:
-            climbs.append("%s:%d: include-climbs: %s (the %s floor includes the %s floor above it)" %
-                          (path, line, target, FLOOR_NAME[FLOOR_OF[a]], FLOOR_NAME[FLOOR_OF[b]]))
         if a != b:
             arrows.setdefault(a, {}).setdefault(b, (path, line, target))
-    report("include-climbs", "a floor that includes one above it can no longer be built, tested or read without it", climbs)
     # Cycles between top-level folders: strongly connected sets (Tarjan).
     index, low, stack, on, sets = {}, {}, [], set(), []
 
@@ -403,33 +391,6 @@ def services_put_extra(path):
     return lines
 
 
-# Qt's clock: the calls that read the wall clock, and the classes that
-# answer them.
-CLOCK_READS = r"current(?:datetime(?:utc)?|m?secssinceepoch)"
-CLOCK_CLASSES = r"(?:qdatetime|qdate|qtime)"
-
-
-def clock_reads_extra(path):
-    """Reads of Qt's clock under another name: through an alias of its
-    classes (using c = QDateTime; typedef QDate d;), a macro over them, or
-    an object of theirs (QDate d; d.currentDate(); QTime().currentTime())."""
-    text = prepared(path)[0]
-    if "current" not in text:
-        return []
-    names = set(re.findall(r"\busing\s+(" + ID + r")\s*=\s*(?:const\s+)?(?:::)?" + CLOCK_CLASSES + r"\s*;", text))
-    names |= set(re.findall(r"\btypedef\s+(?:const\s+)?(?:::)?" + CLOCK_CLASSES + r"\s+(" + ID + r")\s*;", text))
-    names |= set(re.findall(r"(?m)^[ \t]*#[ \t]*define[ \t]+(" + ID + r")[ \t]+(?:::)?" + CLOCK_CLASSES + r"\b", text))
-    lines = []
-    for name in names:
-        for m in re.finditer(r"\b" + re.escape(name) + r"\s*(?:::|\(\s*\)\s*\.|\{\s*\}\s*\.)\s*current(?:date|time)\b", text):
-            lines.append(line_of(path, m.start()))
-    objects = set(re.findall(r"\b" + CLOCK_CLASSES + r"\s*[&*]?\s*(" + ID + r")\s*[;=({,)]", text))
-    for name in objects:
-        for m in re.finditer(r"\b" + re.escape(name) + r"\s*(?:\.|->)\s*current(?:date|time)\s*\(", text):
-            lines.append(line_of(path, m.start()))
-    return lines
-
-
 # A map of keys handed to a paper: QVariantMap, its QMap or QHash spelling,
 # or a name that stands for one.
 MAP_TYPE = r"(?:qvariantmap|qvarianthash|q(?:map|hash)\s*<\s*qstring\s*,\s*qvariant\s*>)"
@@ -451,10 +412,6 @@ def check_text():
     above_data = floor_files(lambda floor, p: floor != DATA_FLOOR)
     src_all = SRC
 
-    text_rule("clock-outside-app-clock",
-              "the wall clock is read through AppClock alone, so a run moved to any instant (29 February, a year's last second) moves every date the program stores, compares or prints",
-              r"\b" + CLOCK_READS + r"\b|\b" + CLOCK_CLASSES + r"\s*(?:::|\(\s*\)\s*\.|\{\s*\}\s*\.)\s*current(?:date|time)\b",
-              src_all, r"src/core/functions/app_clock\.(h|cpp)", clock_reads_extra)
     text_rule("map-in-documents-header",
               "a paper takes typed records from its caller, so its header names what it prints, never a map of keys the caller may spell otherwise",
               r"\b" + MAP_TYPE, [p for p in src_all if p.startswith("src/documents/") and p.endswith(".h")],
@@ -691,24 +648,9 @@ def check_fixed_waits():
            hits)
 
 
-# The system's clock read beside AppClock (C++'s and C's spellings), and a
-# file of the program that includes one of the tests'.
-def check_clock_and_test_includes():
-    text_rule("std-clock-outside-app-clock",
-              "the wall clock is read through AppClock alone (nowMicros for a stamp in microseconds), so a moved run moves this stamp too",
-              r"\bsystem_clock\s*::\s*now\b|\bhigh_resolution_clock\s*::\s*now\b"
-              r"|(?<![\w.>])(?:(?:std)?\s*::\s*)?time\s*\(\s*(?:nullptr|null|0)\s*\)",
-              SRC, r"src/core/functions/app_clock\.(h|cpp)")
-    into_tests = ["%s:%d: src-includes-tests: %s" % (path, line, target)
-                  for path, line, name, target in include_edges(SRC) if target.startswith("tests/")]
-    report("src-includes-tests", "the program is built without its tests: nothing under src/ includes a file of tests/",
-           into_tests)
-
-
 def main():
     check_structure()
     check_text()
-    check_clock_and_test_includes()
     for rule, why, hits in problems:
         print("== %s: %s" % (rule, why))
         for h in hits:

@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-# The house rules before the long build: they read the sources only, with
-# the python3 that install-deps brings.
+# The text house rules before the long build: they read the sources only,
+# with the python3 that install-deps brings. The rules the build holds read
+# what it built and run with the tests (CTest's house_rules_read_from_build,
+# scripts/check-house.sh --built-only build).
 bash scripts/check-house.sh
 # No debug information: less to compile on a fresh machine. The benchmarks
 # are compiled too (not run), so that one that no longer compiles fails

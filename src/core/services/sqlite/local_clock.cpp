@@ -17,10 +17,8 @@ struct LocalClockReading {
 
 LocalClockReading readLocalClock() {
     LocalClockReading r;
-    std::timespec now{};
-    if (std::timespec_get(&now, TIME_UTC) != TIME_UTC) return r;
-    // The program's clock may stand moved from the system's (AppClock).
-    const qint64 ms = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 + AppClock::offsetMSecs();
+    // The program's clock, moved with it (AppClock).
+    const qint64 ms = AppClock::nowMSecs();
     const std::time_t seconds = std::time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
 #if defined(_WIN32)
     r.ok = localtime_s(&r.fields, &seconds) == 0;
