@@ -1,6 +1,7 @@
 #include "data/data_source/local/auth_data/local_login_log_data.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
+#include "data/data_source/local/home/local_home_data.h"
 #include "data/data_source/local/returns/returns_register_rows.h"
 #include "data/domain/document_time/document_time.h"
 #include "financial_reports_fixture.h"
@@ -62,8 +63,8 @@ protected:
         run(QStringLiteral("INSERT INTO login_log (user_id, username, login_status, login_date) VALUES (1, ?, 'success', ?)"),
             {QString::number(amount), at});
         run(QStringLiteral("INSERT INTO cashier_closures (cashier_name, user_id, shift_start_date, shift_end_date, "
-                           "total_cash_sales, status, created_at) VALUES ('History', 42, ?, ?, ?, 'closed', ?)"),
-            {at, at, amount, at});
+                           "total_cash_sales, status, created_at) VALUES ('History', ?, ?, ?, ?, 'closed', ?)"),
+            {kCashier + 1, at, at, amount, at});
     }
 
     const QList<Reader>& readers() const {
@@ -141,6 +142,21 @@ protected:
                  return Seen{qint64(m.value(QStringLiteral("summary")).toMap().value(QStringLiteral("total_quantity")).toDouble()),
                              {}};
              }},
+            {"employee performance, its sales", false,
+             [this](const QDate& f, const QDate& t) {
+                 const QVariantMap m = dataOf(reports().getEmployeePerformanceReport(iso(f), iso(t)));
+                 return Seen{countOf(listOf(m, "sales_performance").value(0).toMap(), "total_sales"), {}};
+             }},
+            {"employee performance, its closures", false,
+             [this](const QDate& f, const QDate& t) {
+                 const QVariantMap m = dataOf(reports().getEmployeePerformanceReport(iso(f), iso(t)));
+                 return Seen{countOf(listOf(m, "closure_performance").value(0).toMap(), "total_closures"), {}};
+             }},
+            {"home, today's sales", true,
+             [](const QDate& day, const QDate&) {
+                 const double sum = LocalHomeData().todaySales(day).value_or(-1);
+                 return Seen{sum == kZoned ? 1 : qint64(sum), {}};
+             }},
             {"today's returns on the register", true,
              [](const QDate&, const QDate&) {
                  const auto s = ReturnsRegisterRows::statistics(ReturnSide::Sales);
@@ -149,7 +165,7 @@ protected:
              }},
             {"closures history", false,
              [](const QDate& f, const QDate& t) {
-                 ClosuresHistoryFilter filter{.fromDate = iso(f), .toDate = iso(t), .userId = QStringLiteral("42")};
+                 ClosuresHistoryFilter filter{.fromDate = iso(f), .toDate = iso(t), .userId = QString::number(kCashier + 1)};
                  const QVariantMap m = LocalClosuresHistoryData().getClosuresHistory(filter);
                  return Seen{countOf(m.value(QStringLiteral("totals")).toMap(), "count"), {}};
              }},
@@ -195,6 +211,10 @@ TEST_F(OneDayEveryFilter, EveryRangeCountsAZonedTimeOnItsShopDayAndLabelsItSo) {
         const TestZone shop(zone);
         run(QStringLiteral("INSERT INTO myadmin (id, user_name, name, password) VALUES (?, 'cashier', 'Cashier', 'h')"),
             {kCashier});
+        for (const qint64 user : {kCashier, kCashier + 1})
+            run(QStringLiteral("INSERT INTO employees (id, employee_code, name_ar, name_en, department_name, basic_salary, "
+                               "employee_status) VALUES (?, ?, 'موظف', 'Employee', 'المبيعات والتسويق', 1000, 'active')"),
+                {user, QStringLiteral("E%1").arg(user)});
         const qint64 c = customer(QStringLiteral("عميل"));
         const qint64 s = supplier(QStringLiteral("مورد"));
         documents(zonedAt, kZoned, c, s);
@@ -228,7 +248,7 @@ TEST_F(OneDayEveryFilter, EveryRangeCountsAZonedTimeOnItsShopDayAndLabelsItSo) {
             }
         }
         for (const char* table : {"sales_invoice_details", "returns_sales_invoices", "sales_invoices", "purchases_invoices",
-                                  "login_log", "cashier_closures", "customers", "supplier"})
+                                  "login_log", "cashier_closures", "customers", "supplier", "employees"})
             run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         run(QStringLiteral("DELETE FROM myadmin WHERE id = ?"), {kCashier});
     }
