@@ -146,17 +146,21 @@ bool inDays(QStringView stored, const QDate& from, const QDate& to) {
 QString daySql(const QString& column) { return DocumentDaySql::of(column); }
 
 QString inDaysSql(const QString& column) {
-    return QStringLiteral("(%1 >= ? AND %1 < ? AND %2 BETWEEN ? AND ?)").arg(column, DocumentDaySql::of(column));
+    // A text from the day after `from` up to `to` is on a day of the range
+    // whatever its zone, and is taken by the text alone; only the days at
+    // either end and the day beside each are read for their shop's day.
+    return QStringLiteral("(%1 >= ? AND %1 < ? AND (%1 >= ? AND %1 < ? OR date(%2) BETWEEN ? AND ?))")
+        .arg(column, DocumentDaySql::of(column));
 }
 
 QVariantList daysValues(const QDate& from, const QDate& to) {
     // An absent end holds nothing on its side: "" is below every stored
     // text, "~" above every one (each starts with a digit).
     const QString day = QStringLiteral("yyyy-MM-dd");
-    return {from.isValid() ? from.addDays(-1).toString(day) : QString(),
-            to.isValid() ? to.addDays(2).toString(day) : QStringLiteral("~"),
-            from.isValid() ? from.toString(day) : QString(),
-            to.isValid() ? to.toString(day) : QStringLiteral("~")};
+    const QString low = QString(), high = QStringLiteral("~");
+    return {from.isValid() ? from.addDays(-1).toString(day) : low, to.isValid() ? to.addDays(2).toString(day) : high,
+            from.isValid() ? from.addDays(1).toString(day) : low,  to.isValid() ? to.toString(day) : high,
+            from.isValid() ? from.toString(day) : low,             to.isValid() ? to.toString(day) : high};
 }
 
 QVariantList daysValues(const QString& from, const QString& to) {
@@ -164,20 +168,22 @@ QVariantList daysValues(const QString& from, const QString& to) {
                       QDate::fromString(to, QStringLiteral("yyyy-MM-dd")));
 }
 
-QString inDaysSql(const QString& column, const QString& fromDay, const QString& toDay) {
-    return QStringLiteral("(%1 >= date(%2, '-1 day') AND %1 < date(%3, '+2 days') AND %4 BETWEEN %2 AND %3)")
-        .arg(column, fromDay, toDay, DocumentDaySql::of(column));
-}
-
 void appendInDays(QStringList& where, QVariantList& values, const QString& column, const QDate& from, const QDate& to) {
+    if (from.isValid() && to.isValid()) {
+        where << inDaysSql(column);
+        values << daysValues(from, to);
+        return;
+    }
+    // One end only: every row on the open side is read for its day, so that
+    // a text that is no time is on no day.
     const QString day = QStringLiteral("yyyy-MM-dd");
     const QString shopDay = DocumentDaySql::of(column);
     if (from.isValid()) {
-        where << QStringLiteral("%1 >= ? AND %2 >= ?").arg(column, shopDay);
+        where << QStringLiteral("%1 >= ? AND date(%2) >= ?").arg(column, shopDay);
         values << from.addDays(-1).toString(day) << from.toString(day);
     }
     if (to.isValid()) {
-        where << QStringLiteral("%1 < ? AND %2 <= ?").arg(column, shopDay);
+        where << QStringLiteral("%1 < ? AND date(%2) <= ?").arg(column, shopDay);
         values << to.addDays(2).toString(day) << to.toString(day);
     }
 }

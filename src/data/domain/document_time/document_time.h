@@ -43,21 +43,21 @@ bool inDays(QStringView stored, const QDate& from, const QDate& to);
 QString daySql(const QString& column);
 
 // "The stored time in `column` falls on a day from `from` to `to`" in SQL,
-// as inDays() decides it, with four placeholders bound to daysValues(from,
-// to). A time is written from its date on and a zone moves it by less than
-// a day, so the stored text itself is held within a day either side of the
-// range (the column's index finds the rows) and daySql decides among them.
-// A range of days every filter, report, register and log takes.
+// as inDays() decides it, with six placeholders bound to daysValues(from,
+// to): the range every filter, report, register and log takes. A time is
+// written from its date on and a zone moves it by less than a day, so the
+// stored text is held within a day either side of the range (the column's
+// index finds the rows); a text of a day strictly inside the range is taken
+// as it stands, and the few at either end are read for their shop's day (a
+// text there that is no time is on no day).
 QString inDaysSql(const QString& column);
 QVariantList daysValues(const QDate& from, const QDate& to);
 // The same for days given as "yyyy-MM-dd" texts (a report's period); a
 // text that is no day bounds nothing on its side.
 QVariantList daysValues(const QString& from, const QString& to);
-// The same over days given as SQL expressions (a correlated day), bound
-// to nothing.
-QString inDaysSql(const QString& column, const QString& fromDay, const QString& toDay);
-// A filter's where-list: the day bounds of whichever ends are given (valid),
-// with their values in the same order.
+// A filter's where-list: the range when both ends are given (valid), else
+// the one end given, every row on its open side read for its day; the
+// values in the same order.
 void appendInDays(QStringList& where, QVariantList& values, const QString& column, const QDate& from, const QDate& to);
 
 // The shop's wall time of the stored time as one text form,

@@ -194,17 +194,18 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         // revenue account and day, not every line of the period.
         const QVariantList daily = ReportSql::list(
             db,
-            QStringLiteral("SELECT DATE(t.entry_date) AS sale_date, SUM(t.credit - t.debit) AS daily_sales, "
-                           // The day's invoices, not its revenue entries: a return, a
-                           // closing or a receipt on a revenue account is no sale.
-                           "(SELECT COUNT(*) FROM sales_invoices si WHERE %2) AS daily_count "
+            // The day's invoices, not its revenue entries: a return, a
+            // closing or a receipt on a revenue account is no sale. The
+            // period's invoices are counted by their day in one pass.
+            QStringLiteral("WITH sold AS MATERIALIZED (SELECT %2 AS day, COUNT(*) AS n FROM sales_invoices WHERE %3 GROUP BY 1) "
+                           "SELECT DATE(t.entry_date) AS sale_date, SUM(t.credit - t.debit) AS daily_sales, "
+                           "COALESCE((SELECT n FROM sold WHERE sold.day = DATE(t.entry_date)), 0) AS daily_count "
                            "FROM accounts a CROSS JOIN %1 t ON t.account_id = a.id "
                            "WHERE a.account_type = 'revenue' AND t.entry_date >= ? AND t.entry_date < ? "
                            "AND t.is_closing = 0 GROUP BY DATE(t.entry_date) ORDER BY sale_date ASC")
-                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable),
-                     DocumentTime::inDaysSql(QStringLiteral("si.created_at"), QStringLiteral("DATE(t.entry_date)"),
-                                             QStringLiteral("DATE(t.entry_date)"))),
-            range);
+                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable), DocumentTime::daySql(QStringLiteral("created_at")),
+                     inDays),
+            days + range);
         const QVariantMap returns = ReportSql::one(
             db,
             QStringLiteral("SELECT COUNT(*) AS n FROM returns_sales_invoices WHERE %1").arg(inDays), days);
