@@ -2,6 +2,7 @@
 #include "core/services/sqlite/schema_additions.h"
 #include "core/functions/money.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+#include "data/domain/document_time/document_time.h"
 #include "financial_reports/financial_reports_fixture.h"
 
 #include <QHash>
@@ -290,9 +291,11 @@ void expectRows(const QVariantList& got, const QString& sql, const QVariantList&
 }
 
 // The sales report's days, months and hours against the grouped query of
-// the invoices stored in `range`.
-void expectSalesByTime(const QVariantMap& m, const QVariantList& range, bool dailyAverage) {
-    const QString inPeriod = QStringLiteral(" FROM sales_invoices WHERE created_at >= ? AND created_at < ? ");
+// the invoices whose day is from `from` to `to`.
+void expectSalesByTime(const QVariantMap& m, const QString& from, const QString& to, bool dailyAverage) {
+    const QString inPeriod =
+        QStringLiteral(" FROM sales_invoices WHERE %1 ").arg(DocumentTime::inDaysSql(QStringLiteral("created_at")));
+    const QVariantList range = DocumentTime::daysValues(from, to);
     // A time written with its zone counts on the shop's day and hour; any
     // other as written (a text that is no time gives no day).
     const QString day = QStringLiteral("(CASE WHEN " NAVO_DOCUMENT_ZONED_SQL("created_at")
@@ -385,7 +388,7 @@ TEST_F(LocalReportQueriesTest, SalesListsEqualTheGroupedSumsOfTheirRows) {
                               "WHERE i.created_at >= ? AND i.created_at < ? "
                               "GROUP BY x.product_name ORDER BY total_revenue DESC, x.product_name LIMIT 10"),
                range);
-    expectSalesByTime(m, range, true);
+    expectSalesByTime(m, from, to, true);
     EXPECT_DOUBLE_EQ(num(m, "previous_period_total"), 70.7);
 }
 
@@ -402,8 +405,7 @@ TEST_F(LocalReportQueriesTest, SalesDaysAndHoursOfEveryStoredTimeForm) {
     const QString from = QStringLiteral("2024-01-01"), to = QStringLiteral("2024-05-31");
     const QVariantMap m = reports().getSalesReport(Opt(from), Opt(to));
     ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
-    const QVariantList range{from, QStringLiteral("2024-06-01")};
-    expectSalesByTime(m, range, false);
+    expectSalesByTime(m, from, to, false);
     EXPECT_TRUE(m.value(QStringLiteral("daily_sales")).toList().value(0).toMap().value(QStringLiteral("sale_date")).isNull());
 }
 

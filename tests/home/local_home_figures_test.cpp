@@ -137,7 +137,7 @@ TEST_F(LocalHomeFigures, OnlyTheUsersFiguresAreRead) {
 
 TEST_F(LocalHomeFigures, TheDaysRangeIsTheOneTheIndexAnswers) {
     EXPECT_EQ(LocalHomeData::todaySalesArgs(QDate(2024, 12, 31)),
-              (QVariantList{"2024-12-30", "2025-01-02", "2024-12-31"}));
+              (QVariantList{"2024-12-30", "2025-01-02", "2025-01-01", "2024-12-31", "2024-12-31", "2024-12-31"}));
     EXPECT_EQ(LocalHomeData::monthPurchasesArgs(QDate(2024, 2, 29)), (QVariantList{"2024-01-31", "2024-02-01"}));
     QSqlQuery plan(SqliteService::db());
     ASSERT_TRUE(plan.prepare("EXPLAIN QUERY PLAN " + LocalHomeData::kTodaySalesSql));

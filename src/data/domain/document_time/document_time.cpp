@@ -17,6 +17,9 @@ qint64 wallOf(const QDate& d, const QTime& t) {
     return (d.toJulianDay() - kEpochJulian) * kDayMs + t.msecsSinceStartOfDay();
 }
 
+// Whole days from 1970-01-01 of a wall time, rounded down.
+qint64 daysOf(qint64 wall) { return wall >= 0 ? wall / kDayMs : -((-wall + kDayMs - 1) / kDayMs); }
+
 bool digitsAt(QStringView s, qsizetype from, qsizetype count) {
     if (s.size() < from + count) return false;
     for (qsizetype i = from; i < from + count; ++i)
@@ -93,14 +96,14 @@ std::optional<qint64> wallMs(QStringView stored) {
 QDateTime read(const QString& stored) {
     const std::optional<qint64> wall = wallMs(stored);
     if (!wall) return {};
-    const qint64 day = *wall >= 0 ? *wall / kDayMs : -((-*wall + kDayMs - 1) / kDayMs);
+    const qint64 day = daysOf(*wall);
     return QDateTime(QDate::fromJulianDay(day + kEpochJulian), QTime::fromMSecsSinceStartOfDay(int(*wall - day * kDayMs)));
 }
 
 QString text(const QDateTime& at) { return at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString(); }
 
 QString textOfWall(qint64 wall) {
-    const qint64 day = wall >= 0 ? wall / kDayMs : -((-wall + kDayMs - 1) / kDayMs);
+    const qint64 day = daysOf(wall);
     const QDate d = QDate::fromJulianDay(day + kEpochJulian);
     const int minutes = int(wall - day * kDayMs) / 60000;
     QString out(16, Qt::Uninitialized);
@@ -127,7 +130,83 @@ QString text(const QString& stored) {
     return wall ? textOfWall(*wall) : stored;
 }
 
+QDate day(QStringView stored) {
+    const std::optional<qint64> wall = wallMs(stored);
+    if (!wall) return {};
+    const qint64 d = daysOf(*wall);
+    return QDate::fromJulianDay(d + kEpochJulian);
+}
+
+bool inDays(QStringView stored, const QDate& from, const QDate& to) {
+    const QDate d = day(stored);
+    if (!d.isValid()) return false;
+    return (!from.isValid() || d >= from) && (!to.isValid() || d <= to);
+}
+
 QString daySql(const QString& column) { return DocumentDaySql::of(column); }
+
+QString inDaysSql(const QString& column) {
+    // A text from the day after `from` up to `to` is on a day of the range
+    // whatever its zone, and is taken by the text alone; only the days at
+    // either end and the day beside each are read for their shop's day.
+    return QStringLiteral("(%1 >= ? AND %1 < ? AND (%1 >= ? AND %1 < ? OR date(%2) BETWEEN ? AND ?))")
+        .arg(column, DocumentDaySql::of(column));
+}
+
+QVariantList daysValues(const QDate& from, const QDate& to) {
+    // An absent end holds nothing on its side: "" is below every stored
+    // text, "~" above every one (each starts with a digit).
+    const QString day = QStringLiteral("yyyy-MM-dd");
+    const QString low = QString(), high = QStringLiteral("~");
+    return {from.isValid() ? from.addDays(-1).toString(day) : low, to.isValid() ? to.addDays(2).toString(day) : high,
+            from.isValid() ? from.addDays(1).toString(day) : low,  to.isValid() ? to.toString(day) : high,
+            from.isValid() ? from.toString(day) : low,             to.isValid() ? to.toString(day) : high};
+}
+
+QVariantList daysValues(const QString& from, const QString& to) {
+    return daysValues(QDate::fromString(from, QStringLiteral("yyyy-MM-dd")),
+                      QDate::fromString(to, QStringLiteral("yyyy-MM-dd")));
+}
+
+void appendInDays(QStringList& where, QVariantList& values, const QString& column, const QDate& from, const QDate& to) {
+    if (from.isValid() && to.isValid()) {
+        where << inDaysSql(column);
+        values << daysValues(from, to);
+        return;
+    }
+    // One end only: every row on the open side is read for its day, so that
+    // a text that is no time is on no day.
+    const QString day = QStringLiteral("yyyy-MM-dd");
+    const QString shopDay = DocumentDaySql::of(column);
+    if (from.isValid()) {
+        where << QStringLiteral("%1 >= ? AND date(%2) >= ?").arg(column, shopDay);
+        values << from.addDays(-1).toString(day) << from.toString(day);
+    }
+    if (to.isValid()) {
+        where << QStringLiteral("%1 < ? AND date(%2) <= ?").arg(column, shopDay);
+        values << to.addDays(2).toString(day) << to.toString(day);
+    }
+}
+
+QString wallText(QStringView stored) {
+    const QDateTime at = read(stored.toString());
+    return at.isValid() ? at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) : QString();
+}
+
+QString wallSql(const QString& column) { return DocumentDaySql::wallOf(column); }
+
+QString inWindowSql(const QString& column) {
+    return QStringLiteral("(%1 >= ? AND %1 < ? AND %2 BETWEEN ? AND ?)").arg(column, DocumentDaySql::wallOf(column));
+}
+
+QVariantList windowValues(const QString& start, const QString& end) {
+    const QString s = wallText(start), e = wallText(end);
+    const QString day = QStringLiteral("yyyy-MM-dd");
+    const QDate first = QDate::fromString(s.left(10), day), last = QDate::fromString(e.left(10), day);
+    return {first.isValid() ? first.addDays(-1).toString(day) : QString(),
+            last.isValid() ? last.addDays(2).toString(day) : QStringLiteral("~"),
+            s, e.isEmpty() ? QStringLiteral("~") : e};
+}
 
 QString hourSql(const QString& column) { return DocumentDaySql::hourOf(column); }
 

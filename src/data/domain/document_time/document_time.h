@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <QVariantList>
 
 #include <optional>
 
@@ -28,12 +31,47 @@ QString textOfWall(qint64 wallMs);
 // The stored text shown so; the text as it stands when it does not read.
 QString text(const QString& stored);
 
+// The shop's day of the stored time; invalid when blank or unreadable.
+QDate day(QStringView stored);
+// Whether the stored time falls on a day from `from` to `to`, both counted;
+// an invalid bound is no bound.
+bool inDays(QStringView stored, const QDate& from, const QDate& to);
+
 // The shop's day ("yyyy-MM-dd") of the stored time in the SQL expression
-// `column`, as read() gives it: every query that groups, shows or compares a
-// document's day takes it. A range filter on an indexed time column bounds
-// the stored text itself (a day either side for the zones) and leaves this
-// to decide.
+// `column`, as day() gives it: every query that groups, shows or compares a
+// document's day takes it.
 QString daySql(const QString& column);
+
+// "The stored time in `column` falls on a day from `from` to `to`" in SQL,
+// as inDays() decides it, with six placeholders bound to daysValues(from,
+// to): the range every filter, report, register and log takes. A time is
+// written from its date on and a zone moves it by less than a day, so the
+// stored text is held within a day either side of the range (the column's
+// index finds the rows); a text of a day strictly inside the range is taken
+// as it stands, and the few at either end are read for their shop's day (a
+// text there that is no time is on no day).
+QString inDaysSql(const QString& column);
+QVariantList daysValues(const QDate& from, const QDate& to);
+// The same for days given as "yyyy-MM-dd" texts (a report's period); a
+// text that is no day bounds nothing on its side.
+QVariantList daysValues(const QString& from, const QString& to);
+// A filter's where-list: the range when both ends are given (valid), else
+// the one end given, every row on its open side read for its day; the
+// values in the same order.
+void appendInDays(QStringList& where, QVariantList& values, const QString& column, const QDate& from, const QDate& to);
+
+// The shop's wall time of the stored time as one text form,
+// "yyyy-MM-ddTHH:mm:ss.zzz", in C++ and in SQL (DocumentDaySql::wallOf):
+// two times compare as the instants they are, with a zone or without.
+// Empty (C++) or NULL (SQL) when unreadable.
+QString wallText(QStringView stored);
+QString wallSql(const QString& column);
+// "The stored time in `column` is from the instant `start` to `end`, both
+// counted" (a shift's window, whose ends are stored times too), with four
+// placeholders bound to windowValues(start, end); the stored text is held
+// within a day either side, as for a range of days.
+QString inWindowSql(const QString& column);
+QVariantList windowValues(const QString& start, const QString& end);
 // The hour ("00" to "23") of the shop's clock, likewise.
 QString hourSql(const QString& column);
 

@@ -5,6 +5,7 @@
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite_service.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -36,15 +37,10 @@ QString LocalLoginLogData::conditions(const Filters& f, QVariantList* values) {
         parts << QStringLiteral("login_status = ?");
         values->append(f.status);
     }
-    if (!f.dateFrom.isEmpty()) {
-        parts << QStringLiteral("login_date >= ?");
-        values->append(f.dateFrom);
-    }
-    if (!f.dateTo.isEmpty()) {
-        // Rows hold one ISO form, so the first ten characters are the day.
-        parts << QStringLiteral("substr(login_date, 1, 10) <= ?");
-        values->append(f.dateTo);
-    }
+    // A login's day in the shop, a time stored with a zone too.
+    const QString day = QStringLiteral("yyyy-MM-dd");
+    DocumentTime::appendInDays(parts, *values, QStringLiteral("login_date"), QDate::fromString(f.dateFrom, day),
+                               QDate::fromString(f.dateTo, day));
     return parts.join(QStringLiteral(" AND "));
 }
 
@@ -81,19 +77,17 @@ std::optional<int> LocalLoginLogData::getTotalCount(const Filters& f) const {
 
 std::optional<QVariantMap> LocalLoginLogData::getStats() const {
     // The three outcomes from their tally; today's rows through the date
-    // index (a day's rows are the texts from that day up to the next).
+    // index, a login's day in the shop deciding.
     const QDate today = now().date();
-    const QString from = today.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString until = today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
     const auto outcome = [](const char* status) {
         return QStringLiteral("COALESCE((SELECT row_count FROM ext_login_status_counts WHERE tally = '%1'), 0)")
             .arg(QLatin1String(status));
     };
     std::optional<QSqlQuery> q = run(
-        QStringLiteral("SELECT %1, %2, %3, (SELECT COUNT(*) FROM login_log WHERE login_date >= ? AND login_date < ? "
-                       "AND DATE(login_date) = ?)")
-            .arg(outcome("success"), outcome("failed"), outcome("locked")),
-        {from, until, from});
+        QStringLiteral("SELECT %1, %2, %3, (SELECT COUNT(*) FROM login_log WHERE %4)")
+            .arg(outcome("success"), outcome("failed"), outcome("locked"),
+                 DocumentTime::inDaysSql(QStringLiteral("login_date"))),
+        DocumentTime::daysValues(today, today));
     if (!q || !q->next()) return std::nullopt;
     return QVariantMap{{QStringLiteral("total_success"), q->value(0).toInt()},
                        {QStringLiteral("total_failed"), q->value(1).toInt()},

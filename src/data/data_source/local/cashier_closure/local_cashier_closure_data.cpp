@@ -10,6 +10,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/domain/cashier_closure/closure_figures.h"
+#include "data/domain/document_time/document_time.h"
 #include "data/domain/posting/local_cashier_closure_journal_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
@@ -53,6 +54,18 @@ QVariant scalarOf(const QSqlDatabase& db, const QString& sql, const QVariantList
     return v;
 }
 
+// A shift is a window of instants: its documents' and closures' times are
+// read as the shop's wall times (DocumentTime), so a time stored with a zone
+// falls where its instant does.
+QString closureWall(const char* column) { return DocumentTime::wallSql(QLatin1String(column)); }
+
+// The window's bounds on `column` (created_at), bound to windowValues.
+QString closureWindowSql() { return DocumentTime::inWindowSql(QStringLiteral("created_at")); }
+
+QVariantList closureWindowValues(QVariantList values, const ShiftWindow& window) {
+    return values + DocumentTime::windowValues(window.start, window.end);
+}
+
 QString causeOf(const std::exception& e) {
     if (const auto* s = dynamic_cast<const SqlRunner::Error*>(&e)) return s->message();
     if (const auto* p = dynamic_cast<const PostingError*>(&e)) return p->message();
@@ -83,13 +96,8 @@ qint64 LocalCashierClosureData::safeToInt(const QVariant& value) {
 }
 
 QString LocalCashierClosureData::_formatDate(const QString& text) {
-    // Every stored time starts with its date: read that part first.
-    const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (day.isValid() && (text.size() == 10 || text.at(10) == u'T' || text.at(10) == u' '))
-        return day.toString(QStringLiteral("yyyy-MM-dd"));
-    QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!t.isValid()) t = QDateTime::fromString(text, Qt::ISODate);
-    return t.isValid() ? t.date().toString(QStringLiteral("yyyy-MM-dd")) : text;
+    const QDate day = DocumentTime::day(text);
+    return day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : text;
 }
 
 ShiftWindow LocalCashierClosureData::_windowOf(const QVariant& earliestOpen, const QVariant& lastEnd, const QString& now) {
@@ -113,12 +121,12 @@ ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const 
     const QString open = openCondition();
     const QVariant earliest = scalarOf(
         db,
-        QStringLiteral("SELECT MIN(t) FROM (SELECT MIN(created_at) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
-                       "UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1)")
-            .arg(open),
+        QStringLiteral("SELECT MIN(t) FROM (SELECT MIN(%2) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
+                       "UNION ALL SELECT MIN(%2) FROM returns_sales_invoices WHERE user_id = ? AND %1)")
+            .arg(open, closureWall("created_at")),
         {user, user});
     const QVariant lastEnd = scalarOf(
-        db, QStringLiteral("SELECT MAX(shift_end_date) FROM cashier_closures WHERE user_id = ?"), {user});
+        db, QStringLiteral("SELECT MAX(%1) FROM cashier_closures WHERE user_id = ?").arg(closureWall("shift_end_date")), {user});
     return _windowOf(earliest, lastEnd, now);
 }
 
@@ -145,9 +153,9 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
             "TOTAL(CASE WHEN selected_network_or_cash_payment = 'exchange_payment' THEN final_amount END), "
             "COUNT(CASE WHEN selected_network_or_cash_payment = 'exchange_payment' THEN 1 END), "
             "COUNT(*), TOTAL(discount_amount) "
-            "FROM sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ?")
-            .arg(open),
-        {user, window.start, window.end});
+            "FROM sales_invoices WHERE user_id = ? AND %1 AND %2")
+            .arg(open, closureWindowSql()),
+        closureWindowValues({user}, window));
     if (s.next()) {
         t.cashSales = JsonRead::finiteDouble(s.value(0));
         t.cashCount = safeToInt(s.value(1));
@@ -168,12 +176,13 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
     QSqlQuery& r = runQuery(
         db,
         QStringLiteral("SELECT CASE WHEN %2 THEN 1 WHEN %3 THEN 2 ELSE 0 END, TOTAL(final_return_amount), COUNT(*) "
-                       "FROM returns_sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ? "
+                       "FROM returns_sales_invoices WHERE user_id = ? AND %1 AND %4 "
                        "GROUP BY 1")
             .arg(open,
                  ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Cash, QStringLiteral("refund_method")),
-                 ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Exchange, QStringLiteral("refund_method"))),
-        {user, window.start, window.end});
+                 ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Exchange, QStringLiteral("refund_method")),
+                 closureWindowSql()),
+        closureWindowValues({user}, window));
     while (r.next()) {
         const int kind = r.value(0).toInt();
         if (kind == 1) {
@@ -216,10 +225,10 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
                 "SELECT (SELECT id FROM myadmin WHERE id = ?), "
                 "(SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
                 "ORDER BY created_at DESC, id DESC LIMIT 1), "
-                "(SELECT MIN(t) FROM (SELECT MIN(created_at) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
-                "UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1)), "
-                "(SELECT MAX(shift_end_date) FROM cashier_closures WHERE user_id = ?)")
-                .arg(open),
+                "(SELECT MIN(t) FROM (SELECT MIN(%2) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
+                "UNION ALL SELECT MIN(%2) FROM returns_sales_invoices WHERE user_id = ? AND %1)), "
+                "(SELECT MAX(%3) FROM cashier_closures WHERE user_id = ?)")
+                .arg(open, closureWall("created_at"), closureWall("shift_end_date")),
             {user, user, user, user, user});
         QVariantList bounds;
         if (head.next())
@@ -275,9 +284,10 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
         const ShiftTotals t = _calculateSalesData(db, userId, window).inHalalas();
         const QVariant taxPercent = scalarOf(
             db,
-            QStringLiteral("SELECT tax_percent FROM sales_invoices WHERE user_id = ? AND created_at >= ? AND "
-                           "created_at <= ? AND tax_percent > 0 ORDER BY created_at LIMIT 1"),
-            {userValue(userId), window.start, window.end});
+            QStringLiteral("SELECT tax_percent FROM sales_invoices WHERE user_id = ? AND %1 AND tax_percent > 0 "
+                           "ORDER BY created_at LIMIT 1")
+                .arg(closureWindowSql()),
+            closureWindowValues({userValue(userId)}, window));
 
         const double returns = Money::round(t.cashReturns + t.exchangeReturns);
         const double expected = Money::round(opening + t.cashSales + t.exchangeSales - returns);
@@ -373,17 +383,14 @@ void LocalCashierClosureData::_updateInvoicesWithClosureId(const QSqlDatabase& d
     const QVariant user = userValue(userId);
     const QString open = openCondition();
     runQuery(db,
-             QStringLiteral("UPDATE sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND created_at >= ? "
-                            "AND created_at <= ?")
-                 .arg(open),
-             {closureId, user, window.start, window.end})
+             QStringLiteral("UPDATE sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND %2").arg(open, closureWindowSql()),
+             closureWindowValues({closureId, user}, window))
         .finish();
     passPoint("sales_stamped");
     runQuery(db,
-             QStringLiteral("UPDATE returns_sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND "
-                            "created_at >= ? AND created_at <= ?")
-                 .arg(open),
-             {closureId, user, window.start, window.end})
+             QStringLiteral("UPDATE returns_sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND %2")
+                 .arg(open, closureWindowSql()),
+             closureWindowValues({closureId, user}, window))
         .finish();
     passPoint("returns_stamped");
 }

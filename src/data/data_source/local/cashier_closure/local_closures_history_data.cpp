@@ -6,6 +6,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QSqlQuery>
 
@@ -56,14 +57,11 @@ void historyConditions(const ClosuresHistoryFilter& f, QStringList& where, QVari
         where.append(QStringLiteral("cc.id LIKE ?"));
         values << QStringLiteral("%") + *f.closureId + QStringLiteral("%");
     }
-    if (filterGiven(f.fromDate)) {
-        where.append(QStringLiteral("DATE(cc.shift_end_date) >= ?"));
-        values << *f.fromDate;
-    }
-    if (filterGiven(f.toDate)) {
-        where.append(QStringLiteral("DATE(cc.shift_end_date) <= ?"));
-        values << *f.toDate;
-    }
+    // The shift end's day in the shop, a time stored with a zone too.
+    const auto day = [](const std::optional<QString>& d) {
+        return filterGiven(d) ? QDate::fromString(*d, QStringLiteral("yyyy-MM-dd")) : QDate();
+    };
+    DocumentTime::appendInDays(where, values, QStringLiteral("cc.shift_end_date"), day(f.fromDate), day(f.toDate));
 }
 
 // The figures' statement: over the kept tally's rows (nothing but the user

@@ -93,6 +93,12 @@ LocalFinancialReportsData::Period LocalFinancialReportsData::periodOf(const QStr
     return p;
 }
 
+QVariantList LocalFinancialReportsData::Period::range() const { return DocumentTime::daysValues(from, to); }
+
+QVariantList LocalFinancialReportsData::Period::previousRange() const {
+    return DocumentTime::daysValues(previousFrom, previousTo);
+}
+
 QVariantMap LocalFinancialReportsData::plainReport(
     const QString& errorPrefix, const std::function<QVariantMap(const QSqlDatabase&)>& body) const {
     const QSqlDatabase db = connection();
@@ -145,6 +151,8 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         const QString to = toIn.value_or(monthEnd());
         const Period p = periodOf(from, to);
         const QVariantList range{p.from, p.toNext};
+        const QVariantList days = p.range();
+        const QString inDays = DocumentTime::inDaysSql(QStringLiteral("created_at"));
 
         // Per account over the period; revenue, expenses, salaries, purchases
         // and the expense categories all come from it. The accounts' daily
@@ -186,21 +194,21 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         // revenue account and day, not every line of the period.
         const QVariantList daily = ReportSql::list(
             db,
-            QStringLiteral("SELECT DATE(t.entry_date) AS sale_date, SUM(t.credit - t.debit) AS daily_sales, "
-                           // The day's invoices, not its revenue entries: a return, a
-                           // closing or a receipt on a revenue account is no sale.
-                           "(SELECT COUNT(*) FROM sales_invoices si WHERE si.created_at >= DATE(t.entry_date) "
-                           "AND si.created_at < DATE(t.entry_date, '+1 day')) AS daily_count "
+            // The day's invoices, not its revenue entries: a return, a
+            // closing or a receipt on a revenue account is no sale. The
+            // period's invoices are counted by their day in one pass.
+            QStringLiteral("WITH sold AS MATERIALIZED (SELECT %2 AS day, COUNT(*) AS n FROM sales_invoices WHERE %3 GROUP BY 1) "
+                           "SELECT DATE(t.entry_date) AS sale_date, SUM(t.credit - t.debit) AS daily_sales, "
+                           "COALESCE((SELECT n FROM sold WHERE sold.day = DATE(t.entry_date)), 0) AS daily_count "
                            "FROM accounts a CROSS JOIN %1 t ON t.account_id = a.id "
                            "WHERE a.account_type = 'revenue' AND t.entry_date >= ? AND t.entry_date < ? "
                            "AND t.is_closing = 0 GROUP BY DATE(t.entry_date) ORDER BY sale_date ASC")
-                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable)),
-            range);
+                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable), DocumentTime::daySql(QStringLiteral("created_at")),
+                     inDays),
+            days + range);
         const QVariantMap returns = ReportSql::one(
             db,
-            QStringLiteral("SELECT COUNT(*) AS n FROM returns_sales_invoices "
-                           "WHERE created_at >= ? AND created_at < ?"),
-            range);
+            QStringLiteral("SELECT COUNT(*) AS n FROM returns_sales_invoices WHERE %1").arg(inDays), days);
         // What the returns took off the revenue: the movement of the sales
         // returns account (the net, without the tax) in the same daily
         // totals the revenue is read from; a reversed return took nothing.
@@ -213,11 +221,10 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
             range);
         const QVariantMap sales = ReportSql::one(
             db,
-            QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(tax_amount), 0) AS tax FROM sales_invoices "
-                           "WHERE created_at >= ? AND created_at < ?"),
-            range);
+            QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(tax_amount), 0) AS tax FROM sales_invoices WHERE %1").arg(inDays),
+            days);
         const QVariant purchasesCount = ReportSql::value(
-            db, QStringLiteral("SELECT COUNT(*) FROM purchases_invoices WHERE created_at >= ? AND created_at < ?"), range);
+            db, QStringLiteral("SELECT COUNT(*) FROM purchases_invoices WHERE %1").arg(inDays), days);
         const QVariant expensesCount = ReportSql::value(
             db, QStringLiteral("SELECT COUNT(*) FROM expenses WHERE expense_date BETWEEN ? AND ?"), {p.from, p.to});
         const QVariant salaryPayments = ReportSql::value(
@@ -229,9 +236,9 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
             db,
             QStringLiteral("SELECT selected_payment_method, selected_network_or_cash_payment, "
                            "COALESCE(SUM(final_amount), 0) AS amount, COUNT(*) AS count FROM sales_invoices "
-                           "WHERE created_at >= ? AND created_at < ? "
-                           "GROUP BY selected_payment_method, selected_network_or_cash_payment"),
-            range);
+                           "WHERE %1 GROUP BY selected_payment_method, selected_network_or_cash_payment")
+                .arg(inDays),
+            days);
 
         const double general = std::max(0.0, e - s - pu);
         const double margin = r > 0 ? (r - e) / r * 100.0 : 0.0;
@@ -280,7 +287,7 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         }
         const QString table = QStringLiteral("purchases_invoices");
         const QString details = QStringLiteral("purchases_invoice_details");
-        const QString where = QStringLiteral(" WHERE created_at >= ? AND created_at < ? ");
+        const QString where = QStringLiteral(" WHERE %1 ").arg(DocumentTime::inDaysSql(QStringLiteral("created_at")));
 
         const QString partyKey = QStringLiteral("supplier_id");
         const QString methodColumns = QStringLiteral("selected_payment_method");
@@ -354,7 +361,7 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
             QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS previous FROM %1 %2").arg(table, where),
             QStringLiteral("previous"));
         const QList<QVariantList> lists =
-            ReportSql::parts(db, with, parts, {p.from, p.toNext, p.previousFrom, p.previousToNext});
+            ReportSql::parts(db, with, parts, p.range() + p.previousRange());
         const QVariantMap totals = lists.at(totalsPart).value(0).toMap();
         const qint64 count = totals.value(QStringLiteral("invoice_count")).toLongLong();
         const QVariantList& methods = lists.at(methodsPart);
@@ -388,20 +395,21 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
 QVariantList LocalFinancialReportsData::newestInvoices(bool purchases, const QString& from, const QString& to) const {
     const QSqlDatabase db = connection();
     const Period p = periodOf(from, to);
-    const QVariantList range{p.from, p.toNext};
+    const QVariantList range = p.range();
+    const QString inDays = DocumentTime::inDaysSql(QStringLiteral("i.created_at"));
     // Walked down the date index: the newest first, no sort.
     return purchases ? ReportSql::list(db,
                                        QStringLiteral("SELECT i.id, i.created_at, i.final_amount, s.name AS supplier_name, "
                                                       "i.selected_payment_method FROM purchases_invoices i "
                                                       "LEFT JOIN supplier s ON s.id = i.supplier_id "
-                                                      "WHERE i.created_at >= ? AND i.created_at < ? "
-                                                      "ORDER BY i.created_at DESC LIMIT 20"),
+                                                      "WHERE %1 ORDER BY i.created_at DESC LIMIT 20")
+                                           .arg(inDays),
                                        range)
                      : ReportSql::list(db,
                                        QStringLiteral("SELECT i.id, i.created_at, i.final_amount, c.name AS customer_name, "
                                                       "i.selected_payment_method FROM sales_invoices i "
                                                       "LEFT JOIN customers c ON c.id = i.customer_id "
-                                                      "WHERE i.created_at >= ? AND i.created_at < ? "
-                                                      "ORDER BY i.created_at DESC LIMIT 20"),
+                                                      "WHERE %1 ORDER BY i.created_at DESC LIMIT 20")
+                                           .arg(inDays),
                                        range);
 }

@@ -84,6 +84,10 @@ public:
         QString previousFrom;
         QString previousTo;
         QString previousToNext;
+        // The period's days and the previous period's, bound to
+        // DocumentTime::inDaysSql.
+        QVariantList range() const;
+        QVariantList previousRange() const;
     };
     static Period periodOf(const QString& from, const QString& to);
 

@@ -7,24 +7,25 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 namespace {
 
 // The per-employee summaries of the period: sa (sales), ca (closures), ra
 // (returns handled) and cm (the active sales commission, one per employee).
-// Binds from, toNext three times.
+// Binds the period's range() three times; %1 is its days' condition.
 const char* kEmployeeSummaries =
     "WITH sa AS MATERIALIZED (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n, SUM(final_amount) AS total, "
     "AVG(final_amount) AS average, MAX(final_amount) AS highest, MIN(final_amount) AS lowest, "
     "SUM(CASE WHEN closure_id IS NOT NULL THEN final_amount END) AS closed_amount, "
     "SUM(CASE WHEN closure_id IS NOT NULL THEN 1 ELSE 0 END) AS closed_n "
-    "FROM sales_invoices WHERE created_at >= ? AND created_at < ? AND user_id IS NOT NULL GROUP BY k), "
+    "FROM sales_invoices WHERE %1 AND user_id IS NOT NULL GROUP BY k), "
     "ca AS MATERIALIZED (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n, SUM(total_cash_sales + total_network_sales) AS handled, "
     "SUM(total_returns) AS returns_total, AVG(cash_difference) AS average_difference, "
     "SUM(CASE WHEN cash_difference = 0 THEN 1 ELSE 0 END) AS perfect "
-    "FROM cashier_closures WHERE created_at >= ? AND created_at < ? AND user_id IS NOT NULL GROUP BY k), "
+    "FROM cashier_closures WHERE %1 AND user_id IS NOT NULL GROUP BY k), "
     "ra AS MATERIALIZED (SELECT CAST(user_id AS INTEGER) AS k, COUNT(*) AS n FROM returns_sales_invoices "
-    "WHERE created_at >= ? AND created_at < ? AND user_id IS NOT NULL GROUP BY k), "
+    "WHERE %1 AND user_id IS NOT NULL GROUP BY k), "
     "cm AS MATERIALIZED (SELECT employee_id AS k, allowance_amount AS rate, allowance_type AS type FROM employee_allowances_data "
     "WHERE id IN (SELECT MAX(id) FROM employee_allowances_data WHERE allowance_id = 'sales_commission' "
     "AND is_active = 1 GROUP BY employee_id)) ";
@@ -49,8 +50,9 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
         const QString from = parseDate(fromIn);
         const QString to = parseDate(toIn);
         const Period p = periodOf(from, to);
-        const QVariantList sums{p.from, p.toNext, p.from, p.toNext, p.from, p.toNext};
-        const QString with = QString::fromUtf8(kEmployeeSummaries);
+        const QVariantList sums = p.range() + p.range() + p.range();
+        const QString with =
+            QString::fromUtf8(kEmployeeSummaries).arg(DocumentTime::inDaysSql(QStringLiteral("created_at")));
         const QString active = QStringLiteral(" FROM employees e ");
         const QString activeOnly = QStringLiteral(" e.employee_status = 'active' ");
         const QString sales = QString::fromUtf8(kSalesDept);

@@ -131,27 +131,28 @@ struct Ranked {
 // rows by the party's number, so an invoice, payment or return counts once
 // however many of the others the party has.
 PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QString& countKey, const QString& totalKey,
-                        bool defaults, const QString& from, const QString& toNext) {
-    const auto statementParts = [&s](bool kept) {
+                        bool defaults, const QString& from, const QString& to) {
+    const QString inDays = DocumentTime::inDaysSql(QStringLiteral("created_at"));
+    const auto statementParts = [&s, &inDays](bool kept) {
         QList<ReportSql::Part> parts;
         ReportSql::addPart(parts, QStringLiteral("SELECT id AS k, name, phone, email, address, balance FROM %1").arg(s.party),
                            QStringLiteral("k name phone email address balance"));
         // In date order, so a party's last invoice is the last one read.
         ReportSql::addPart(parts,
                            QStringLiteral("SELECT CAST(%2 AS INTEGER) AS k, final_amount AS amount, created_at AS at FROM %1 "
-                                          "WHERE created_at >= ? AND created_at < ? AND %2 IS NOT NULL ORDER BY created_at")
-                               .arg(s.invoices, s.key),
+                                          "WHERE %3 AND %2 IS NOT NULL ORDER BY created_at")
+                               .arg(s.invoices, s.key, inDays),
                            QStringLiteral("k amount at"));
         ReportSql::addPart(parts,
                            QStringLiteral("SELECT CAST(%2 AS INTEGER) AS k, SUM(paid_amount) AS total FROM %1 "
-                                          "WHERE payment_date >= ? AND payment_date < ? GROUP BY k")
-                               .arg(s.payments, s.key),
+                                          "WHERE %3 GROUP BY k")
+                               .arg(s.payments, s.key, DocumentTime::inDaysSql(QStringLiteral("payment_date"))),
                            QStringLiteral("k total"));
         ReportSql::addPart(parts,
                            QStringLiteral("SELECT CAST(i.%3 AS INTEGER) AS k, COUNT(*) AS n, SUM(r.final_return_amount) AS total "
-                                          "FROM %1 r JOIN %2 i ON i.id = r.original_invoice_id WHERE r.created_at >= ? "
-                                          "AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ? GROUP BY k")
-                               .arg(s.returns, s.invoices, s.key),
+                                          "FROM %1 r JOIN %2 i ON i.id = r.original_invoice_id WHERE %4 AND %5 GROUP BY k")
+                               .arg(s.returns, s.invoices, s.key, DocumentTime::inDaysSql(QStringLiteral("r.created_at")),
+                                    DocumentTime::inDaysSql(QStringLiteral("i.created_at"))),
                            QStringLiteral("k n total"));
         // All-time deferred invoices, kept summed by the party's number beside
         // the invoices. A file where that table could not be made (read-only)
@@ -215,8 +216,8 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         lineOf.clear();
         sold.clear();
         summed.clear();
-        ReportSql::eachRawPartRow(db, QString(), statementParts(kept),
-                                  {from, toNext, from, toNext, from, toNext, from, toNext},
+        const QVariantList days = DocumentTime::daysValues(from, to);
+        ReportSql::eachRawPartRow(db, QString(), statementParts(kept), days + days + days + days,
                                   [&](qsizetype part, const ReportSql::RawRow& r) {
                                       if (r.isNull(1)) return;
                                       const qint64 key = r.integer(1);
@@ -350,17 +351,18 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
     try {
         ReportSql::Snapshot snapshot(db);
         const Period p = periodOf(from, to);
-        const QVariantList range{p.from, p.toNext};
+        const QVariantList range = p.range();
+        const auto inDays = [](const char* column) { return DocumentTime::inDaysSql(QLatin1String(column)); };
         auto returnsOf = [&](const PartySide& s, const QString& partyName) {
             const QString sql = QStringLiteral(
                 "SELECT r.id AS return_id, r.original_invoice_id, p.name AS %5, r.total_return_amount, "
                 "r.final_return_amount, r.return_reason, r.refund_method, %7 AS return_date, "
                 "(SELECT COUNT(*) FROM %4 d WHERE d.return_invoice_id = r.id) AS returned_items_count "
                 "FROM %1 r LEFT JOIN %2 i ON i.id = r.original_invoice_id LEFT JOIN %3 p ON p.id = i.%6 "
-                "WHERE r.created_at >= ? AND r.created_at < ? ORDER BY r.created_at DESC");
+                "WHERE %8 ORDER BY r.created_at DESC");
             return ReportSql::list(db,
                                    sql.arg(s.returns, s.invoices, s.party, s.returnLines, partyName, s.key,
-                                           DocumentTime::daySql(QStringLiteral("r.created_at"))),
+                                           DocumentTime::daySql(QStringLiteral("r.created_at")), inDays("r.created_at")),
                                    range);
         };
         auto summaryOf = [&](const PartySide& s, const QString& type, const QString& name) {
@@ -376,11 +378,11 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
                                "SUM(d.return_amount) AS total_return_amount, COUNT(DISTINCT r.id) AS return_frequency, "
                                "AVG(d.unit_price) AS average_unit_price FROM %1 r CROSS JOIN %2 d ON d.return_invoice_id = r.id "
                                "LEFT JOIN items it ON it.id = d.product_id "
-                               "WHERE r.created_at >= ? AND r.created_at < ? GROUP BY %4 "
+                               "WHERE %5 GROUP BY %4 "
                                "ORDER BY total_return_amount DESC LIMIT 10")
                     .arg(s.returns, s.returnLines,
                          ReportSql::itemName(QStringLiteral("it"), QStringLiteral("d.product_name"), m_english),
-                         ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name"))),
+                         ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name")), inDays("r.created_at")),
                 range);
         };
         // "غير محدد" as a label must not merge a missing reason with a stored one
@@ -392,8 +394,8 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
                 const QVariantList rows = ReportSql::list(
                     db,
                     QStringLiteral("SELECT %1, COUNT(*) AS frequency, SUM(final_return_amount) AS total_amount, "
-                                   "'%3' AS source_type FROM %2 WHERE created_at >= ? AND created_at < ? GROUP BY %1")
-                        .arg(column, side->returns, source),
+                                   "'%3' AS source_type FROM %2 WHERE %4 GROUP BY %1")
+                        .arg(column, side->returns, source, inDays("created_at")),
                     range);
                 for (const QVariant& r : rows) {
                     QVariantMap row = r.toMap();
@@ -410,23 +412,25 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
                            "SELECT %1 AS return_date, COUNT(*) AS sales_returns_count, "
                            "SUM(final_return_amount) AS sales_returns_amount, 0 AS purchase_returns_count, "
                            "0 AS purchase_returns_amount, 0 AS side FROM returns_sales_invoices "
-                           "WHERE created_at >= ? AND created_at < ? GROUP BY 1 "
+                           "WHERE %2 GROUP BY 1 "
                            "UNION ALL SELECT %1, 0, 0, COUNT(*), SUM(final_return_amount), 1 "
-                           "FROM returns_purchases_invoices WHERE created_at >= ? AND created_at < ? GROUP BY 1) "
+                           "FROM returns_purchases_invoices WHERE %2 GROUP BY 1) "
                            "ORDER BY return_date ASC, side ASC")
-                .arg(DocumentTime::daySql(QStringLiteral("created_at"))),
-            {p.from, p.toNext, p.from, p.toNext});
+                .arg(DocumentTime::daySql(QStringLiteral("created_at")), inDays("created_at")),
+            range + range);
         const QVariantMap invoiced = ReportSql::one(
             db,
             QStringLiteral("SELECT COUNT(*) AS total_sales_invoices, SUM(final_amount) AS total_sales_amount "
-                           "FROM sales_invoices WHERE created_at >= ? AND created_at < ?"),
+                           "FROM sales_invoices WHERE %1")
+                .arg(inDays("created_at")),
             range);
         const QVariantMap returned = ReportSql::one(
             db,
             QStringLiteral("SELECT COUNT(*) AS total_returns, SUM(r.final_return_amount) AS total_return_amount "
                            "FROM returns_sales_invoices r JOIN sales_invoices i ON i.id = r.original_invoice_id "
-                           "WHERE r.created_at >= ? AND r.created_at < ? AND i.created_at >= ? AND i.created_at < ?"),
-            {p.from, p.toNext, p.from, p.toNext});
+                           "WHERE %1 AND %2")
+                .arg(inDays("r.created_at"), inDays("i.created_at")),
+            range + range);
         QVariantMap rate;
         rate.insert(QStringLiteral("total_sales_invoices"), invoiced.value(QStringLiteral("total_sales_invoices")));
         rate.insert(QStringLiteral("total_sales_amount"), invoiced.value(QStringLiteral("total_sales_amount")));
@@ -464,12 +468,12 @@ QVariantMap LocalFinancialReportsData::getCustomersReport(const std::optional<QD
         ReportSql::Snapshot snapshot(db);
         const QString from = fromIn ? dayText(*fromIn) : monthStart();
         const QString to = toIn ? dayText(*toIn) : today().toString(QStringLiteral("yyyy-MM-dd"));
-        const QString toNext = periodOf(from, to).toNext;
+        periodOf(from, to);  // refuses a day that does not read
         const PartySide& s = salesSide();
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
         const PartyReport r = partyReport(db, s, QStringLiteral("total_active_customers"), QStringLiteral("total_revenue"),
-                                          true, from, toNext);
+                                          true, from, to);
         m.insert(QStringLiteral("general_stats"), r.stats);
         m.insert(QStringLiteral("customers_report"), r.activity);
         m.insert(QStringLiteral("top_by_revenue"), r.topByAmount);
@@ -489,13 +493,12 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
         ReportSql::Snapshot snapshot(db);
         const QString from = fromIn ? dayText(*fromIn) : monthStart();
         const QString to = toIn ? dayText(*toIn) : monthEnd();
-        const QString toNext = periodOf(from, to).toNext;
+        const QVariantList range = periodOf(from, to).range();
         const PartySide& s = purchaseSide();
-        const QVariantList range{from, toNext};
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
         const PartyReport r = partyReport(db, s, QStringLiteral("total_active_suppliers"), QStringLiteral("total_purchases"),
-                                          false, from, toNext);
+                                          false, from, to);
         m.insert(QStringLiteral("general_stats"), r.stats);
         m.insert(QStringLiteral("suppliers_report"), r.activity);
         m.insert(QStringLiteral("top_by_purchases"), r.topByAmount);
@@ -505,17 +508,20 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
                  ReportSql::list(db,
                                  QStringLiteral("SELECT selected_payment_method, COUNT(DISTINCT supplier_id) AS unique_suppliers, "
                                                 "COUNT(*) AS invoices_count, SUM(final_amount) AS total_amount "
-                                                "FROM purchases_invoices WHERE created_at >= ? AND created_at < ? "
+                                                "FROM purchases_invoices WHERE %1 "
                                                 "AND supplier_id IS NOT NULL GROUP BY selected_payment_method "
-                                                "ORDER BY total_amount DESC"),
+                                                "ORDER BY total_amount DESC")
+                                     .arg(DocumentTime::inDaysSql(QStringLiteral("created_at"))),
                                  range));
         m.insert(QStringLiteral("new_suppliers"),
                  ReportSql::list(db,
-                                 QStringLiteral("SELECT p.name AS supplier_name, p.phone, p.email, DATE(p.date) AS registration_date, "
+                                 QStringLiteral("SELECT p.name AS supplier_name, p.phone, p.email, %1 AS registration_date, "
                                                 "(SELECT COUNT(*) FROM purchases_invoices i WHERE CAST(i.supplier_id AS INTEGER) = p.id) "
                                                 "AS purchases_count, (SELECT COALESCE(SUM(i.final_amount), 0) FROM purchases_invoices i "
                                                 "WHERE CAST(i.supplier_id AS INTEGER) = p.id) AS total_purchased "
-                                                "FROM supplier p WHERE p.date >= ? AND p.date < ? ORDER BY p.date DESC"),
+                                                "FROM supplier p WHERE %2 ORDER BY p.date DESC")
+                                     .arg(DocumentTime::daySql(QStringLiteral("p.date")),
+                                          DocumentTime::inDaysSql(QStringLiteral("p.date"))),
                                  range));
         m.insert(QStringLiteral("top_products_by_supplier"),
                  ReportSql::list(db,
@@ -524,11 +530,12 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
                                                 "FROM purchases_invoices i CROSS JOIN purchases_invoice_details d ON d.invoice_id = i.id "
                                                 "JOIN supplier p ON p.id = i.supplier_id "
                                                 "LEFT JOIN items it ON it.id = CAST(d.product_id AS INTEGER) "
-                                                "WHERE i.created_at >= ? AND i.created_at < ? "
+                                                "WHERE %3 "
                                                 "GROUP BY p.id, %2 "
                                                 "ORDER BY supplier_name, total_amount DESC")
                                      .arg(ReportSql::itemName(QStringLiteral("it"), QStringLiteral("d.product_name"), m_english),
-                                          ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name"))),
+                                          ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name")),
+                                          DocumentTime::inDaysSql(QStringLiteral("i.created_at"))),
                                  range));
         return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
@@ -543,7 +550,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         ReportSql::Snapshot snapshot(db);
         const QString from = fromIn.value_or(monthStart());
         const QString to = toIn.value_or(today().toString(QStringLiteral("yyyy-MM-dd")));
-        const QString toNext = periodOf(from, to).toNext;
+        const QVariantList range = periodOf(from, to).range();
         const int limit = 20;
         // The period's sold lines are walked once (invoices by date, each
         // invoice's lines from the covering index) into `sold`; every list
@@ -553,7 +560,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
             "%2 AS product_key, d.quantity, d.unit_price, d.total_price FROM sales_invoices i CROSS JOIN sales_invoice_details d "
             "INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
             "LEFT JOIN items it ON it.id = d.product_id "
-            "WHERE i.created_at >= ? AND i.created_at < ?), "
+            "WHERE %3), "
             // Each product's figures, summed once for the three rankings;
             // its invoices counted as distinct ids within the product. A
             // product is its item, whichever language it was sold in.
@@ -561,7 +568,8 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
             "SUM(quantity) AS quantity, SUM(total_price) AS revenue, AVG(unit_price) AS average_price, "
             "COUNT(DISTINCT invoice_id) AS invoices FROM sold GROUP BY product_key) ")
             .arg(ReportSql::itemName(QStringLiteral("it"), QStringLiteral("d.product_name"), m_english),
-                 ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name")));
+                 ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name")),
+                 DocumentTime::inDaysSql(QStringLiteral("i.created_at")));
         QList<ReportSql::Part> parts;
         auto part = [&parts](const QString& select, const char* names) {
             return ReportSql::addPart(parts, select, QString::fromLatin1(names));
@@ -607,7 +615,7 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
                            "GROUP BY x.product_name, sa.addons_name ORDER BY addon_revenue DESC LIMIT %1")
                 .arg(limit),
             "product_name addon_name addon_quantity addon_revenue");
-        const QList<QVariantList> lists = ReportSql::parts(db, with, parts, {from, toNext});
+        const QList<QVariantList> lists = ReportSql::parts(db, with, parts, range);
 
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from},

@@ -50,10 +50,11 @@ QString salesStatement(bool englishNames) {
                "FROM sales_invoices i INDEXED BY ext_idx_sales_invoices_period "
                "LEFT JOIN sales_invoice_details x INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON x.invoice_id = i.id "
                "LEFT JOIN items it ON it.id = x.product_id "
-               "WHERE i.created_at >= ? AND i.created_at < ? "
+               "WHERE %2 "
                "UNION ALL SELECT 1, COALESCE(SUM(final_amount), 0), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-               "NULL, NULL, NULL, NULL FROM sales_invoices WHERE created_at >= ? AND created_at < ?")
-        .arg(ReportSql::itemName(QStringLiteral("it"), QStringLiteral("x.product_name"), englishNames));
+               "NULL, NULL, NULL, NULL FROM sales_invoices WHERE %3")
+        .arg(ReportSql::itemName(QStringLiteral("it"), QStringLiteral("x.product_name"), englishNames),
+             DocumentTime::inDaysSql(QStringLiteral("i.created_at")), DocumentTime::inDaysSql(QStringLiteral("created_at")));
 }
 // The columns of the rows marked 0.
 enum SalesColumn {
@@ -488,7 +489,7 @@ QVariantMap LocalFinancialReportsData::salesFigures(const QSqlDatabase& db, cons
     SalesSums sums(db);
     double previous = 0;
     {
-        ReportSql::RawRows rows(db, salesStatement(englishNames), {p.from, p.toNext, p.previousFrom, p.previousToNext});
+        ReportSql::RawRows rows(db, salesStatement(englishNames), p.range() + p.previousRange());
         while (rows.next()) {
             if (rows.integer(0) == 0)
                 sums.add(rows);

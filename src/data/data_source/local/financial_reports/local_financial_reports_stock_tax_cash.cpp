@@ -147,7 +147,7 @@ QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const
         // untaxed sale has no line on the VAT account), beside the tax the
         // returns gave back. A sales return gives tax back to the customer,
         // a purchase return takes input tax back from the supplier.
-        const QVariantList range{p.from, p.toNext};
+        const QVariantList range = p.range();
         const QVariantMap salesReturned = ReportSql::returnsOfRange(db, true, range);
         const QVariantMap purchasesReturned = ReportSql::returnsOfRange(db, false, range);
         const auto total = [](const QVariantMap& r) { return JsonRead::safeDouble(r.value(QStringLiteral("total_amount"))); };

@@ -1,5 +1,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
+#include "data/domain/document_time/document_time.h"
+
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -45,8 +47,9 @@ QVariantMap returnsOfRange(const QSqlDatabase& db, bool sales, const QVariantLis
         db,
         QStringLiteral("SELECT COUNT(*) AS total_returns, SUM(final_return_amount) AS total_amount, "
                        "AVG(final_return_amount) AS average_return_amount FROM %1 "
-                       "WHERE created_at >= ? AND created_at < ?")
-            .arg(sales ? QStringLiteral("returns_sales_invoices") : QStringLiteral("returns_purchases_invoices")),
+                       "WHERE %2")
+            .arg(sales ? QStringLiteral("returns_sales_invoices") : QStringLiteral("returns_purchases_invoices"),
+                 DocumentTime::inDaysSql(QStringLiteral("created_at"))),
         range);
 }
 

@@ -24,10 +24,11 @@ namespace ReportSql {
 QSqlQuery query(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // Every row of the statement.
 QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
-// The returns of one side made in a range (from, the day after to): every
-// return, whatever tax it took back, counted and summed
-// ("total_returns", "total_amount", "average_return_amount"). sales: the
-// sales returns, else the purchase returns. The returns report and the tax
+// The returns of one side made on the days of a range (a period's range(),
+// DocumentTime::daysValues): every return, whatever tax it took back,
+// counted and summed ("total_returns", "total_amount",
+// "average_return_amount"). sales: the sales returns, else the purchase
+// returns. The returns report and the tax
 // report read their returns' count and total here.
 QVariantMap returnsOfRange(const QSqlDatabase& db, bool sales, const QVariantList& range);
 // Sees every report statement with its values before it runs (tests that

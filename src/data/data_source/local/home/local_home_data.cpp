@@ -9,21 +9,20 @@
 
 #include <QSqlQuery>
 
-// The day's sales bound the indexed created_at by the text range of the day
-// and one day either side first (a time stamped with a zone may belong to
-// the shop's day before or after its text's), so only those days' rows are
-// read; the document's day then decides.
+// The day's sales: a range of one day (DocumentTime::inDaysSql), so only
+// that day's rows and one day either side are read through the index of
+// created_at; the document's day then decides.
 const QString LocalHomeData::kTodaySalesSql =
-    QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total FROM sales_invoices "
-                   "WHERE created_at >= ? AND created_at < ? AND %1 = ?")
-        .arg(DocumentTime::daySql(QStringLiteral("created_at")));
+    QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total FROM sales_invoices WHERE %1")
+        .arg(DocumentTime::inDaysSql(QStringLiteral("created_at")));
 // The deferred sales are counted by the tally their triggers keep, not by
 // reading every deferred invoice of the shop's history.
 const QString LocalHomeData::kDeferredInvoicesSql =
     SchemaAdditions::oneRowCountSql(SchemaAdditions::kDeferredSalesCountTable);
 // purchases_invoices has no index on created_at: the plain text comparison
 // (from the day before the month, for the zones) turns away older rows
-// before the document's day has to be read.
+// before the document's day has to be read (the range's lower half, as
+// DocumentTime::appendInDays writes it).
 const QString LocalHomeData::kMonthPurchasesSql =
     QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total FROM purchases_invoices "
                    "WHERE created_at >= ? AND %1 >= ?")
@@ -52,7 +51,7 @@ std::optional<qint64> homeParseCount(const std::optional<QString>& text) {
 }  // namespace
 
 QVariantList LocalHomeData::todaySalesArgs(const QDate& today) {
-    return {homeDayText(today.addDays(-1)), homeDayText(today.addDays(2)), homeDayText(today)};
+    return DocumentTime::daysValues(today, today);
 }
 
 QVariantList LocalHomeData::monthPurchasesArgs(const QDate& today) {

@@ -13,6 +13,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/sales/register_time_sql.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -281,18 +282,16 @@ std::optional<ReturnRegisterStatistics> filteredStatistics(const QSqlDatabase& d
 std::optional<ReturnRegisterStatistics> statistics(ReturnSide side, QString* error) {
     // The count and sum of every return from the tally the triggers keep (a
     // shop's years of returns are not summed at every opening); today's
-    // returns by the text's date part, a range over the created_at index
-    // rather than DATE() of every row.
+    // returns by their day in the shop, over the created_at index.
     const QString tally = QLatin1String(side == ReturnSide::Sales ? SchemaAdditions::kSalesReturnsTallyTable
                                                                   : SchemaAdditions::kPurchaseReturnsTallyTable);
     const QString sql = QStringLiteral("SELECT COALESCE((SELECT row_count FROM %2 WHERE tally = 1), 0), "
                                        "COALESCE((SELECT amount FROM %2 WHERE tally = 1), 0), "
-                                       "(SELECT COUNT(*) FROM %1 WHERE created_at >= ? AND created_at < ?)")
-                            .arg(QLatin1String(ReturnSideNames::of(side).returns), tally);
+                                       "(SELECT COUNT(*) FROM %1 WHERE %3)")
+                            .arg(QLatin1String(ReturnSideNames::of(side).returns), tally,
+                                 DocumentTime::inDaysSql(QStringLiteral("created_at")));
     const QDate today = AppClock::today();
-    return figuresOf(SqliteService::db(), sql,
-                     {today.toString(QStringLiteral("yyyy-MM-dd")), today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))},
-                     error);
+    return figuresOf(SqliteService::db(), sql, DocumentTime::daysValues(today, today), error);
 }
 
 QVariantMap getReturnDetails(ReturnSide side, const QString& returnId) {
