@@ -13,6 +13,7 @@
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "core/functions/json_read.h"
+#include "data/model/account_nature.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -89,8 +90,8 @@ double carriedAccountBalance(const QSqlDatabase& db, const QVariant& account, qi
     if (shared.isValid()) return 0;
     const QVariant balance = SqlRunner::scalar(
         db,
-        QStringLiteral("SELECT COALESCE(current_balance, 0) FROM accounts WHERE id = ? AND COALESCE(account_nature, "
-                       "'debit') IN ('debit', '')"),
+        QStringLiteral("SELECT COALESCE(current_balance, 0) FROM accounts WHERE id = ? AND ") +
+            AccountNature::growsWithDebitSql(QStringLiteral("account_nature")),
         {account});
     return balance.isValid() ? Money::round(JsonRead::safeDouble(balance)) : 0;
 }
