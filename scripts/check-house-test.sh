@@ -167,6 +167,21 @@ plant src-includes-tests src/data/planted/planted.cpp \
     '#include "support/test_clock.h"'
 plant src-includes-tests src/core/planted/planted.cpp \
     '#include "../../../tests/support/test_zone.h"'
+# An account code written out of the seeds: on the books' floors as a
+# literal of its own, on any floor in a statement about a code or an
+# account, and quoted inside SQL.
+plant account-code-outside-seeds src/data/domain/posting/planted.cpp \
+    'const auto cash = PostingSql::accountIdByCode(QStringLiteral("1111"));'
+plant account-code-outside-seeds src/data/domain/cash/planted.cpp \
+    'const char* const kMarks[] = {"1111", "1112"};'
+plant account-code-outside-seeds src/controller/planted/planted.cpp \
+    'const QLatin1String chosen = cash ? QLatin1String("1111") : QLatin1String("1112");'
+plant account-code-outside-seeds src/widget/planted/planted.cpp \
+    'if (row.value("code").toString() == QLatin1String("1112")) pick(row);'
+plant account-code-outside-seeds src/documents/planted/planted.cpp \
+    "const QString sql = \"SELECT id FROM accounts WHERE code = '2120'\";"
+plant account-code-outside-seeds src/data/planted/planted.cpp \
+    'const QString tax = QStringLiteral("WHERE a.code IN (" "'"'"'2110'"'"', '"'"'2120'"'"')");'
 # A new top-level folder stands on no floor until the map and the check give it one.
 plant folder-on-no-floor src/planted/planted.cpp \
     'int planted = 0;'

@@ -1,6 +1,6 @@
 #include "financial_reports_fixture.h"
 
-#include "core/services/sqlite/local_seeds.h"
+#include "core/services/sqlite/seed_code.h"
 #include "data/domain/financial_reports/accounts_statements.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
 #include "data/model/account_nature.h"

@@ -5,7 +5,7 @@
 #include "core/functions/json_read.h"
 #include "data/domain/cash/shop_cash_accounts.h"
 #include "data/model/account_nature.h"
-#include "core/services/sqlite/local_seeds.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
 #include "data/model/account_nature.h"
-#include "core/services/sqlite/local_seeds.h"
+#include "core/services/sqlite/seed_code.h"
 
 namespace {
 constexpr const char* kOpeningLogSource = "LocalAccountsData";

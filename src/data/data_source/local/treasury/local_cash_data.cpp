@@ -14,6 +14,7 @@
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "core/functions/json_read.h"
 #include "data/model/account_nature.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -161,7 +162,7 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
             const QString name = values.value(t.nameArColumn).toString();
             LocalJournalEntryHelper::createOpeningBalanceEntry(
                 (treasury ? QStringLiteral("رصيد افتتاحي للخزنة: ") : QStringLiteral("رصيد افتتاحي للبنك: ")) + name,
-                treasury ? QStringLiteral("1111") : QStringLiteral("1112"), opening > 0, id, std::abs(opening),
+                ShopCashAccounts::chartCode(m_kind), opening > 0, id, std::abs(opening),
                 LocalOpeningBalanceOptions{.accountId = account.isNull() ? std::nullopt
                                                                          : std::optional<qint64>(account.toLongLong())});
         }
