@@ -134,6 +134,21 @@ plant map-in-documents-header src/documents/planted/planted.h \
     'using Row = QVariantMap;' 'Print::Blocks body(const Row& report);'
 plant map-in-documents-header src/documents/planted/planted.h \
     'typedef QMap<QString, QVariant> Row;' 'Print::Blocks body(const Row& report);'
+# An account code written out of the seeds: on the books' floors as a
+# literal of its own, on any floor in a statement about a code or an
+# account, and quoted inside SQL.
+plant account-code-outside-seeds src/data/domain/posting/planted.cpp \
+    'const auto cash = PostingSql::accountIdByCode(QStringLiteral("1111"));'
+plant account-code-outside-seeds src/data/domain/cash/planted.cpp \
+    'const char* const kMarks[] = {"1111", "1112"};'
+plant account-code-outside-seeds src/controller/planted/planted.cpp \
+    'const QLatin1String chosen = cash ? QLatin1String("1111") : QLatin1String("1112");'
+plant account-code-outside-seeds src/widget/planted/planted.cpp \
+    'if (row.value("code").toString() == QLatin1String("1112")) pick(row);'
+plant account-code-outside-seeds src/documents/planted/planted.cpp \
+    "const QString sql = \"SELECT id FROM accounts WHERE code = '2120'\";"
+plant account-code-outside-seeds src/data/planted/planted.cpp \
+    'const QString tax = QStringLiteral("WHERE a.code IN (" "'"'"'2110'"'"', '"'"'2120'"'"')");'
 # --- the rules the build holds -----------------------------------------------
 # A scratch tree beside the sources: src/data/ a folder of its own for the
 # planted file, every other folder of src/ and tests/ a link to the real one,

@@ -58,6 +58,9 @@
 # name passed through a function or a template gets past them:
 #   company-record, sql-outside-data (every floor but data, and the store's
 #   own files under core), server-path-outside-app-link, reply-status-outside-reader;
+#   account-code-outside-seeds (a seeded code as a literal of its own on the
+#   core, data and controller floors, in a statement about a code or an
+#   account on the others, and quoted inside SQL anywhere);
 #   http-outside-clients, threads-outside-workers, date-control-outside-kit;
 #   colour-outside-palette (a colour from numbers written out, and every
 #   fromRgbF, fromHsv and the like: a blend is KitPalette::mix; a stored

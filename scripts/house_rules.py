@@ -648,9 +648,63 @@ def check_fixed_waits():
            hits)
 
 
+# Account codes: the seeded chart's codes are written out in the seeds alone
+# (its rows, the upgrade that writes them into an older file, and SeedCode's
+# names), so a code is changed in one place. The codes are read from the
+# seeds' rows, so a new seeded account is guarded without a second list. A
+# code is refused as a literal of its own on the floors that post and read
+# the books (core, data, controller; the e-invoicing folder's numbers are the
+# tax authority's codes, not accounts), on every floor where its statement
+# names a code or an account, and anywhere quoted inside an SQL text.
+SEEDS = "src/core/services/sqlite/local_seeds.cpp"
+SEEDED_CODE_ROW = re.compile(r'\{\s*"(\d+)"\s*,\s*"')
+ACCOUNT_CODE_ALLOWED = re.compile(r"src/core/services/sqlite/(local_seeds\.(h|cpp)|seed_code\.h|sqlite_service_upgrade\.cpp)")
+BOOKS_FLOORS = ("core", "data", "controller")
+NAMES_CODE = re.compile(r"(?<![a-z])code|account")
+
+
+def check_account_codes():
+    if not os.path.isfile(SEEDS):
+        return
+    codes = set(SEEDED_CODE_ROW.findall(text_of(SEEDS)))
+    if not codes:
+        return
+    books = {FLOOR_OF[f] for name, folders in FLOORS if name in BOOKS_FLOORS for f in folders}
+    literal = re.compile(r'"([^"\n]*)"')
+    quoted = re.compile(r"'(\d+)'")
+    hits = []
+    for path in SRC:
+        if ACCOUNT_CODE_ALLOWED.fullmatch(path) or (ONLY is not None and path not in ONLY):
+            continue
+        top = top_folder(path)
+        on_books = top in FLOOR_OF and FLOOR_OF[top] in books and top != "zatca_settings"
+        text = prepared(path)[0]
+        seen = set()
+        for m in literal.finditer(text):
+            body = m.group(1)
+            bare = body.strip() in codes
+            in_sql = any(c in codes for c in quoted.findall(body))
+            if not bare and not in_sql:
+                continue
+            if bare and not in_sql and not on_books:
+                start = text.rfind(";", 0, m.start()) + 1
+                end = text.find(";", m.end())
+                if not NAMES_CODE.search(text[start:end if end >= 0 else len(text)]):
+                    continue
+            line = line_of(path, m.start())
+            if line not in seen:
+                seen.add(line)
+                hits.append("%s:%d: account-code-outside-seeds" % (path, line))
+    report("account-code-outside-seeds",
+           "an account code is named once, in the seeds (SeedCode, core/services/sqlite/seed_code.h; the cash box's and bank's "
+           "by ShopCashAccounts::chartCode), so a code is changed in one place",
+           hits)
+
+
 def main():
     check_structure()
     check_text()
+    check_account_codes()
     for rule, why, hits in problems:
         print("== %s: %s" % (rule, why))
         for h in hits:

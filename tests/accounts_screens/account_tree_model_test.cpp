@@ -72,4 +72,40 @@ TEST_F(AccountTreeModelTest, NestedRowsLockOnSystemAccountsAndNoFallbackName) {
     EXPECT_EQ(model.data(p.siblingAtColumn(AccountTreeModel::Type)).toString(), QStringLiteral("Assets"));
 }
 
+
+
+// An account's nature is named by the one reader: an account whose nature
+// says nothing is walked as debit, so it is labelled "Debit", in both
+// languages.
+TEST_F(AccountTreeModelTest, TheNatureColumnNamesEachNatureAsTheLedgerWalksIt) {
+    struct Case {
+        std::optional<QString> nature;
+        const char* ar;
+        const char* en;
+    };
+    const Case cases[] = {
+        {QStringLiteral("debit"), "مدين", "Debit"},
+        {QStringLiteral("credit"), "دائن", "Credit"},
+        {QStringLiteral(""), "مدين", "Debit"},
+        {std::nullopt, "مدين", "Debit"},
+        {QStringLiteral("Debit"), "دائن", "Credit"},
+    };
+    QList<AccountModel> roots;
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        AccountModel a = modelAccount(i + 1, 0, 0);
+        a.accountNature = cases[i].nature;
+        roots << a;
+    }
+    for (const char* lang : {"ar", "en"}) {
+        setLanguage(QString::fromLatin1(lang));
+        AccountTreeModel model;
+        model.setRoots(roots);
+        for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+            SCOPED_TRACE(testing::Message() << lang << ", nature \"" << cases[i].nature.value_or("(none)").toStdString() << "\"");
+            EXPECT_EQ(model.data(model.index(int(i), AccountTreeModel::Nature)).toString(),
+                      QString::fromUtf8(std::string_view(lang) == "ar" ? cases[i].ar : cases[i].en));
+        }
+    }
+}
+
 }  // namespace

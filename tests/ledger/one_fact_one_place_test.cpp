@@ -1,4 +1,5 @@
 #include "data/domain/posting/ledger_rules.h"
+#include "data/model/account_nature.h"
 #include "ledger_fixture.h"
 
 #include <cmath>
@@ -27,9 +28,9 @@ TEST_F(OneFactOnePlace, EachNatureMovesItsBalanceOneWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LedgerRules::growsWithDebit(c.nature), c.growsWithDebit);
-        EXPECT_DOUBLE_EQ(LedgerRules::balanceChange(c.nature, 30, 10), c.growsWithDebit ? 20 : -20);
-        EXPECT_DOUBLE_EQ(LedgerRules::balanceChange(c.nature, 10, 30), c.growsWithDebit ? -20 : 20);
+        EXPECT_EQ(AccountNature::growsWithDebit(c.nature), c.growsWithDebit);
+        EXPECT_DOUBLE_EQ(AccountNature::balanceChange(c.nature, 30, 10), c.growsWithDebit ? 20 : -20);
+        EXPECT_DOUBLE_EQ(AccountNature::balanceChange(c.nature, 10, 30), c.growsWithDebit ? -20 : 20);
     }
 }
 

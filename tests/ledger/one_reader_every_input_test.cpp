@@ -1,6 +1,6 @@
 #include "data/data_source/local/accounts/ledger_balances.h"
 #include "data/data_source/local/budgets/local_budgets_data.h"
-#include "data/domain/posting/ledger_rules.h"
+#include "data/model/account_nature.h"
 #include "ledger_fixture.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST_F(OneReaderEveryInput, EveryBalanceByNatureIsTheLedgersRule) {
     for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(testing::Message() << c.code << ", nature \"" << c.nature.toString().toStdString() << "\"");
-        const double rule = LedgerRules::balanceChange(c.nature, 30, 10);
+        const double rule = AccountNature::balanceChange(c.nature, 30, 10);
         EXPECT_DOUBLE_EQ(balanceOf(c.code), rule) << "the trial balance";
         EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT actual_amount FROM budget_lines WHERE id = ?"), {budgetLines[i]})
                              .toDouble(),

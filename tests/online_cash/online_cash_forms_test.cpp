@@ -192,7 +192,8 @@ TEST_F(OnlineCashFormsTest, AddAndEditThroughTheScreens) {
     Q_EMIT selector->dropdown()->activated(1);
     RealScreens::settle();
     selector = add->findChild<CashAccountSelector*>();
-    EXPECT_TRUE(selector->info()->text().contains(translateDatabase("دائن", "Credit")))  // no nature sent
+    // No nature sent: the account is walked as debit, and named so.
+    EXPECT_TRUE(selector->info()->text().contains(translateDatabase("مدين", "Debit")))
         << selector->info()->text().toStdString();
     WindowInput::click(add->form()->submitButton());
     ASSERT_TRUE(waitFor([&] { return to("/treasury_and_bank/add_treasury.php").size() == 1; }));

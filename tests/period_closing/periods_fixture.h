@@ -4,6 +4,7 @@
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "core/functions/json_read.h"
+#include "data/model/account_nature.h"
 #include "posting/posting_fixture.h"
 #include "support/qstring_printer.h"
 
@@ -65,10 +66,11 @@ protected:
     // entries; a reversed closing entry no longer counts): "code stored/lines".
     static QStringList balanceMismatches() {
         QSqlQuery q = run(QStringLiteral(
-            "SELECT a.code, COALESCE(a.current_balance, 0), COALESCE((SELECT SUM(CASE WHEN COALESCE(a.account_nature, "
-            "'debit') = 'debit' THEN l.debit - l.credit ELSE l.credit - l.debit END) FROM journal_entry_lines l "
+            "SELECT a.code, COALESCE(a.current_balance, 0), COALESCE((SELECT SUM(%1) FROM journal_entry_lines l "
             "JOIN journal_entries e ON e.id = l.journal_entry_id WHERE l.account_id = a.id AND e.is_posted = 1 "
-            "AND NOT (COALESCE(e.reference_type, '') = 'period_closing' AND e.is_reversed = 1)), 0) FROM accounts a"));
+            "AND NOT (COALESCE(e.reference_type, '') = 'period_closing' AND e.is_reversed = 1)), 0) FROM accounts a")
+                              .arg(AccountNature::balanceChangeSql(QStringLiteral("a.account_nature"), QStringLiteral("l.debit"),
+                                                                   QStringLiteral("l.credit"))));
         QStringList out;
         while (q.next())
             if (qAbs(q.value(1).toDouble() - q.value(2).toDouble()) > 0.005)

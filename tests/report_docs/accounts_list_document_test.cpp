@@ -45,7 +45,8 @@ TEST_F(AccountsListDocumentTest, LocalEnglishNamesTheFiltersAndKeepsTheTablesTyp
     // Columns left to right; the nature follows "account_nature", not the sign.
     EXPECT_TRUE(matches(PdfText::lineWith(text, "4301"), "4301.*Revenues\\s+Credit\\s+500\\.00\\s+Yes"));
     EXPECT_FALSE(text.contains(QStringLiteral("-500")));
-    EXPECT_TRUE(matches(PdfText::lineWith(text, "4302"), "Revenues\\s+Credit\\s+120\\.50\\s+Yes")) << "no nature is credit";
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "4302"), "Revenues\\s+Debit\\s+120\\.50\\s+Yes"))
+        << "no nature is debit, as the ledger walks it";
     EXPECT_TRUE(matches(PdfText::lineWith(text, "4303"), "Revenues\\s+Debit\\s+0\\.00\\s+No")) << "only a flag of 1 is active";
     EXPECT_TRUE(text.contains(QStringLiteral("Total Accounts: 3")));
 

@@ -234,7 +234,7 @@ void SalaryControllerImp::_loadAccounts() {
         if (!rows.isEmpty()) {
             selectedAccountId = rows.first().value(QStringLiteral("id")).toLongLong();
             for (const QVariantMap& r : rows)
-                if (r.value(QStringLiteral("code")).toString() == QLatin1String("1111")) {
+                if (r.value(QStringLiteral("code")).toString() == ShopCashAccounts::chartCode(CashKind::Treasury)) {
                     selectedAccountId = r.value(QStringLiteral("id")).toLongLong();
                     break;
                 }
@@ -290,7 +290,7 @@ void SalaryControllerImp::followPaymentSource() {
             return;
         }
     }
-    const QLatin1String code = cash ? QLatin1String("1111") : QLatin1String("1112");
+    const QString code = ShopCashAccounts::chartCode(cash ? CashKind::Treasury : CashKind::Bank);
     for (const QVariantMap& a : paymentAccounts)
         if (a.value(QStringLiteral("code")).toString() == code) {
             selectedAccountId = a.value(QStringLiteral("id")).toLongLong();

@@ -10,6 +10,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/functions/json_read.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QLocale>
 
@@ -90,7 +91,7 @@ void ExpenseEntryForm::preselectAccount() {
     if (expenseAccounts.isEmpty()) return;
     QVariantMap chosen = expenseAccounts.first().toMap();
     for (const QVariant& a : expenseAccounts)
-        if (a.toMap().value(QStringLiteral("code")).toString() == QLatin1String("5600")) {
+        if (a.toMap().value(QStringLiteral("code")).toString() == SeedCode::generalExpenses()) {
             chosen = a.toMap();
             break;
         }

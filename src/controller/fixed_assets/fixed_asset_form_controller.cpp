@@ -7,6 +7,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QScopeGuard>
 
@@ -32,13 +33,13 @@ struct AssetPreset {
 // of their own; land is not depreciated and names its asset account only.
 const QList<AssetPreset>& assetPresets() {
     static const QList<AssetPreset> list = {
-        {"land", {QStringLiteral("1210")}, {}},
-        {"building", {QStringLiteral("1220")}, {QStringLiteral("1221")}},
-        {"vehicle", {QStringLiteral("1230")}, {QStringLiteral("1231")}},
-        {"furniture", {QStringLiteral("1240")}, {QStringLiteral("1241")}},
-        {"equipment", {QStringLiteral("1250"), QStringLiteral("1240")}, {QStringLiteral("1251"), QStringLiteral("1241")}},
-        {"computer", {QStringLiteral("1260"), QStringLiteral("1250"), QStringLiteral("1240")},
-         {QStringLiteral("1261"), QStringLiteral("1251"), QStringLiteral("1241")}}};
+        {"land", {SeedCode::land()}, {}},
+        {"building", {SeedCode::buildings()}, {SeedCode::buildingsDepreciation()}},
+        {"vehicle", {SeedCode::vehicles()}, {SeedCode::vehiclesDepreciation()}},
+        {"furniture", {SeedCode::furniture()}, {SeedCode::furnitureDepreciation()}},
+        {"equipment", {QStringLiteral("1250"), SeedCode::furniture()}, {QStringLiteral("1251"), SeedCode::furnitureDepreciation()}},
+        {"computer", {QStringLiteral("1260"), QStringLiteral("1250"), SeedCode::furniture()},
+         {QStringLiteral("1261"), QStringLiteral("1251"), SeedCode::furnitureDepreciation()}}};
     return list;
 }
 
@@ -68,7 +69,7 @@ void FixedAssetFormController::onCategoryChanged(const QString& value) {
             if (const auto accumulated = firstWithCode(accumulatedAccounts, p.accumulatedCodes))
                 accumulatedDepreciationAccountId = accumulated;
         }
-        depreciationExpenseAccountId = firstWithCode(expenseAccounts, {QStringLiteral("5700")});
+        depreciationExpenseAccountId = firstWithCode(expenseAccounts, {SeedCode::depreciationExpense()});
     }
     emit changed();
 }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include "core/constant/kit_palette.h"
+#include "data/model/account_nature.h"
 
 namespace {
 
@@ -85,8 +86,6 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<AccountMode
          arEn(QStringLiteral("النوع"), QStringLiteral("Type")), arEn(QStringLiteral("الطبيعة"), QStringLiteral("Nature")),
          arEn(QStringLiteral("الرصيد"), QStringLiteral("Balance")), arEn(QStringLiteral("نشط"), QStringLiteral("Active"))},
         font)};
-    const QString debit = arEn(QStringLiteral("مدين"), QStringLiteral("Debit"));
-    const QString credit = arEn(QStringLiteral("دائن"), QStringLiteral("Credit"));
     const QString yes = arEn(QStringLiteral("نعم"), QStringLiteral("Yes"));
     const QString no = arEn(QStringLiteral("لا"), QStringLiteral("No"));
     spec.rows.reserve(accounts.size());
@@ -96,7 +95,7 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<AccountMode
         const AccountModel& a = accounts.at(i);
         const double balance = a.currentBalance.value_or(0);
         const bool isActive = a.isActive == 1;
-        const QString nature = a.accountNature == QStringLiteral("debit") ? debit : credit;
+        const QString nature = AccountNature::word(a.accountNature.value_or(QString()));
         TableRow r;
         r.cells = {PrintHelper::buildTableCell(a.code.value_or(QString()), font),
                    PrintHelper::buildTableCell(a.nameAr.value_or(QString()), font),

@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QColor>
 #include "core/constant/kit_palette.h"
+#include "data/model/account_nature.h"
 
 QModelIndex AccountTreeModel::indexOfCode(const QString& code) const {
     for (int i = 0; i < m_nodes.size(); ++i)
@@ -25,8 +26,7 @@ QVariant AccountTreeModel::displayText(const AccountModel& a, int column) const 
     case Type:
         return AccountsTreeController::getAccountTypeName(a.accountType.value_or(QString()));
     case Nature:
-        return a.accountNature.value_or(QString()) == QLatin1String("debit") ? translateDatabase("مدين", "Debit")
-                                                                            : translateDatabase("دائن", "Credit");
+        return AccountNature::word(a.accountNature.value_or(QString()));
     case Kind:
         return a.isParent.value_or(0) == 1 ? translateDatabase("رئيسي", "Parent") : translateDatabase("نهائي", "Final");
     case Balance:

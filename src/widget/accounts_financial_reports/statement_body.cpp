@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include "core/constant/kit_palette.h"
+#include "data/model/account_nature.h"
 
 namespace {
 
@@ -181,9 +182,8 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     else if (type == QLatin1String("revenue")) typeText = translateDatabase("إيرادات", "Revenue");
     else if (type == QLatin1String("expense")) typeText = translateDatabase("مصروفات", "Expenses");
     chips->addWidget(reportChip(typeText, KitPalette::blue));
-    const bool debitNature = account.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
     chips->addWidget(reportChip(translateDatabase("طبيعة", "Nature") + QStringLiteral(": ") +
-                                    (debitNature ? translateDatabase("مدين", "Debit") : translateDatabase("دائن", "Credit")),
+                                    AccountNature::word(account.value(QStringLiteral("account_nature"))),
                                 KitPalette::gold));
     chips->addStretch(1);
     hc->addLayout(chips);

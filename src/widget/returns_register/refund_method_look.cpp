@@ -25,10 +25,11 @@ RefundMethodLook RefundMethodLook::of(ReturnSide side, const QString& stored, bo
     if (stored.isNull() || refund == ReturnSettlement::Refund::Other)
         return {arabic ? QStringLiteral("غير محدد") : QStringLiteral("Unspecified"),
                 purchases ? KitPalette::midGrey : KitPalette::grey};
-    // The purchase side's own word for the party's balance.
-    const QString trimmed = stored.trimmed();
-    if (purchases && (trimmed == QStringLiteral("رصيد المورد") || trimmed == QLatin1String("Supplier credit")))
-        return {arabic ? QStringLiteral("رصيد المورد") : QStringLiteral("Supplier Credit"), QColor(KitPalette::gold)};
+    // The purchase side's own word for the party's balance (the table's
+    // further forms of the party's credit), named as the registers name it.
+    const QStringList& supplierWords = ReturnSettlement::refundForms().at(int(ReturnSettlement::Refund::PartyCredit)).more;
+    if (purchases && supplierWords.contains(stored.trimmed()))
+        return {arabic ? supplierWords.at(0) : QStringLiteral("Supplier Credit"), QColor(KitPalette::gold)};
     const RefundColours& c = kColours[int(refund)];
     return {ReturnSettlement::shownText(refund, arabic), QColor(purchases ? c.purchases : c.sales)};
 }

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "core/services/sqlite/return_settlement.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -48,10 +49,10 @@ ReturnsFilterDialog::ReturnsFilterDialog(ReturnsRegisterController* controller, 
     body()->addWidget(_buildFilterLabel(txt("527")));
     m_method = new QComboBox;
     m_method->setObjectName(QStringLiteral("returnsFilterMethod"));
-    fillChoices(m_method,
-                {{QStringLiteral("all"), "591"}, {QStringLiteral("نقدي"), "592"}, {QStringLiteral("تحويل بنكي"), "593"},
-                 {QStringLiteral("رصيد عميل"), "594"}, {QStringLiteral("إستبدال"), "596"}},
-                controller->selectedRefundMethod);
+    // Each method by its stored Arabic word, shown by the registers' text.
+    QList<QPair<QString, const char*>> methods{{QStringLiteral("all"), "591"}};
+    for (const ReturnSettlement::RefundForms& f : ReturnSettlement::refundForms()) methods.append({f.arabic, f.filterTextKey});
+    fillChoices(m_method, methods, controller->selectedRefundMethod);
     body()->addWidget(m_method);
 
     body()->addWidget(_buildFilterLabel(txt("536")));

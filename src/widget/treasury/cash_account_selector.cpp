@@ -9,6 +9,7 @@
 #include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 #include "core/functions/money.h"
+#include "data/model/account_nature.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -140,9 +141,7 @@ void CashAccountSelector::refresh() {
     m_warning->setVisible(hasChoice && m_c && m_c->isEdit());
     if (hasChoice) {
         const double balance = JsonRead::safeDouble(chosen.value(QStringLiteral("current_balance")));
-        const QString nature = chosen.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit")
-                                   ? translateDatabase(QStringLiteral("مدين"), QStringLiteral("Debit"))
-                                   : translateDatabase(QStringLiteral("دائن"), QStringLiteral("Credit"));
+        const QString nature = AccountNature::word(chosen.value(QStringLiteral("account_nature")));
         m_info->setText((QStringLiteral("ⓘ  %1 · <span style='color:") + KitPalette::css(KitPalette::grey) + QStringLiteral("'>%2: %3</span> · <span style='color:%4'>%5: %6</span>"))
                             .arg(accountTypeWord(chosen.value(QStringLiteral("account_type")).toString()),
                                  translateDatabase(QStringLiteral("طبيعة"), QStringLiteral("Nature")), nature,

@@ -14,6 +14,8 @@
 #include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "data/domain/posting/posting_error.h"
+#include "core/services/sqlite/seed_code.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <QDebug>
 
@@ -70,7 +72,11 @@ std::optional<qint64> LocalFixedAssetFormController::payingAccount() const {
     std::optional<qint64> account;
     if (paymentMethod == QLatin1String("cash")) account = formLinkedAccount(CashKind::Treasury, selectedTreasuryId);
     else if (paymentMethod == QLatin1String("bank")) account = formLinkedAccount(CashKind::Bank, selectedBankId);
-    else if (paymentMethod == QLatin1String("credit")) account = LocalAccountsData().getAccountIdByCode(QStringLiteral("2100"));
+    else if (paymentMethod == QLatin1String("credit")) account = LocalAccountsData().getAccountIdByCode(SeedCode::currentLiabilities());
+    // A bank linked to no account pays from the chart's bank account, as
+    // every posting through a bank does.
+    if (!account && paymentMethod == QLatin1String("bank"))
+        account = LocalAccountsData().getAccountIdByCode(ShopCashAccounts::chartCode(CashKind::Bank));
     if (!account) account = LocalAssetJournalHelper::getDefaultPaymentAccount(SqliteService::db());
     return account;
 }

@@ -22,7 +22,9 @@ public:
     // store), or none when no paying account exists.
     std::optional<AssetPurchase> purchaseAt(double amount, const QString& assetName, const QString& assetNumber,
                                             std::optional<qint64> assetAccount) const;
-    // The paying account by the payment method, else 1111.
+    // The paying account by the payment method: the chosen box's or bank's
+    // own, else the chart's account of its kind (ShopCashAccounts::chartCode);
+    // on credit the current liabilities; else the main cash.
     std::optional<qint64> payingAccount() const;
     // While negative balances are off: the insufficient-balance warning when
     // amount is more than the chosen box or bank holds plus refund. True when

@@ -11,6 +11,7 @@
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -19,9 +20,9 @@ namespace {
 
 // Where a sale's proceeds go: the box's or bank's own account, else the
 // chart's account of that kind.
-std::optional<qint64> proceedsAccount(CashKind kind, const QString& id, const QString& fallbackCode) {
+std::optional<qint64> proceedsAccount(CashKind kind, const QString& id) {
     if (const std::optional<qint64> linked = LocalCashData(kind).linkedAccount(id)) return linked;
-    return LocalAccountsData().getAccountIdByCode(fallbackCode);
+    return LocalAccountsData().getAccountIdByCode(ShopCashAccounts::chartCode(kind));
 }
 
 }  // namespace
@@ -118,11 +119,11 @@ void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& a
             d.userId = prefs().getString(QStringLiteral("id"));
             if (choice.type == QLatin1String("sold") && amount > 0) {
                 if (choice.method == QLatin1String("cash") && choice.treasuryId) {
-                    d.proceedsAccountId = proceedsAccount(CashKind::Treasury, *choice.treasuryId, QStringLiteral("1111"));
+                    d.proceedsAccountId = proceedsAccount(CashKind::Treasury, *choice.treasuryId);
                     d.treasuryId = *choice.treasuryId;
                     d.receivingMethod = choice.method;
                 } else if (choice.method == QLatin1String("bank") && choice.bankId) {
-                    d.proceedsAccountId = proceedsAccount(CashKind::Bank, *choice.bankId, QStringLiteral("1112"));
+                    d.proceedsAccountId = proceedsAccount(CashKind::Bank, *choice.bankId);
                     d.bankId = *choice.bankId;
                     d.receivingMethod = choice.method;
                 }

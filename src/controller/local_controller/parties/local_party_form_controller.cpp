@@ -11,6 +11,7 @@
 #include "data/data_source/local/parties/local_customers_data.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <exception>
 
@@ -65,7 +66,7 @@ void LocalPartyFormController::postOpeningEntry(qint64 id, double amount) {
     const bool customer = kind() == PartyKind::Customer;
     try {
         LocalJournalEntryHelper::createOpeningBalanceEntryIfAbsent(
-            QStringLiteral("رصيد افتتاحي: ") + columnText(name), customer ? QStringLiteral("1120") : QStringLiteral("2110"),
+            QStringLiteral("رصيد افتتاحي: ") + columnText(name), customer ? SeedCode::receivables() : SeedCode::payables(),
             customer, id, customer ? QStringLiteral("opening_balance_customer") : QStringLiteral("opening_balance_supplier"),
             amount);
     } catch (const std::exception& e) {

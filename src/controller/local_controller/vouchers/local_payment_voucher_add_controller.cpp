@@ -9,6 +9,7 @@
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "core/functions/json_read.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QDebug>
 
@@ -20,7 +21,7 @@ void LocalPaymentVoucherAddController::loadAccounts() {
         if (!m_accounts.isEmpty()) {
             m_accountId = m_accounts.first().toMap().value(QStringLiteral("id")).toLongLong();
             for (const QVariant& a : m_accounts)
-                if (a.toMap().value(QStringLiteral("code")).toString() == QLatin1String("5600"))
+                if (a.toMap().value(QStringLiteral("code")).toString() == SeedCode::generalExpenses())
                     m_accountId = a.toMap().value(QStringLiteral("id")).toLongLong();
         }
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -99,7 +100,7 @@ void OnlineFixedAssetFormController::loadAccounts() {
         for (const QJsonValue& v : *rows) {
             const QJsonObject row = v.toObject();
             const QString code = chartRowText(row.value(QStringLiteral("code")));
-            if (code == QLatin1String("2100")) credit = chartRowId(row.value(QStringLiteral("id")));
+            if (code == SeedCode::currentLiabilities()) credit = chartRowId(row.value(QStringLiteral("id")));
             const QJsonValue parent = row.value(QStringLiteral("is_parent"));
             if (!parent.isDouble() || JsonRead::safeDouble(parent.toVariant()) != 0) continue;
             const QString type = row.value(QStringLiteral("account_type")).toString();

@@ -186,7 +186,7 @@ void OnlineSalaryControllerImp::_loadAccounts() {
                                      if (!accounts.isEmpty()) {
                                          QVariantMap chosen = accounts.first();
                                          for (const QVariantMap& a : accounts)
-                                             if (a.value(QStringLiteral("code")).toString() == QLatin1String("1111")) {
+                                             if (a.value(QStringLiteral("code")).toString() == ShopCashAccounts::chartCode(CashKind::Treasury)) {
                                                  chosen = a;
                                                  break;
                                              }

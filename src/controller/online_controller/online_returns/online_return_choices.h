@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/services/sqlite/return_settlement.h"
+
 #include <QStringList>
 
 // The online entry's two lists, by interface language; a refund method is
-// stored as its Arabic word whichever label was chosen.
+// stored as its Arabic word whichever label was chosen. The methods' words
+// are the refund table's (ReturnSettlement::refundForms), the online
+// entry's English its otherEnglish.
 namespace OnlineReturnChoices {
 
 inline QStringList refundMethods(bool arabic) {
-    if (arabic)
-        return {QStringLiteral("نقدي"), QStringLiteral("تحويل بنكي"), QStringLiteral("رصيد عميل"),
-                QStringLiteral("إستبدال")};
-    return {QStringLiteral("Cash"), QStringLiteral("Bank transfer"), QStringLiteral("Customer credit"),
-            QStringLiteral("Replacement")};
+    QStringList out;
+    for (const ReturnSettlement::RefundForms& f : ReturnSettlement::refundForms())
+        out.append(arabic ? f.arabic : f.otherEnglish);
+    return out;
 }
 
 inline QStringList reasons(bool arabic) {

@@ -8,6 +8,7 @@
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "core/functions/json_read.h"
 #include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QPointer>
 
@@ -23,7 +24,7 @@ void OnlinePaymentVoucherAddControllerImp::loadAccounts() {
             // The general expenses account (5600) first, else the first one.
             QVariantMap chosen = accounts.first().toMap();
             for (const QVariant& a : accounts)
-                if (a.toMap().value(QStringLiteral("code")).toString() == QLatin1String("5600")) {
+                if (a.toMap().value(QStringLiteral("code")).toString() == SeedCode::generalExpenses()) {
                     chosen = a.toMap();
                     break;
                 }

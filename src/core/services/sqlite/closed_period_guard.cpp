@@ -8,6 +8,8 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/local_seeds.h"
+#include "core/services/sqlite/local_schema.h"
+#include "core/services/sqlite/schema_additions.h"
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -110,6 +112,69 @@ const Dated kDated[] = {
     {"asset_maintenance", "substr(%1.maintenance_date, 1, 10)", "fixed_asset_id, maintenance_date, cost"},
 };
 
+// A table the guard watches, as its triggers are written: the listed dated
+// tables, and every table the schema makes a child of one (a foreign key
+// that deletes the row with its parent) without a date of its own, dated
+// through its parent (an add-on of a quotation's line by the quotation).
+struct Guarded {
+    QString table;
+    QString day;
+    QString edited;
+    QString name;
+};
+
+// The day of a child's row: its parent's day, read through the key. `depth`
+// keeps each level's alias apart when a parent is itself a child.
+QString dayThroughParent(const Guarded& parent, const LocalSchema::ForeignKey& key, int depth) {
+    const QString alias = QStringLiteral("guarded_parent_%1").arg(depth);
+    return QStringLiteral("(SELECT %1 FROM %2 %3 WHERE %3.%4 = %5.%6)")
+        .arg(QString(parent.day).replace(QLatin1String("%1"), alias), parent.table, alias, key.parentColumn,
+             QStringLiteral("%1"), key.column);
+}
+
+const QList<Guarded>& guarded() {
+    static const QList<Guarded> list = [] {
+        QList<Guarded> out;
+        for (const Dated& d : kDated)
+            out.append({QLatin1String(d.table), QLatin1String(d.day), QLatin1String(d.edited), QLatin1String(d.name ? d.name : d.table)});
+        QStringList dated;
+        for (const Guarded& g : out) dated.append(g.table);
+        // The schema's tables and the program's own additions that are
+        // parts of a document (its flags, its cart's mark); a kept figure
+        // (a total its triggers keep) is no part of one.
+        struct Table {
+            QString name;
+            QList<LocalSchema::ForeignKey> keys;
+            QStringList columns;
+        };
+        QList<Table> tables;
+        for (const QString& t : LocalSchema::creationOrder())
+            tables.append({t, LocalSchema::foreignKeys(t), LocalSchema::columnNames(t)});
+        for (const SchemaAdditions::AddedTable& t : SchemaAdditions::tables())
+            if (t.triggers.isEmpty() && t.fill.isEmpty())
+                tables.append({QLatin1String(t.name), LocalSchema::foreignKeysIn(QLatin1String(t.definition)),
+                               LocalSchema::columnNamesIn(QLatin1String(t.definition))});
+        // Children of children too (the list grows while it is walked).
+        for (qsizetype i = 0; i < out.size(); ++i) {
+            const Guarded parent = out.at(i);
+            for (const Table& child : tables) {
+                if (dated.contains(child.name)) continue;
+                for (const LocalSchema::ForeignKey& key : child.keys) {
+                    if (!key.cascades || key.parent != parent.table) continue;
+                    QStringList edited = child.columns;
+                    edited.removeAll(QStringLiteral("id"));
+                    out.append({child.name, dayThroughParent(parent, key, int(i)), edited.join(QStringLiteral(", ")),
+                                parent.name == parent.table ? child.name : child.name + QStringLiteral("_") + parent.name});
+                    dated.append(child.name);
+                    break;
+                }
+            }
+        }
+        return out;
+    }();
+    return list;
+}
+
 // The closed or locked period a day (its one value) lies in, as refusalText
 // takes it: the refusal function's read and closedDayRefusal's.
 constexpr const char* kPeriodOfDay =
@@ -153,10 +218,10 @@ void refuse(sqlite3_context* context, int argc, sqlite3_value** argv) {
 // The file's own triggers refuse with a fixed text any SQLite program can
 // read; this connection's temporary twins (never stored, fired before the
 // file's) name the period through the function above.
-QString body(const Dated& d, const QString& op, const QString& refusal) {
-    const QString table = QLatin1String(d.table);
-    const QString newDay = QString::fromLatin1(d.day).arg(QStringLiteral("NEW"));
-    const QString oldDay = QString::fromLatin1(d.day).arg(QStringLiteral("OLD"));
+QString body(const Guarded& d, const QString& op, const QString& refusal) {
+    const QString& table = d.table;
+    const QString newDay = QString(d.day).replace(QLatin1String("%1"), QStringLiteral("NEW"));
+    const QString oldDay = QString(d.day).replace(QLatin1String("%1"), QStringLiteral("OLD"));
     const auto call = [&refusal](const QString& days) {
         return QStringLiteral("BEGIN SELECT %1; END").arg(refusal.isEmpty() ? QStringLiteral("RAISE(ABORT, '%1')").arg(QLatin1String(kCode))
                                                                                : refusal.arg(days));
@@ -166,12 +231,10 @@ QString body(const Dated& d, const QString& op, const QString& refusal) {
     if (op == QLatin1String("delete"))
         return QStringLiteral("BEFORE DELETE ON %1 WHEN %2 %3").arg(table, closedDay(oldDay), call(oldDay));
     return QStringLiteral("BEFORE UPDATE OF %1 ON %2 WHEN %3 OR %4 %5")
-        .arg(QLatin1String(d.edited), table, closedDay(oldDay), closedDay(newDay), call(oldDay + QStringLiteral(", ") + newDay));
+        .arg(d.edited, table, closedDay(oldDay), closedDay(newDay), call(oldDay + QStringLiteral(", ") + newDay));
 }
 
 const char* const kOps[] = {"insert", "delete", "update"};
-
-QString nameOf(const Dated& d) { return QLatin1String(d.name ? d.name : d.table); }
 
 }  // namespace
 
@@ -198,7 +261,7 @@ void install(const QSqlDatabase& db) {
     } catch (const SqlRunner::Error&) {
         return;  // a file without periods yet
     }
-    const int expected = int(std::size(kDated) * std::size(kOps));
+    const int expected = int(guarded().size() * qsizetype(std::size(kOps)));
     const QString named = QStringLiteral("navo_named_closed_period_");
     if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND "
                                              "substr(name, 1, ?) = ?"),
@@ -206,11 +269,11 @@ void install(const QSqlDatabase& db) {
             .toInt() == expected)
         return;
     const QString refusal = QStringLiteral("%1(%2)").arg(QLatin1String(kFunction), QStringLiteral("%1"));
-    for (const Dated& d : kDated) {
-        if (!SqlRunner::tableExists(db, QLatin1String(d.table))) continue;
+    for (const Guarded& d : guarded()) {
+        if (!SqlRunner::tableExists(db, d.table)) continue;
         for (const char* op : kOps)
             SqlRunner::tryExec(db, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1%2_%3 %4")
-                                       .arg(named, nameOf(d), QLatin1String(op),
+                                       .arg(named, d.name, QLatin1String(op),
                                             body(d, QLatin1String(op), refusal)));
     }
 }
@@ -218,9 +281,9 @@ void install(const QSqlDatabase& db) {
 const QList<Trigger>& triggers() {
     static const QList<Trigger> list = [] {
         QList<Trigger> out;
-        for (const Dated& d : kDated)
+        for (const Guarded& d : guarded())
             for (const char* op : kOps)
-                out.append({QStringLiteral("ext_trg_closed_period_%1_%2").arg(nameOf(d), QLatin1String(op)),
+                out.append({QStringLiteral("ext_trg_closed_period_%1_%2").arg(d.name, QLatin1String(op)),
                             body(d, QLatin1String(op), {})});
         return out;
     }();

@@ -7,8 +7,10 @@
 // The one guard of closed and locked accounting periods: a document, entry,
 // line, edit, void or delete dated inside a period whose status is "closed"
 // or "locked" is refused by the database itself, whichever screen or store
-// writes it. Triggers on the dated tables (kept with the schema's additions)
-// refuse with SQLite's own RAISE and a fixed text, so the file stays a plain
+// writes it. Triggers on the dated tables, and on every part of one (a row
+// the schema's foreign keys delete with a dated parent: a quotation line's
+// add-on, a sale's cart mark) dated through its parent, kept with the
+// schema's additions, refuse with SQLite's own RAISE and a fixed text, so the file stays a plain
 // SQLite database that any tool may write outside closed periods. This
 // program's connections add temporary twins of them (fired first) that ask a
 // function of the connection for the refusal, which names the period in the

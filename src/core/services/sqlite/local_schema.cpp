@@ -1,6 +1,7 @@
 #include "core/services/sqlite/local_schema.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace LocalSchema {
 
@@ -74,18 +75,45 @@ QString createTableSql(const QString& table, const QString& as) {
 
 QStringList columnNames(const QString& table) {
     const TableDef* def = byName().value(table, nullptr);
-    if (!def) return {};
+    return def ? columnNamesIn(QString::fromUtf8(def->columns)) : QStringList{};
+}
+
+QStringList columnNamesIn(const QString& columns) {
     static const QStringList kTableConstraints = {QStringLiteral("FOREIGN"), QStringLiteral("UNIQUE"),
                                                   QStringLiteral("PRIMARY"), QStringLiteral("CHECK"),
                                                   QStringLiteral("CONSTRAINT")};
     QStringList names;
-    for (const QString& item : topLevelItems(QString::fromUtf8(def->columns))) {
+    for (const QString& item : topLevelItems(columns)) {
         const QString first = item.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
         const QString head = first.section(QLatin1Char('('), 0, 0);
         if (kTableConstraints.contains(head.toUpper())) continue;
         names.append(first);
     }
     return names;
+}
+
+QList<ForeignKey> foreignKeys(const QString& table) {
+    const TableDef* def = byName().value(table, nullptr);
+    return def ? foreignKeysIn(QString::fromUtf8(def->columns)) : QList<ForeignKey>{};
+}
+
+QList<ForeignKey> foreignKeysIn(const QString& columns) {
+    static const QRegularExpression clause(
+        QStringLiteral("^FOREIGN\\s+KEY\\s*\\(\\s*(\\w+)\\s*\\)\\s*REFERENCES\\s+(\\w+)\\s*\\(\\s*(\\w+)\\s*\\)(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    // A column's own REFERENCES, written in its definition.
+    static const QRegularExpression inline_(
+        QStringLiteral("^(\\w+)\\s.*?\\bREFERENCES\\s+(\\w+)\\s*\\(\\s*(\\w+)\\s*\\)(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QList<ForeignKey> out;
+    for (const QString& item : topLevelItems(columns)) {
+        QRegularExpressionMatch m = clause.match(item);
+        if (!m.hasMatch()) m = inline_.match(item);
+        if (!m.hasMatch()) continue;
+        out.append({m.captured(1), m.captured(2), m.captured(3),
+                    m.captured(4).simplified().contains(QLatin1String("ON DELETE CASCADE"), Qt::CaseInsensitive)});
+    }
+    return out;
 }
 
 QString createIndexSql(const IndexDef& index) {

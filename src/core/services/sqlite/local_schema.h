@@ -45,6 +45,21 @@ QString createTableSql(const QString& table, const QString& as = QString());
 QStringList topLevelItems(const QString& columns);
 // The column names of a table in definition order (empty when unknown).
 QStringList columnNames(const QString& table);
+// The column names of a column list as CREATE TABLE takes it.
+QStringList columnNamesIn(const QString& columns);
+
+// A table's link to another, as its FOREIGN KEY clause writes it; cascades
+// when the row goes with its parent (ON DELETE CASCADE): the row is part of
+// its parent (a line of an invoice), not only a reference to it.
+struct ForeignKey {
+    QString column;
+    QString parent;
+    QString parentColumn;
+    bool cascades = false;
+};
+QList<ForeignKey> foreignKeys(const QString& table);
+// The same, of a column list as CREATE TABLE takes it.
+QList<ForeignKey> foreignKeysIn(const QString& columns);
 
 // In creation order.
 const QList<IndexDef>& indexes();

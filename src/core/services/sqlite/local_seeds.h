@@ -85,3 +85,4 @@ QString shownPeriodName(const QString& stored);
 const QStringList& systemAccountCodes();
 
 }  // namespace LocalSeeds
+

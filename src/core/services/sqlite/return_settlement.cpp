@@ -79,14 +79,14 @@ static QString namesRefundSql(Refund refund, const QString& column) {
 const QList<RefundForms>& refundForms() {
     static const QList<RefundForms> forms{
         {QStringLiteral("نقدي"), QStringLiteral("Cash"), QStringLiteral("Cash"), QStringLiteral("cash"), {},
-         QStringLiteral("Cash")},
+         QStringLiteral("Cash"), "592"},
         {QStringLiteral("تحويل بنكي"), QStringLiteral("Bank transfer"), QStringLiteral("Bank transfer"),
-         QStringLiteral("bank_transfer"), {}, QStringLiteral("Bank Transfer")},
+         QStringLiteral("bank_transfer"), {}, QStringLiteral("Bank Transfer"), "593"},
         {QStringLiteral("رصيد عميل"), QStringLiteral("Customer credit"), QStringLiteral("Customer credit"),
          QStringLiteral("customer_credit"), {QStringLiteral("رصيد المورد"), QStringLiteral("Supplier credit")},
-         QStringLiteral("Customer Credit")},
+         QStringLiteral("Customer Credit"), "594"},
         {QStringLiteral("إستبدال"), QStringLiteral("Exchange"), QStringLiteral("Replacement"), QStringLiteral("exchange"), {},
-         QStringLiteral("Exchange")},
+         QStringLiteral("Exchange"), "596"},
     };
     return forms;
 }

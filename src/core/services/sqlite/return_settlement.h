@@ -34,10 +34,14 @@ enum class Side { Sales, Purchases };
 // stored text that is none of them (none, or a word of another program).
 enum class Refund { Cash = 0, BankTransfer = 1, PartyCredit = 2, Exchange = 3, Other = -1 };
 
-// The forms a stored refund method may take: its Arabic and English labels,
-// the online entry's English, the key some rows carry, and for the party's
-// balance the purchase side's own words ("رصيد المورد" / "Supplier credit");
-// and how the registers name it in English.
+// The refund methods' one table of words, which every list, filter and pill
+// reads: the forms a stored refund method may take (its Arabic and English
+// labels, the online entry's English, the key some rows carry, and for the
+// party's balance the purchase side's own words "رصيد المورد" / "Supplier
+// credit"), how the registers name it in English, and the text key the
+// registers' filter shows it by. The English of an exchange is "Exchange"
+// on the local entry, the registers and their filter, "Replacement" on the
+// online entry's list (otherEnglish), as each has always shown it.
 struct RefundForms {
     QString arabic;
     QString english;
@@ -45,6 +49,7 @@ struct RefundForms {
     QString key;
     QStringList more;
     QString shown;
+    const char* filterTextKey = nullptr;
 };
 // The four methods, in list order.
 const QList<RefundForms>& refundForms();

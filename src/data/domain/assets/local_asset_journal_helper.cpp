@@ -11,6 +11,8 @@
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "core/services/sqlite/seed_code.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <QDebug>
 
@@ -276,7 +278,7 @@ std::optional<qint64> LocalAssetJournalHelper::reverseOnDelete(qint64 assetId, c
 
 qint64 LocalAssetJournalHelper::writeDisposalEntry(const QSqlDatabase& db, const AssetDisposal& d) {
     std::optional<qint64> gainLoss = d.gainLossAccountId;
-    if (!gainLoss) gainLoss = PostingSql::accountIdOr(QStringLiteral("7100"), QStringLiteral("5800"));
+    if (!gainLoss) gainLoss = PostingSql::accountIdOr(SeedCode::gainOnAssetSale(), SeedCode::lossOnAssetSale());
     const double result = d.proceeds - (d.cost - d.accumulated);
     LocalJournalEntryHelper::Lines lines;
     const auto add = [&](qint64 account, double debit, double credit, const QString& text) {
@@ -326,7 +328,8 @@ qint64 LocalAssetJournalHelper::createDisposalEntry(const AssetDisposal& d) {
 }
 
 std::optional<qint64> LocalAssetJournalHelper::getDefaultPaymentAccount(const QSqlDatabase& db) {
-    const auto row = PostingSql::firstRow(db, QStringLiteral("SELECT id FROM accounts WHERE code = '1111' LIMIT 1"));
+    const auto row = PostingSql::firstRow(db, QStringLiteral("SELECT id FROM accounts WHERE code = ? LIMIT 1"),
+                                          {ShopCashAccounts::chartCode(CashKind::Treasury)});
     if (!row) return std::nullopt;
     return row->value(QStringLiteral("id")).toLongLong();
 }

@@ -3,14 +3,15 @@
 #include "core/functions/json_read.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace {
 
-// The chart's marks of a cash account.
-const char* const kCashCodes[] = {"1111", "1112"};
+// The chart's marks of a cash account: its code (chartCode's) or its name.
+const CashKind kCashKinds[] = {CashKind::Treasury, CashKind::Bank};
 const char* const kArabicWords[] = {"نقد", "خزنة", "خزينة", "بنك", "صندوق"};
 const char* const kEnglishWords[] = {"cash", "bank", "treasury"};
 
@@ -18,9 +19,11 @@ const char* const kEnglishWords[] = {"cash", "bank", "treasury"};
 
 namespace ShopCashAccounts {
 
+QString chartCode(CashKind kind) { return kind == CashKind::Treasury ? SeedCode::mainCash() : SeedCode::banks(); }
+
 QString idsSql() {
     QStringList codes, marks;
-    for (const char* c : kCashCodes) codes << QStringLiteral("'%1'").arg(QLatin1String(c));
+    for (CashKind k : kCashKinds) codes << QStringLiteral("'%1'").arg(chartCode(k));
     for (const char* w : kArabicWords) marks << QStringLiteral("name_ar LIKE '%%1%'").arg(QString::fromUtf8(w));
     for (const char* w : kEnglishWords) marks << QStringLiteral("name_en LIKE '%%1%'").arg(QLatin1String(w));
     return QStringLiteral(
@@ -31,8 +34,8 @@ QString idsSql() {
 }
 
 bool markedAsCash(const QString& code, const QString& nameAr, const QString& nameEn) {
-    for (const char* c : kCashCodes)
-        if (code == QLatin1String(c)) return true;
+    for (CashKind k : kCashKinds)
+        if (code == chartCode(k)) return true;
     for (const char* w : kArabicWords)
         if (nameAr.contains(QString::fromUtf8(w), Qt::CaseInsensitive)) return true;
     for (const char* w : kEnglishWords)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/data_source/local/treasury/cash_kind.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -14,6 +16,12 @@
 //    "بنك", "صندوق"; English "cash", "bank", "treasury", in any case): a
 //    shop whose boxes are linked to no account relies on these.
 namespace ShopCashAccounts {
+
+// The chart's account of a cash box (1111 main cash) or of a bank (1112
+// banks): what a box or bank linked to no account posts against, and where
+// a payment falls back to when no box or bank gives one. The one reader of
+// these codes, in both systems.
+QString chartCode(CashKind kind);
 
 // A SELECT of the ids of the cash accounts, with no bound values, to put
 // inside "IN (...)" of a larger statement.

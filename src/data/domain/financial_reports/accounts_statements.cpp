@@ -2,6 +2,7 @@
 
 #include "data/domain/financial_reports/financial_report_helpers.h"
 #include "data/domain/posting/ledger_rules.h"
+#include "data/model/account_nature.h"
 
 #include <cmath>
 
@@ -63,9 +64,7 @@ namespace StatementSection {
 
 double signedAmount(const QVariantMap& row, bool debitSection) {
     const double balance = amountOf(row, "current_balance");
-    const QString nature = row.value(QStringLiteral("account_nature")).toString();
-    const bool contra = debitSection ? nature == QLatin1String("credit") : nature == QLatin1String("debit");
-    return contra ? -balance : balance;
+    return AccountNature::growsWithDebit(row.value(QStringLiteral("account_nature"))) == debitSection ? balance : -balance;
 }
 
 }  // namespace StatementSection
@@ -172,7 +171,7 @@ Walk walk(const QVariantList& transactions, const QString& accountNature, double
         QVariantMap row = t.toMap();
         const double debit = amountOf(row, "debit");
         const double credit = amountOf(row, "credit");
-        w.closing += LedgerRules::balanceChange(accountNature, debit, credit);
+        w.closing += AccountNature::balanceChange(accountNature, debit, credit);
         w.totalDebit += debit;
         w.totalCredit += credit;
         row.insert(QStringLiteral("running_balance"), w.closing);

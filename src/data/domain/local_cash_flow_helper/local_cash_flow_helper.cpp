@@ -4,6 +4,8 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/functions/json_read.h"
 #include "data/domain/cash/shop_cash_accounts.h"
+#include "data/model/account_nature.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -57,25 +59,34 @@ QVariantMap LocalCashFlowHelper::calculateCashFlow(QSqlDatabase& db, const QStri
     const QString kind = QStringLiteral(
         "CASE WHEN je.is_reversing_entry = 1 THEN COALESCE((SELECT o.reference_type FROM journal_entries o "
         "WHERE o.reversed_by = je.id LIMIT 1), je.reference_type) ELSE je.reference_type END");
+    // The working capital's and the owner's accounts, each its balance's
+    // change by its nature.
+    const QStringList accounts{SeedCode::receivables(), SeedCode::inventory(), SeedCode::payables(),
+                               SeedCode::vat(),         SeedCode::capital(),   SeedCode::drawings()};
+    const QString moved = AccountNature::balanceChangeSql(QStringLiteral("nature"), QStringLiteral("ln_d"), QStringLiteral("ln_c"));
+    QString byAccount;
+    QStringList quoted;
+    for (const QString& code : accounts) {
+        byAccount += QStringLiteral("SUM(CASE WHEN NOT asset_doc AND code = '%1' THEN %2 END), ").arg(code, moved);
+        quoted.append(QStringLiteral("'%1'").arg(code));
+    }
     const QList<double> sums = cashFlowSums(
         db,
         QStringLiteral(
             "SELECT SUM(CASE WHEN income THEN ln_c - ln_d END), "
-            "SUM(CASE WHEN NOT asset_doc AND NOT income AND contra THEN ln_c - ln_d END), "
-            "SUM(CASE WHEN NOT asset_doc AND code = '1120' THEN (CASE WHEN nature = 'credit' THEN ln_c - ln_d ELSE ln_d - ln_c END) END), "
-            "SUM(CASE WHEN NOT asset_doc AND code = '1131' THEN (CASE WHEN nature = 'credit' THEN ln_c - ln_d ELSE ln_d - ln_c END) END), "
-            "SUM(CASE WHEN NOT asset_doc AND code = '2110' THEN (CASE WHEN nature = 'debit' THEN ln_d - ln_c ELSE ln_c - ln_d END) END), "
-            "SUM(CASE WHEN NOT asset_doc AND code = '2120' THEN (CASE WHEN nature = 'debit' THEN ln_d - ln_c ELSE ln_c - ln_d END) END), "
-            "SUM(CASE WHEN NOT asset_doc AND code = '3100' THEN (CASE WHEN nature = 'debit' THEN ln_d - ln_c ELSE ln_c - ln_d END) END), "
-            "SUM(CASE WHEN NOT asset_doc AND code = '3300' THEN (CASE WHEN nature = 'credit' THEN ln_c - ln_d ELSE ln_d - ln_c END) END), "
+            "SUM(CASE WHEN NOT asset_doc AND NOT income AND contra THEN ln_c - ln_d END), ") +
+            byAccount +
+            QStringLiteral(
             "SUM(CASE WHEN NOT asset_doc AND NOT income AND NOT contra "
-            "AND code NOT IN ('1120', '1131', '2110', '2120', '3100', '3300') THEN ln_c - ln_d END), "
+            "AND code NOT IN (%1) THEN ln_c - ln_d END), ").arg(quoted.join(QStringLiteral(", "))) +
+            QStringLiteral(
             "SUM(CASE WHEN kind = 'asset_purchase' THEN ln_d - ln_c END), "
             "SUM(CASE WHEN kind = 'asset_disposal' THEN ln_c - ln_d END), "
             "SUM(CASE WHEN asset_doc AND income THEN ln_d - ln_c END) "
             "FROM (SELECT COALESCE(ln.debit, 0) AS ln_d, COALESCE(ln.credit, 0) AS ln_c, a.code AS code, "
-            "IFNULL(a.account_nature, 'debit') AS nature, IFNULL(a.account_type IN ('revenue', 'expense'), 0) AS income, "
-            "IFNULL(a.account_type = 'asset' AND a.account_nature = 'credit', 0) AS contra, ") +
+            "a.account_nature AS nature, IFNULL(a.account_type IN ('revenue', 'expense'), 0) AS income, "
+            "IFNULL(a.account_type = 'asset', 0) AND NOT ") + AccountNature::growsWithDebitSql(QStringLiteral("a.account_nature")) +
+            QStringLiteral(" AS contra, ") +
             kind + QStringLiteral(" AS kind, (") + kind +
             QStringLiteral(") IN ('asset_purchase', 'asset_disposal') AS asset_doc "
                            "FROM journal_entry_lines ln JOIN journal_entries je ON je.id = ln.journal_entry_id "

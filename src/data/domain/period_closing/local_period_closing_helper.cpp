@@ -11,6 +11,7 @@
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QSqlQuery>
 
@@ -326,8 +327,8 @@ std::optional<qint64> LocalPeriodClosingHelper::_getRetainedEarningsId(const QSq
         q.finish();
         return id;
     };
-    for (const char* code : {"3200", "3100"})
-        if (const auto id = first(QStringLiteral("SELECT id FROM accounts WHERE code = ? LIMIT 1"), {QString::fromLatin1(code)}))
+    for (const QString& code : {SeedCode::retainedEarnings(), SeedCode::capital()})
+        if (const auto id = first(QStringLiteral("SELECT id FROM accounts WHERE code = ? LIMIT 1"), {code}))
             return id;
     return first(QStringLiteral("SELECT id FROM accounts WHERE account_type = 'equity' AND is_parent = 0 AND is_active = 1 "
                                 "ORDER BY code ASC LIMIT 1"),

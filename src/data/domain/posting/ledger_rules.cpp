@@ -1,6 +1,7 @@
 #include "data/domain/posting/ledger_rules.h"
 
 #include "data/domain/posting/posting_sql.h"
+#include "data/model/account_nature.h"
 
 #include <cmath>
 
@@ -8,15 +9,6 @@ namespace LedgerRules {
 
 bool balances(double debit, double credit) {
     return std::isfinite(debit) && std::isfinite(credit) && std::fabs(debit - credit) < 0.01;
-}
-
-bool growsWithDebit(const QVariant& nature) {
-    const QString text = nature.isNull() ? QString() : nature.toString();
-    return text.isEmpty() || text == QLatin1String("debit");
-}
-
-double balanceChange(const QVariant& nature, double debit, double credit) {
-    return growsWithDebit(nature) ? debit - credit : credit - debit;
 }
 
 bool moveBalance(const QSqlDatabase& db, qint64 accountId, double debit, double credit, const QString& stampedAt) {
@@ -27,7 +19,7 @@ bool moveBalance(const QSqlDatabase& db, qint64 accountId, double debit, double 
     }
     const QVariant nature = read.value(0);
     read.finish();
-    const double change = balanceChange(nature, debit, credit);
+    const double change = AccountNature::balanceChange(nature, debit, credit);
     if (stampedAt.isEmpty())
         PostingSql::run(db,
                         QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS REAL), 0) "

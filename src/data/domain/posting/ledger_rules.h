@@ -13,15 +13,8 @@ namespace LedgerRules {
 // (0.01) apart.
 bool balances(double debit, double credit);
 
-// Whether an account of `nature` grows with debits: "debit", and also an
-// account whose nature says nothing (missing or empty), which the journal
-// has always walked as debit. Any other nature ("credit") grows with credits.
-bool growsWithDebit(const QVariant& nature);
-// What a line of `debit` and `credit` adds to the balance of an account of
-// `nature`: debit - credit when it grows with debits, else credit - debit.
-double balanceChange(const QVariant& nature, double debit, double credit);
-
-// Moves the stored current_balance of the account by a line (a stored
+// Moves the stored current_balance of the account by a line, by its nature
+// (AccountNature::balanceChange) (a stored
 // balance that is no number counts as 0), and sets its updated_at to
 // `stampedAt` when one is given. Taking a line off is moving it with debit
 // and credit swapped. False, with nothing written, when no account has the

@@ -10,6 +10,7 @@
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
 #include "core/functions/json_read.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QSqlQuery>
 
@@ -127,16 +128,16 @@ ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const
                                                                           const QString& userId) {
     using Lines = LocalJournalEntryHelper::Lines;
     ClosureJournalResult result;
-    const auto revenue = PostingSql::accountIdByCode(QStringLiteral("4100"));
+    const auto revenue = PostingSql::accountIdByCode(SeedCode::salesRevenue());
     if (!revenue) {
         result.notes.append(translateDatabase(QStringLiteral("حساب إيرادات المبيعات (4100) غير موجود: لم يُرحَّل شيء"),
                                               QStringLiteral("Sales revenue account 4100 is missing: nothing was posted")));
         return result;
     }
-    const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
-    const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120"));
-    const auto returnsAccount = PostingSql::accountIdOr(QStringLiteral("4110"), QStringLiteral("4100"));
-    const auto discountAccount = PostingSql::accountIdOr(QStringLiteral("4150"), QStringLiteral("4200"));
+    const auto vat = PostingSql::accountIdByCode(SeedCode::vat());
+    const auto customers = PostingSql::accountIdByCode(SeedCode::receivables());
+    const auto returnsAccount = PostingSql::accountIdOr(SeedCode::salesReturns(), SeedCode::salesRevenue());
+    const auto discountAccount = PostingSql::accountIdOr(SeedCode::salesDiscounts(), SeedCode::otherRevenue());
     const auto cashAccount = LocalJournalEntryHelper::_getDefaultLiquidAccountId(QStringLiteral("cash"));
     const auto bankAccount = LocalJournalEntryHelper::_getDefaultLiquidAccountId(QStringLiteral("bank"));
     const std::optional<qint64> center = _getDefaultSalesCostCenter();

@@ -9,6 +9,7 @@
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <cmath>
 
@@ -147,15 +148,15 @@ InvoiceDifferenceOutcome LocalInvoiceItemJournalHelper::_post(const QSqlDatabase
     UnitOfWork savepoint(db);
     try {
         if (!savepoint.isOpen()) throw PostingError(savepoint.lastError());
-        const auto main = PostingSql::accountIdByCode(sales ? QStringLiteral("4100") : QStringLiteral("5100"));
+        const auto main = PostingSql::accountIdByCode(sales ? SeedCode::salesRevenue() : SeedCode::costOfGoods());
         const auto liquid = (paymentMethod == QLatin1String("cash") || paymentMethod == QLatin1String("bank"))
                                 ? LocalJournalEntryHelper::_getDefaultLiquidAccountId(paymentMethod)
-                                : PostingSql::accountIdByCode(sales ? QStringLiteral("1120") : QStringLiteral("2110"));
+                                : PostingSql::accountIdByCode(sales ? SeedCode::receivables() : SeedCode::payables());
         // Without the main or the liquid account there is nothing to post to.
         if (!main || !liquid) return {};
-        const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
-        const auto discountAccount = sales ? PostingSql::accountIdOr(QStringLiteral("4150"), QStringLiteral("4200"))
-                                           : PostingSql::accountIdOr(QStringLiteral("4160"), QStringLiteral("4200"));
+        const auto vat = PostingSql::accountIdByCode(SeedCode::vat());
+        const auto discountAccount = sales ? PostingSql::accountIdOr(SeedCode::salesDiscounts(), SeedCode::otherRevenue())
+                                           : PostingSql::accountIdOr(SeedCode::purchaseDiscounts(), SeedCode::otherRevenue());
 
         // Debit-positive amounts: a sale's difference moves money in against
         // revenue and tax (discount allowed the other way); a purchase's the
@@ -179,7 +180,7 @@ InvoiceDifferenceOutcome LocalInvoiceItemJournalHelper::_post(const QSqlDatabase
         // Amounts stored to the cent may leave a cent over; it goes where the
         // invoice posting puts its rounding.
         if (std::fabs(balance) >= 0.005 && std::fabs(balance) < 0.015)
-            ordered.append({PostingSql::accountIdOr(QStringLiteral("4170"), QStringLiteral("4200")), -balance,
+            ordered.append({PostingSql::accountIdOr(SeedCode::rounding(), SeedCode::otherRevenue()), -balance,
                             std::nullopt, QStringLiteral("فروق تقريب - فاتورة ") + invoiceText});
 
         LocalJournalEntryHelper::Lines lines;

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ void LocalJournalEntryHelper::createSalesInvoiceEntry(std::optional<qint64> cost
         UnitOfWork work(db);
         if (!work.isOpen()) throw PostingError(work.lastError());
 
-        const auto revenue = PostingSql::accountIdByCode(QStringLiteral("4100"));
+        const auto revenue = PostingSql::accountIdByCode(SeedCode::salesRevenue());
         if (!revenue) throw PostingError(translateDatabase(QStringLiteral("حساب إيرادات المبيعات (4100) غير موجود"), QStringLiteral("The sales revenue account (4100) does not exist")));
         const QString number = _generateEntryNumber();
         const double collected = finalTotal - exchangeAmount;
@@ -42,7 +43,7 @@ void LocalJournalEntryHelper::createSalesInvoiceEntry(std::optional<qint64> cost
             lines.append(PostingSql::line(*bank, collected, 0, std::nullopt,
                                           QStringLiteral("مبيعات بنكية - فاتورة ") + invoiceNumber, 1));
         } else {
-            const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120"));
+            const auto customers = PostingSql::accountIdByCode(SeedCode::receivables());
             if (!customers) throw PostingError(translateDatabase(QStringLiteral("حساب العملاء (1120) غير موجود"), QStringLiteral("The customers account (1120) does not exist")));
             // On credit the part paid from a return's balance is debited on its
             // own line below, so line 1 carries only what stays owed.
@@ -53,24 +54,24 @@ void LocalJournalEntryHelper::createSalesInvoiceEntry(std::optional<qint64> cost
         }
         lines.append(PostingSql::line(*revenue, 0, netSales, costCenterId, QStringLiteral("إيرادات مبيعات"), 2));
         if (tax > 0)
-            if (const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120")))
+            if (const auto vat = PostingSql::accountIdByCode(SeedCode::vat()))
                 lines.append(PostingSql::line(*vat, 0, tax, std::nullopt, QStringLiteral("ضريبة القيمة المضافة 15%"), 3));
         if (exchangeAmount > 0.005) {
-            if (const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120")))
+            if (const auto customers = PostingSql::accountIdByCode(SeedCode::receivables()))
                 lines.append(PostingSql::line(*customers, exchangeAmount, 0, std::nullopt,
                                               QStringLiteral("سداد برصيد مرتجع (استبدال) - فاتورة ") + invoiceNumber,
                                               int(lines.size()) + 1));
         }
         const double allowed = discount > 0 ? discount : 0;
         if (allowed >= 0.005) {
-            if (const auto account = PostingSql::accountIdOr(QStringLiteral("4150"), QStringLiteral("4200")))
+            if (const auto account = PostingSql::accountIdOr(SeedCode::salesDiscounts(), SeedCode::otherRevenue()))
                 lines.append(PostingSql::line(*account, allowed, 0, std::nullopt,
                                               QStringLiteral("خصم مبيعات مسموح به - فاتورة ") + invoiceNumber,
                                               int(lines.size()) + 1));
         }
         const double rounding = netSales + tax - finalTotal - allowed;
         if (std::fabs(rounding) >= 0.005) {
-            if (const auto account = PostingSql::accountIdOr(QStringLiteral("4170"), QStringLiteral("4200")))
+            if (const auto account = PostingSql::accountIdOr(SeedCode::rounding(), SeedCode::otherRevenue()))
                 lines.append(PostingSql::line(*account, rounding > 0 ? rounding : 0, rounding < 0 ? -rounding : 0,
                                               std::nullopt, QStringLiteral("فروق تقريب - فاتورة ") + invoiceNumber,
                                               int(lines.size()) + 1));
@@ -103,9 +104,9 @@ void LocalJournalEntryHelper::createPurchaseInvoiceEntry(std::optional<qint64> c
         UnitOfWork work(db);
         if (!work.isOpen()) throw PostingError(work.lastError());
 
-        const auto goods = PostingSql::accountIdByCode(QStringLiteral("5100"));
+        const auto goods = PostingSql::accountIdByCode(SeedCode::costOfGoods());
         if (!goods) throw PostingError(translateDatabase(QStringLiteral("حساب تكلفة البضاعة (5100) غير موجود"), QStringLiteral("The cost of goods sold account (5100) does not exist")));
-        const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
+        const auto vat = PostingSql::accountIdByCode(SeedCode::vat());
         const QString number = _generateEntryNumber();
 
         Lines lines;
@@ -125,7 +126,7 @@ void LocalJournalEntryHelper::createPurchaseInvoiceEntry(std::optional<qint64> c
             lines.append(PostingSql::line(*bank, 0, finalAmount, std::nullopt, QStringLiteral("مشتريات بنكية"),
                                           creditNumber));
         } else {
-            const auto suppliers = PostingSql::accountIdByCode(QStringLiteral("2110"));
+            const auto suppliers = PostingSql::accountIdByCode(SeedCode::payables());
             if (!suppliers) throw PostingError(translateDatabase(QStringLiteral("حساب الموردين (2110) غير موجود"), QStringLiteral("The suppliers account (2110) does not exist")));
             lines.append(PostingSql::line(*suppliers, 0, finalAmount, std::nullopt,
                                           QStringLiteral("مشتريات آجلة - مورد: ") +
@@ -134,14 +135,14 @@ void LocalJournalEntryHelper::createPurchaseInvoiceEntry(std::optional<qint64> c
         }
         const double earned = discount > 0 ? discount : 0;
         if (earned >= 0.005) {
-            if (const auto account = PostingSql::accountIdOr(QStringLiteral("4160"), QStringLiteral("4200")))
+            if (const auto account = PostingSql::accountIdOr(SeedCode::purchaseDiscounts(), SeedCode::otherRevenue()))
                 lines.append(PostingSql::line(*account, 0, earned, std::nullopt,
                                               QStringLiteral("خصم مشتريات مكتسب - فاتورة ") + invoice,
                                               int(lines.size()) + 1));
         }
         const double rounding = total + tax - finalAmount - earned;
         if (std::fabs(rounding) >= 0.005) {
-            if (const auto account = PostingSql::accountIdOr(QStringLiteral("4170"), QStringLiteral("4200")))
+            if (const auto account = PostingSql::accountIdOr(SeedCode::rounding(), SeedCode::otherRevenue()))
                 lines.append(PostingSql::line(*account, rounding < 0 ? -rounding : 0, rounding > 0 ? rounding : 0,
                                               std::nullopt, QStringLiteral("فروق تقريب - فاتورة ") + invoice,
                                               int(lines.size()) + 1));

@@ -11,6 +11,8 @@
 #include "data/domain/posting/ledger_rules.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "core/services/sqlite/local_seeds.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <QHash>
 #include <QSet>
@@ -274,11 +276,11 @@ std::optional<QVariantMap> LocalJournalEntryHelper::_getDefaultBank() {
 std::optional<qint64> LocalJournalEntryHelper::_getDefaultLiquidAccountId(const QString& paymentMethod) {
     if (paymentMethod == QLatin1String("cash")) {
         if (const auto linked = linkedAccountOf(defaultLiquid(CashKind::Treasury, "account_id"))) return linked;
-        return PostingSql::accountIdByCode(QStringLiteral("1111"));
+        return PostingSql::accountIdByCode(ShopCashAccounts::chartCode(CashKind::Treasury));
     }
     if (paymentMethod == QLatin1String("bank")) {
         if (const auto linked = linkedAccountOf(defaultLiquid(CashKind::Bank, "account_id"))) return linked;
-        return PostingSql::accountIdByCode(QStringLiteral("1112"));
+        return PostingSql::accountIdByCode(ShopCashAccounts::chartCode(CashKind::Bank));
     }
     return std::nullopt;
 }
@@ -325,8 +327,8 @@ std::optional<qint64> LocalJournalEntryHelper::_getLiquidAccountId(const QString
                                                                    const QString& treasuryId) {
     if (paymentMethod == QLatin1String("cash")) {
         if (const auto linked = _getTreasuryAccountId(treasuryId)) return linked;
-        return PostingSql::accountIdByCode(QStringLiteral("1111"));
+        return PostingSql::accountIdByCode(ShopCashAccounts::chartCode(CashKind::Treasury));
     }
     if (const auto linked = _getBankAccountId(bankId)) return linked;
-    return PostingSql::accountIdByCode(QStringLiteral("1112"));
+    return PostingSql::accountIdByCode(ShopCashAccounts::chartCode(CashKind::Bank));
 }

@@ -6,6 +6,7 @@
 #include "core/functions/json_read.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "core/services/sqlite/seed_code.h"
 
 namespace {
 const QString kOthersLogSource = QStringLiteral("LocalJournalEntryHelper");
@@ -20,7 +21,7 @@ void LocalJournalEntryHelper::createOpeningBalanceEntry(const QString& descripti
         if (!work.isOpen()) throw PostingError(work.lastError());
         const auto target = options.accountId ? options.accountId : PostingSql::accountIdByCode(accountCode);
         if (!target) throw PostingError(translateDatabase(QStringLiteral("لا يوجد حساب مستهدف للقيد الافتتاحي"), QStringLiteral("There is no account to take the opening entry")));
-        const auto capital = PostingSql::accountIdByCode(QStringLiteral("3100"));
+        const auto capital = PostingSql::accountIdByCode(SeedCode::capital());
         if (!capital) throw PostingError(translateDatabase(QStringLiteral("حساب رأس المال/الأرباح المبقاة (3100) غير موجود"), QStringLiteral("The capital or retained earnings account (3100) does not exist")));
         const QString number = _generateEntryNumber();
         const Lines lines{
@@ -59,9 +60,9 @@ std::optional<qint64> LocalJournalEntryHelper::createBadDebtEntry(qint64 custome
         const QSqlDatabase db = PostingSql::db();
         UnitOfWork work(db);
         if (!work.isOpen()) throw PostingError(work.lastError());
-        const auto badDebts = PostingSql::accountIdByCode(QStringLiteral("5900"));
+        const auto badDebts = PostingSql::accountIdByCode(SeedCode::badDebts());
         if (!badDebts) throw PostingError(translateDatabase(QStringLiteral("حساب الديون المعدومة (5900) غير موجود"), QStringLiteral("The bad debts account (5900) does not exist")));
-        const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120"));
+        const auto customers = PostingSql::accountIdByCode(SeedCode::receivables());
         if (!customers) throw PostingError(translateDatabase(QStringLiteral("حساب العملاء (1120) غير موجود"), QStringLiteral("The customers account (1120) does not exist")));
         const QString number = _generateEntryNumber();
         const QString why = reason.trimmed();
@@ -86,7 +87,7 @@ void LocalJournalEntryHelper::createSalaryEntry(std::optional<qint64> costCenter
         UnitOfWork work(db);
         if (!work.isOpen()) throw PostingError(work.lastError());
 
-        const auto salaries = PostingSql::accountIdByCode(QStringLiteral("5200"));
+        const auto salaries = PostingSql::accountIdByCode(SeedCode::salaries());
         if (!salaries) throw PostingError(translateDatabase(QStringLiteral("حساب مصروف الرواتب (5200) غير موجود"), QStringLiteral("The salaries expense account (5200) does not exist")));
         const auto paying = payingAccountId ? payingAccountId : _getDefaultLiquidAccountId(QStringLiteral("cash"));
         if (!paying) throw PostingError(translateDatabase(QStringLiteral("لا توجد خزينة نشطة"), QStringLiteral("There is no active cash box")));

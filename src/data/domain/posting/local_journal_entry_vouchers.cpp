@@ -6,6 +6,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <functional>
 
@@ -52,22 +53,22 @@ void LocalJournalEntryHelper::createPaymentVoucherEntry(const QString& bankId, s
                           treasuryId, extras.day, [&](qint64 liquid) {
             Lines lines;
             if (paymentTarget == QLatin1String("expense") || paymentTarget == QLatin1String("other")) {
-                const auto expense = expenseAccountId ? expenseAccountId : PostingSql::accountIdByCode(QStringLiteral("5600"));
+                const auto expense = expenseAccountId ? expenseAccountId : PostingSql::accountIdByCode(SeedCode::generalExpenses());
                 if (!expense) throw PostingError(translateDatabase(QStringLiteral("حساب المصروف غير موجود"), QStringLiteral("The expense account does not exist")));
                 lines.append(PostingSql::line(*expense, extras.netAmount.value_or(amount), 0, costCenterId,
                                               description.isEmpty() ? QStringLiteral("مصروف") : description, 1));
                 if (extras.taxAmount > 0) {
-                    if (const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120")))
+                    if (const auto vat = PostingSql::accountIdByCode(SeedCode::vat()))
                         lines.append(PostingSql::line(*vat, extras.taxAmount, 0, std::nullopt,
                                                       QStringLiteral("ضريبة القيمة المضافة - مدخلات"), 2));
                 }
             } else if (paymentTarget == QLatin1String("supplier")) {
-                const auto suppliers = PostingSql::accountIdByCode(QStringLiteral("2110"));
+                const auto suppliers = PostingSql::accountIdByCode(SeedCode::payables());
                 if (!suppliers) throw PostingError(translateDatabase(QStringLiteral("حساب الموردين (2110) غير موجود"), QStringLiteral("The suppliers account (2110) does not exist")));
                 lines.append(PostingSql::line(*suppliers, amount, 0, costCenterId,
                                               QStringLiteral("سداد لمورد - ") + extras.payeeId, 1));
             } else if (paymentTarget == QLatin1String("employee")) {
-                const auto salaries = PostingSql::accountIdByCode(QStringLiteral("5200"));
+                const auto salaries = PostingSql::accountIdByCode(SeedCode::salaries());
                 if (!salaries) throw PostingError(translateDatabase(QStringLiteral("حساب الرواتب (5200) غير موجود"), QStringLiteral("The salaries account (5200) does not exist")));
                 lines.append(PostingSql::line(*salaries, amount, 0, costCenterId,
                                               QStringLiteral("صرف لموظف - ") + extras.payeeId, 1));
@@ -97,18 +98,18 @@ void LocalJournalEntryHelper::createReceiptVoucherEntry(const QString& bankId, s
                                                                                  : QStringLiteral("قبض نقدي"),
                                           1));
             if (source == QLatin1String("customer")) {
-                const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120"));
+                const auto customers = PostingSql::accountIdByCode(SeedCode::receivables());
                 if (!customers) throw PostingError(translateDatabase(QStringLiteral("حساب العملاء (1120) غير موجود"), QStringLiteral("The customers account (1120) does not exist")));
                 lines.append(PostingSql::line(*customers, 0, amount, costCenterId,
                                               QStringLiteral("تحصيل من عميل - ") + payerId, 2));
             } else if (source == QLatin1String("employee")) {
-                const auto payable = PostingSql::accountIdByCode(QStringLiteral("2130"));
+                const auto payable = PostingSql::accountIdByCode(SeedCode::salariesPayable());
                 if (!payable) throw PostingError(translateDatabase(QStringLiteral("حساب الرواتب المستحقة (2130) غير موجود"), QStringLiteral("The salaries payable account (2130) does not exist")));
                 lines.append(PostingSql::line(*payable, 0, amount, costCenterId,
                                               QStringLiteral("قبض من موظف - ") + payerId, 2));
             } else {
                 const auto revenue =
-                    otherRevenueAccountId ? otherRevenueAccountId : PostingSql::accountIdByCode(QStringLiteral("4200"));
+                    otherRevenueAccountId ? otherRevenueAccountId : PostingSql::accountIdByCode(SeedCode::otherRevenue());
                 if (!revenue) throw PostingError(translateDatabase(QStringLiteral("حساب الإيرادات الأخرى (4200) غير موجود"), QStringLiteral("The other revenue account (4200) does not exist")));
                 lines.append(PostingSql::line(*revenue, 0, amount, costCenterId, QStringLiteral("قبض - أخرى"), 2));
             }

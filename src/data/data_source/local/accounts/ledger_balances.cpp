@@ -6,8 +6,8 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/ledger_rules.h"
 #include "data/model/ledger_lines.h"
+#include "data/model/account_nature.h"
 
 #include <QSqlQuery>
 
@@ -98,7 +98,7 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
         const double opening = JsonRead::realOrNull(q.value(6)).value_or(0.0);
         const double debit = JsonRead::realOrNull(q.value(7)).value_or(0.0);
         const double credit = JsonRead::realOrNull(q.value(8)).value_or(0.0);
-        const double movement = LedgerRules::balanceChange(nature, debit, credit);
+        const double movement = AccountNature::balanceChange(nature, debit, credit);
         std::map<QString, QVariant> row;
         row.emplace_hint(row.end(), kNature, nature);
         row.emplace_hint(row.end(), kType, q.value(4));
@@ -123,7 +123,7 @@ QVariantList trialRowsOf(const QVariantList& balances) {
         row.remove(QStringLiteral("in_trial"));
         row.remove(QStringLiteral("opening_balance"));
         const double balance = JsonRead::safeDouble(row.value(QStringLiteral("current_balance")));
-        const bool onDebit = LedgerRules::growsWithDebit(row.value(QStringLiteral("account_nature"))) == (balance >= 0);
+        const bool onDebit = AccountNature::growsWithDebit(row.value(QStringLiteral("account_nature"))) == (balance >= 0);
         const double side = balance >= 0 ? balance : -balance;
         row.insert(QStringLiteral("debit"), onDebit ? side : 0.0);
         row.insert(QStringLiteral("credit"), onDebit ? 0.0 : side);
@@ -164,7 +164,7 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
         const QVariant credit = q.value(4);
         const double d = JsonRead::safeDouble(debit);
         const double c = JsonRead::safeDouble(credit);
-        balance += LedgerRules::balanceChange(nature, d, c);
+        balance += AccountNature::balanceChange(nature, d, c);
         totalDebit += d;
         totalCredit += c;
         lines.append(q.value(0), q.value(1), q.value(2), debit, credit, q.value(5), balance);

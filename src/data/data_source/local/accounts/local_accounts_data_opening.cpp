@@ -4,10 +4,11 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/ledger_rules.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "data/model/account_nature.h"
+#include "core/services/sqlite/seed_code.h"
 
 namespace {
 constexpr const char* kOpeningLogSource = "LocalAccountsData";
@@ -21,10 +22,10 @@ std::optional<qint64> LocalAccountsData::postOpeningBalanceEntry(qint64 accountI
         if (!account) throw PostingError(translateDatabase(QStringLiteral("لا يوجد حساب مستهدف للقيد الافتتاحي"), QStringLiteral("There is no account to take the opening entry")));
         const double amount = JsonRead::realOrNull(*account, QStringLiteral("opening_balance")).value_or(0.0);
         if (!(amount > 0)) return;
-        const auto capital = PostingSql::accountIdByCode(QStringLiteral("3100"));
+        const auto capital = PostingSql::accountIdByCode(SeedCode::capital());
         if (!capital) throw PostingError(translateDatabase(QStringLiteral("حساب رأس المال/الأرباح المبقاة (3100) غير موجود"), QStringLiteral("The capital or retained earnings account (3100) does not exist")));
 
-        const bool debitSide = LedgerRules::growsWithDebit(account->value(QStringLiteral("account_nature")));
+        const bool debitSide = AccountNature::growsWithDebit(account->value(QStringLiteral("account_nature")));
         const QString name = account->value(QStringLiteral("name_ar")).toString();
         const QSqlDatabase db = PostingSql::db();
         UnitOfWork work(db);

@@ -10,7 +10,7 @@
 #include "data/data_source/local/budgets/budget_refusal.h"
 #include "data/data_source/local/local_row_columns.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/ledger_rules.h"
+#include "data/model/account_nature.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -277,7 +277,7 @@ void LocalBudgetsData::updateActualAmounts(qint64 budgetId) const {
             credit = JsonRead::safeDouble(q.value(1));
         }
         q.finish();
-        const double actual = LedgerRules::balanceChange(line.nature, debit, credit);
+        const double actual = AccountNature::balanceChange(line.nature, debit, credit);
         const double variance = actual - line.budgeted;
         const double percentage = line.budgeted != 0 ? variance / line.budgeted * 100.0 : 0.0;
         update.run({actual, variance, percentage, now, line.id});

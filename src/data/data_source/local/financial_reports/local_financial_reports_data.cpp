@@ -9,6 +9,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "core/functions/json_read.h"
 #include "data/domain/document_time/document_time.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QHash>
 
@@ -215,9 +216,9 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         const QVariant returnedRevenue = ReportSql::value(
             db,
             QStringLiteral("SELECT COALESCE(SUM(t.debit - t.credit), 0) FROM accounts a CROSS JOIN %1 t ON t.account_id = a.id "
-                           "WHERE a.code = '4110' AND a.account_type = 'revenue' AND t.entry_date >= ? AND t.entry_date < ? "
+                           "WHERE a.code = '%2' AND a.account_type = 'revenue' AND t.entry_date >= ? AND t.entry_date < ? "
                            "AND t.is_closing = 0")
-                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable)),
+                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable), SeedCode::salesReturns()),
             range);
         const QVariantMap sales = ReportSql::one(
             db,

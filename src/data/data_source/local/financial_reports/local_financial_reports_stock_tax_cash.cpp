@@ -8,6 +8,7 @@
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
 #include "core/functions/json_read.h"
 #include "data/domain/cash/shop_cash_accounts.h"
+#include "data/model/account_nature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -200,9 +201,7 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
             values.append(p.from);
             opening = JsonRead::safeDouble(ReportSql::value(
                 db,
-                QStringLiteral("SELECT SUM(CASE WHEN COALESCE(a.account_nature, 'debit') = 'credit' "
-                               "THEN COALESCE(a.opening_balance, 0) + COALESCE(m.c, 0) - COALESCE(m.d, 0) "
-                               "ELSE COALESCE(a.opening_balance, 0) + COALESCE(m.d, 0) - COALESCE(m.c, 0) END) "
+                QStringLiteral("SELECT SUM(COALESCE(a.opening_balance, 0) + %3) "
                                "FROM accounts a LEFT JOIN (SELECT account_id AS k, SUM(debit) AS d, SUM(credit) AS c FROM ("
                                "%2 UNION ALL SELECT l.account_id, COALESCE(l.debit, 0), COALESCE(l.credit, 0) "
                                "FROM journal_entries e INDEXED BY ext_idx_journal_entries_opening "
@@ -210,7 +209,9 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
                                "WHERE e.is_posted = 1 AND e.entry_date >= ? "
                                "AND COALESCE(e.reference_type, '') LIKE '%opening%' AND l.account_id IN (%1)) "
                                "GROUP BY account_id) m ON m.k = a.id WHERE a.id IN (%1)")
-                    .arg(cashAccounts, before),
+                    .arg(cashAccounts, before,
+                         AccountNature::balanceChangeSql(QStringLiteral("a.account_nature"), QStringLiteral("COALESCE(m.d, 0)"),
+                                                         QStringLiteral("COALESCE(m.c, 0)"))),
                 values));
             const QVariantList groups = ReportSql::list(
                 db,

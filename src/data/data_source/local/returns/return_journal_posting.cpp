@@ -5,6 +5,8 @@
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
+#include "core/services/sqlite/seed_code.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <cmath>
 #include <optional>
@@ -18,11 +20,11 @@ struct ReturnCounter {
     QString missing{};
 };
 
-// The default cash box's account, else 1111 when there is no active box (no
+// The default cash box's account, else the chart's cash account when there is no active box (no
 // box moves then). A default box without an account has no counter account.
 ReturnCounter cashCounter() {
     const std::optional<QVariantMap> box = LocalJournalEntryHelper::_getDefaultTreasury();
-    if (!box) return {PostingSql::accountIdByCode(QStringLiteral("1111")), false};
+    if (!box) return {PostingSql::accountIdByCode(ShopCashAccounts::chartCode(CashKind::Treasury)), false};
     const QVariant account = box->value(QStringLiteral("account_id"));
     bool ok = false;
     const qint64 id = account.toLongLong(&ok);
@@ -38,8 +40,8 @@ ReturnCounter cashCounter() {
 // The party's account when the return settles against it, else the cash box.
 ReturnCounter counterOf(ReturnSide side, const QString& refundMethod, const QString& paymentMethod) {
     if (!ReturnSettlement::onAccount(side, refundMethod, paymentMethod)) return cashCounter();
-    return {side == ReturnSide::Sales ? PostingSql::accountIdByCode(QStringLiteral("1120"))
-                                      : PostingSql::accountIdOr(QStringLiteral("2110"), QStringLiteral("2100")),
+    return {side == ReturnSide::Sales ? PostingSql::accountIdByCode(SeedCode::receivables())
+                                      : PostingSql::accountIdOr(SeedCode::payables(), SeedCode::currentLiabilities()),
             false};
 }
 
@@ -65,8 +67,8 @@ QString ReturnJournalPosting::unbalancedText(ReturnSide side, const QString& inv
 void ReturnJournalPosting::write(const QSqlDatabase& db, ReturnSide side, qint64 returnId, const Invoice& invoice,
                                  const QString& refundMethod, const ReturnEntryInput& in) {
     const bool sales = side == ReturnSide::Sales;
-    const auto returnsAccount = sales ? PostingSql::accountIdOr(QStringLiteral("4110"), QStringLiteral("4100"))
-                                      : PostingSql::accountIdOr(QStringLiteral("5110"), QStringLiteral("5100"));
+    const auto returnsAccount = sales ? PostingSql::accountIdOr(SeedCode::salesReturns(), SeedCode::salesRevenue())
+                                      : PostingSql::accountIdOr(SeedCode::purchaseReturns(), SeedCode::costOfGoods());
     if (!returnsAccount)
         throw PostingError(sales ? QStringLiteral("حساب مردودات المبيعات (4110) غير موجود")
                                  : QStringLiteral("حساب مردودات المشتريات (5110) غير موجود"));
@@ -76,7 +78,7 @@ void ReturnJournalPosting::write(const QSqlDatabase& db, ReturnSide side, qint64
                                ? translateDatabase(QStringLiteral("لا يوجد حساب مقابل لمبلغ المرتجع"),
                                                    QStringLiteral("There is no account to take the returned amount"))
                                : counter.missing);
-    const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
+    const auto vat = PostingSql::accountIdByCode(SeedCode::vat());
     const bool taxLine = in.tax > 0 && vat;
 
     // The returned lines' share of the invoice's discount goes back to the
@@ -84,8 +86,8 @@ void ReturnJournalPosting::write(const QSqlDatabase& db, ReturnSide side, qint64
     const double discount = in.discount >= 0.005 ? in.discount : 0;
     std::optional<qint64> discountAccount;
     if (discount > 0)
-        discountAccount = PostingSql::accountIdOr(sales ? QStringLiteral("4150") : QStringLiteral("4160"),
-                                                  QStringLiteral("4200"));
+        discountAccount = PostingSql::accountIdOr(sales ? SeedCode::salesDiscounts() : SeedCode::purchaseDiscounts(),
+                                                  SeedCode::otherRevenue());
     const double sideOfNet = in.net + (taxLine ? in.tax : 0);
     const double sideOfFinal = in.finalAmount + (discountAccount ? discount : 0);
     if (std::fabs(sideOfNet - sideOfFinal) >= 0.01)

@@ -4,6 +4,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "core/functions/json_read.h"
+#include "core/services/sqlite/seed_code.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -17,9 +18,9 @@ QString taxLines(const char* referenceType) {
     return QStringLiteral(" FROM journal_entry_lines jel "
                           "JOIN journal_entries je INDEXED BY ext_idx_journal_entries_type_date ON je.id = jel.journal_entry_id "
                           "JOIN accounts a ON a.id = jel.account_id "
-                          "WHERE a.code = '2120' AND je.is_posted = 1 AND je.is_reversed = 0 "
+                          "WHERE a.code = '%2' AND je.is_posted = 1 AND je.is_reversed = 0 "
                           "AND je.entry_date >= ? AND je.entry_date < ? AND je.reference_type = '%1' ")
-        .arg(QLatin1String(referenceType));
+        .arg(QLatin1String(referenceType), SeedCode::vat());
 }
 
 double taxTotal(QSqlDatabase& db, const char* side, const char* referenceType, const QVariantList& range) {

@@ -13,6 +13,8 @@
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "core/functions/json_read.h"
+#include "data/model/account_nature.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -89,8 +91,8 @@ double carriedAccountBalance(const QSqlDatabase& db, const QVariant& account, qi
     if (shared.isValid()) return 0;
     const QVariant balance = SqlRunner::scalar(
         db,
-        QStringLiteral("SELECT COALESCE(current_balance, 0) FROM accounts WHERE id = ? AND COALESCE(account_nature, "
-                       "'debit') IN ('debit', '')"),
+        QStringLiteral("SELECT COALESCE(current_balance, 0) FROM accounts WHERE id = ? AND ") +
+            AccountNature::growsWithDebitSql(QStringLiteral("account_nature")),
         {account});
     return balance.isValid() ? Money::round(JsonRead::safeDouble(balance)) : 0;
 }
@@ -160,7 +162,7 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
             const QString name = values.value(t.nameArColumn).toString();
             LocalJournalEntryHelper::createOpeningBalanceEntry(
                 (treasury ? QStringLiteral("رصيد افتتاحي للخزنة: ") : QStringLiteral("رصيد افتتاحي للبنك: ")) + name,
-                treasury ? QStringLiteral("1111") : QStringLiteral("1112"), opening > 0, id, std::abs(opening),
+                ShopCashAccounts::chartCode(m_kind), opening > 0, id, std::abs(opening),
                 LocalOpeningBalanceOptions{.accountId = account.isNull() ? std::nullopt
                                                                          : std::optional<qint64>(account.toLongLong())});
         }
