@@ -8,7 +8,8 @@
 //    table repainted, against the bare SELECT of the items it then shows.
 // Prints "ratio <target>: X" (ours / bare). Run offscreen.
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
 #include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -102,7 +103,7 @@ void readVoucherBenchRows(QSqlQuery& q) {
 
 // The page as the route shows it, loaded once; its controller outlives it.
 struct VoucherBenchPage {
-    LocalWarehouseControllerImp controller;
+    WarehouseController controller{std::make_unique<LocalWarehouseStore>()};
     std::unique_ptr<WarehouseViewBase> page;
     QComboBox* typeFilter = nullptr;
     CustomDataTable* table = nullptr;

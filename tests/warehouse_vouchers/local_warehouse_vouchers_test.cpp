@@ -27,7 +27,7 @@ protected:
 
     qint64 rice = 0;
     qint64 sugar = 0;
-    LocalWarehouseControllerImp controller;
+    WarehouseController controller{std::make_unique<LocalWarehouseStore>()};
     LocalWarehouseVouchers vouchers{controller};
     QList<StatusRequest> statuses;
 };

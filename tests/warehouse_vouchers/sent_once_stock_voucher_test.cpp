@@ -3,6 +3,7 @@
 #include "online_voucher_fixture.h"
 
 #include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
+#include "data/data_source/remote/warehouse/online_warehouse_store.h"
 #include "core/localization/my_translation.h"
 #include "data/services/branch_manager.h"
 #include "support/sent_once_table.h"
@@ -28,7 +29,7 @@ protected:
             if (dialogs->shown()[i].request.kind == kind) return true;
         return false;
     }
-    std::unique_ptr<OnlineWarehouseControllerImp> controller;
+    std::unique_ptr<WarehouseController> controller;
     std::unique_ptr<OnlineWarehouseVouchers> vouchers;
     int shownBefore = 0;
     qsizetype sentBefore = 0;
@@ -47,7 +48,7 @@ TEST_F(SentOnce, AStockVoucherWhoseAddLostItsReplyIsKeptOnce) {
         "stock voucher",
         {add, QStringLiteral("/warehouse/view_transactions.php"), QString(), QString(), {}, face},
         [this] {
-            controller = std::make_unique<OnlineWarehouseControllerImp>();
+            controller = std::make_unique<WarehouseController>(std::make_unique<OnlineWarehouseStore>());
             vouchers = std::make_unique<OnlineWarehouseVouchers>(*controller);
             controller->onInit();
             ASSERT_TRUE(waitFor([&] { return controller->items().size() == 1 && !controller->isLoadingReports() &&

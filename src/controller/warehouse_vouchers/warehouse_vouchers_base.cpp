@@ -4,7 +4,7 @@
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 
-WarehouseVouchersBase::WarehouseVouchersBase(WarehouseControllerBase& screen, QObject* parent)
+WarehouseVouchersBase::WarehouseVouchersBase(WarehouseController& screen, QObject* parent)
     : QObject(parent), m_screen(screen) {
     connect(&m_printer, &WarehouseVoucherPrinter::printingChanged, this, &WarehouseVouchersBase::printingChanged);
 }
@@ -55,7 +55,7 @@ BranchesModel WarehouseVouchersBase::branchOf(const WarehouseTransactionModel& v
 WarehouseVoucherDocument::Options WarehouseVouchersBase::printOptions(const WarehouseTransactionModel& voucher) const {
     WarehouseVoucherDocument::Options o;
     o.arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
-    o.formattedDate = WarehouseControllerBase::formatDate(voucher.date);
+    o.formattedDate = WarehouseController::formatDate(voucher.date);
     return o;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
 #include "core/class/status_request.h"
 #include "data/model/branches_model.h"
@@ -17,7 +17,7 @@
 class WarehouseVouchersBase : public QObject {
     Q_OBJECT
 public:
-    explicit WarehouseVouchersBase(WarehouseControllerBase& screen, QObject* parent = nullptr);
+    explicit WarehouseVouchersBase(WarehouseController& screen, QObject* parent = nullptr);
 
     virtual void showAddTransactionDialog(const QString& type);
     QString _generateNextInvoiceNumber(const QString& type) const;
@@ -30,7 +30,7 @@ public:
     void printTransactionInvoice(const WarehouseTransactionModel& voucher);
     bool isPrinting() const { return m_printer.printing(); }
 
-    WarehouseControllerBase& screen() const { return m_screen; }
+    WarehouseController& screen() const { return m_screen; }
     StatusRequest statusRequest() const { return m_status; }
 
     // Online only: the dialog's store-room picker, the tabs' branch filter and column.
@@ -61,7 +61,7 @@ protected:
     virtual WarehouseVoucherDocument::Options printOptions(const WarehouseTransactionModel& voucher) const;
 
 private:
-    WarehouseControllerBase& m_screen;
+    WarehouseController& m_screen;
     WarehouseVoucherPrinter m_printer;
     StatusRequest m_status = StatusRequest::none;
 };

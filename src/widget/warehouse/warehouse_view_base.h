@@ -9,7 +9,7 @@
 class QLabel;
 class QStackedWidget;
 class QTabBar;
-class WarehouseControllerBase;
+class WarehouseController;
 class WarehouseQuickAction;
 class WarehouseStatCard;
 class WarehouseVouchersBase;
@@ -32,7 +32,7 @@ public:
         std::function<WarehouseVouchersBase*(QObject* parent)> makeVouchers;
     };
 
-    WarehouseViewBase(WarehouseControllerBase* controller, Options options, QWidget* parent = nullptr);
+    WarehouseViewBase(WarehouseController* controller, Options options, QWidget* parent = nullptr);
 
     bool isShowingLoadingPage() const;
     int currentTab() const;
@@ -56,7 +56,7 @@ private:
     void openInventoryHistory();
     void showAddTransactionDialog(const QString& type);
 
-    WarehouseControllerBase* m_c;
+    WarehouseController* m_c;
     Options m_options;
     WarehouseVouchersBase* m_vouchers = nullptr;
     WarehouseVouchersTab* m_vouchersTab = nullptr;

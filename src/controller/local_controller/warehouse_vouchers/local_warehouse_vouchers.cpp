@@ -34,7 +34,7 @@ bool LocalWarehouseVouchers::addTransaction(const QString& type) {
     emit dialogCloseRequested();
     const QVariantMap voucher = form.voucher(type, AppClock::now(), m_controller.items());
     setStatus(StatusRequest::loading);
-    const QVariantMap answer = guardedVoucherWrite([&] { return m_controller.warehouseData.addTransaction(voucher); });
+    const QVariantMap answer = guardedVoucherWrite([&] { return m_data.addTransaction(voucher); });
     finish(answer, QStringLiteral("139"), QStringLiteral("149"));
     return true;
 }
@@ -45,7 +45,7 @@ void LocalWarehouseVouchers::deleteTransaction(const QString& id) {
                                  if (!yes) return;
                                  setStatus(StatusRequest::loading);
                                  const QVariantMap answer = guardedVoucherWrite(
-                                     [&] { return m_controller.warehouseData.deleteTransaction(id); });
+                                     [&] { return m_data.deleteTransaction(id); });
                                  finish(answer, QStringLiteral("1581"), QStringLiteral("1582"));
                              },
                              QStringLiteral("warehouseDeleteTransaction"));

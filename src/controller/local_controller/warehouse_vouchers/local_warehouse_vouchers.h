@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_data.h"
 #include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
 
 // The voucher side of the local store-room screen: the add dialog's state,
@@ -9,7 +10,7 @@
 class LocalWarehouseVouchers : public WarehouseVouchersBase {
     Q_OBJECT
 public:
-    explicit LocalWarehouseVouchers(LocalWarehouseControllerImp& controller, QObject* parent = nullptr)
+    explicit LocalWarehouseVouchers(WarehouseController& controller, QObject* parent = nullptr)
         : WarehouseVouchersBase(controller, parent), m_controller(controller) {}
 
     bool addTransaction(const QString& type) override;
@@ -18,5 +19,6 @@ public:
 private:
     void finish(const QVariantMap& answer, const QString& successKey, const QString& fallbackKey);
 
-    LocalWarehouseControllerImp& m_controller;
+    WarehouseController& m_controller;
+    LocalWarehouseData m_data;
 };

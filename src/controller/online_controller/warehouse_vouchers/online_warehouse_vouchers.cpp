@@ -11,8 +11,9 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "data/data_source/remote/crud_access.h"
+#include "data/data_source/remote/warehouse/online_warehouse_store.h"
 
-OnlineWarehouseVouchers::OnlineWarehouseVouchers(OnlineWarehouseControllerImp& controller, QObject* parent)
+OnlineWarehouseVouchers::OnlineWarehouseVouchers(WarehouseController& controller, QObject* parent)
     : WarehouseVouchersBase(controller, parent), m_controller(controller), m_data(sharedCrudOr(this)) {}
 
 void OnlineWarehouseVouchers::showAddTransactionDialog(const QString& type) {
@@ -20,7 +21,7 @@ void OnlineWarehouseVouchers::showAddTransactionDialog(const QString& type) {
     if (filter && !filter->isEmpty()) m_pickedBranch = filter;
     else if (!m_controller.branches().isEmpty() && m_controller.branches().first().id)
         m_pickedBranch = m_controller.branches().first().id;
-    else m_pickedBranch = OnlineWarehouseControllerImp::getCurrentBranchId();
+    else m_pickedBranch = OnlineWarehouseStore::deviceBranch();
     WarehouseVouchersBase::showAddTransactionDialog(type);
 }
 
@@ -40,7 +41,7 @@ WarehouseVoucherDocument::Options OnlineWarehouseVouchers::printOptions(const Wa
 }
 
 bool OnlineWarehouseVouchers::addTransaction(const QString& type) {
-    const QString current = OnlineWarehouseControllerImp::getCurrentBranchId();
+    const QString current = OnlineWarehouseStore::deviceBranch();
     if (current == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
         CustomDefaultDialogs::error(txt("105"), txt("1351"));
         return false;

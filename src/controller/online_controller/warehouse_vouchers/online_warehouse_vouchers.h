@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/warehouse/online_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
 #include "data/data_source/remote/warehouse/online_warehouse_data.h"
 
@@ -12,7 +12,7 @@
 class OnlineWarehouseVouchers : public WarehouseVouchersBase {
     Q_OBJECT
 public:
-    explicit OnlineWarehouseVouchers(OnlineWarehouseControllerImp& controller, QObject* parent = nullptr);
+    explicit OnlineWarehouseVouchers(WarehouseController& controller, QObject* parent = nullptr);
 
     void showAddTransactionDialog(const QString& type) override;
     bool addTransaction(const QString& type) override;
@@ -34,7 +34,7 @@ protected:
 private:
     void finish(const CrudResult& r, const QString& successKey, const QString& fallbackKey);
 
-    OnlineWarehouseControllerImp& m_controller;
+    WarehouseController& m_controller;
     OnlineWarehouseData m_data;
     std::optional<QString> m_pickedBranch;
 };

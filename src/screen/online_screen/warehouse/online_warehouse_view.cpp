@@ -1,17 +1,17 @@
 #include "screen/online_screen/warehouse/online_warehouse_view.h"
 
-#include "controller/online_controller/warehouse/online_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 
 namespace {
 
-OnlineWarehouseControllerImp* onlineWarehouseController() {
-    return Services::find<OnlineWarehouseControllerImp>();
+WarehouseController* onlineWarehouseController() {
+    return Services::find<WarehouseController>();
 }
 
-WarehouseViewBase::Options onlineWarehouseOptions(OnlineWarehouseControllerImp* c) {
+WarehouseViewBase::Options onlineWarehouseOptions(WarehouseController* c) {
     WarehouseViewBase::Options o;
     o.online = true;
     const bool admin = prefs().getString(QStringLiteral("userType")) == QLatin1String("admin");
