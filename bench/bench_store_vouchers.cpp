@@ -10,7 +10,7 @@
 
 #include "controller/warehouse/warehouse_controller.h"
 #include "data/data_source/local/warehouse/local_warehouse_store.h"
-#include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -110,11 +110,7 @@ struct VoucherBenchPage {
 
     VoucherBenchPage() {
         controller.loadAllData();
-        WarehouseViewBase::Options o;
-        o.makeVouchers = [this](QObject* parent) -> WarehouseVouchersBase* {
-            return new LocalWarehouseVouchers(controller, parent);
-        };
-        page = std::make_unique<WarehouseViewBase>(&controller, o);
+        page = std::make_unique<WarehouseViewBase>(&controller, WarehouseViewBase::Options{});
         page->resize(1200, 800);
         page->show();
         page->findChild<QTabBar*>(QStringLiteral("warehouseTabs"))->setCurrentIndex(2);

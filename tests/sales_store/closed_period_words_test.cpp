@@ -7,7 +7,7 @@
 
 #include "controller/warehouse/warehouse_controller.h"
 #include "data/data_source/local/warehouse/local_warehouse_store.h"
-#include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/local_seeds.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
@@ -66,7 +66,7 @@ protected:
     // its dialog saves it: the words its error dialog shows.
     QString storeVoucher() {
         WarehouseController controller{std::make_unique<LocalWarehouseStore>()};
-        LocalWarehouseVouchers vouchers{controller};
+        WarehouseVouchers vouchers{controller};
         controller.onInit();
         vouchers.showAddTransactionDialog(QStringLiteral("in"));
         vouchers.form.lines = {{QString::number(shelf), QStringLiteral("2")}};

@@ -141,7 +141,7 @@ TEST_F(InventoryCountStateTest, FailureShowsErrorAndEmptyListSavesZeroHeader) {
 
 }  // namespace
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
+#include "controller/warehouse_vouchers/warehouse_stock_badge.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "online_voucher_fixture.h"
 
-#include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "data/data_source/remote/warehouse/online_warehouse_store.h"
 #include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
@@ -46,7 +46,7 @@ protected:
     }
 
     WarehouseController controller{std::make_unique<OnlineWarehouseStore>()};
-    OnlineWarehouseVouchers vouchers{controller};
+    WarehouseVouchers vouchers{controller};
 };
 
 TEST_F(OnlineWarehouseVouchersTest, ThePickerDecidesTheVoucherBranch) {

@@ -5,9 +5,11 @@
 #include "data/model/inventory_report_model.h"
 #include "data/model/warehouse_category_model.h"
 #include "data/model/warehouse_item_model.h"
+#include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
 #include "data/model/warehouse_transaction_model.h"
 #include "data/store/store_answer.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -44,6 +46,8 @@ public:
     // Why nothing may be added from this device (its default branch unset);
     // empty: adds may go.
     virtual QString addRefusal() const = 0;
+    // The device's default branch, where the store has branches.
+    virtual std::optional<QString> deviceBranch() const = 0;
 
     // The lists; branch is the user's branch (the local store has none).
     virtual void branchList(StoreReply<QList<BranchesModel>> reply) = 0;
@@ -65,4 +69,13 @@ public:
     // lines: one count line per item (WarehouseController::inventoryLines).
     virtual void saveCount(const QVariantList& lines, const QString& notes, StoreReply<> reply) = 0;
     virtual void deleteCount(qint64 reportId, StoreReply<> reply) = 0;
+
+    // A voucher as its form holds it, dated date, its lines read against
+    // items; branch: the store-room picked for it. The company server's is
+    // sent once (a voucher whose reply was lost is looked for before it is
+    // sent again); unsure with no words: a question let go, nothing sent.
+    virtual void addVoucher(const WarehouseVoucherForm& form, const QString& type, const QDateTime& date,
+                            const QList<WarehouseItemModel>& items, const std::optional<QString>& branch,
+                            StoreReply<> reply) = 0;
+    virtual void deleteVoucher(const QString& id, StoreReply<> reply) = 0;
 };

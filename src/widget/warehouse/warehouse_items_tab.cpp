@@ -1,7 +1,6 @@
 #include "widget/warehouse/warehouse_items_tab.h"
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
-#include "controller/warehouse/warehouse_controller.h"
+#include "controller/warehouse_vouchers/warehouse_stock_badge.h"
 #include "controller/warehouse/warehouse_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"

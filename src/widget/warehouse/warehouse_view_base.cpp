@@ -1,7 +1,7 @@
 #include "widget/warehouse/warehouse_view_base.h"
 
 #include "controller/warehouse/warehouse_controller.h"
-#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/class/navigator.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
@@ -98,7 +98,7 @@ WarehouseViewBase::WarehouseViewBase(WarehouseController* controller, Options op
     setStyleSheet(QStringLiteral("WarehouseViewBase, QWidget#%1 { background: %2; }")
                       .arg(objectName(), KitPalette::cream.name()));
     m_warehouseUser = PermissionService::userType() == QLatin1String("warehouse");
-    m_vouchers = m_options.makeVouchers(this);
+    m_vouchers = new WarehouseVouchers(*m_c, this);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     m_pages = new QStackedWidget(this);
@@ -110,9 +110,9 @@ WarehouseViewBase::WarehouseViewBase(WarehouseController* controller, Options op
     connect(m_c, &WarehouseController::addCategoryDialogRequested, this, &WarehouseViewBase::openCategoryDialog);
     connect(m_c, &WarehouseController::addItemDialogRequested, this, [this] { openItemDialog(false); });
     connect(m_c, &WarehouseController::editItemDialogRequested, this, [this] { openItemDialog(true); });
-    connect(m_vouchers, &WarehouseVouchersBase::addTransactionDialogRequested, this,
+    connect(m_vouchers, &WarehouseVouchers::addTransactionDialogRequested, this,
             &WarehouseViewBase::openVoucherDialog);
-    connect(m_vouchers, &WarehouseVouchersBase::changed, this, &WarehouseViewBase::refresh);
+    connect(m_vouchers, &WarehouseVouchers::changed, this, &WarehouseViewBase::refresh);
     refresh();
 }
 

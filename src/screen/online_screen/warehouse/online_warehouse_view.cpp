@@ -1,7 +1,6 @@
 #include "screen/online_screen/warehouse/online_warehouse_view.h"
 
 #include "controller/warehouse/warehouse_controller.h"
-#include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 
@@ -17,7 +16,6 @@ WarehouseViewBase::Options onlineWarehouseOptions(WarehouseController* c) {
     const bool admin = prefs().getString(QStringLiteral("userType")) == QLatin1String("admin");
     o.titleKey = admin ? QStringLiteral("1592") : QStringLiteral("1578");
     o.signOut = [c] { c->showLogoutDialog(); };
-    o.makeVouchers = [c](QObject* parent) -> WarehouseVouchersBase* { return new OnlineWarehouseVouchers(*c, parent); };
     return o;
 }
 

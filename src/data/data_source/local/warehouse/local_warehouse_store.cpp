@@ -12,6 +12,7 @@
 namespace {
 
 const QString kLocalWarehouseSource = QStringLiteral("LocalWarehouseController");
+const QString kVoucherLogSource = QStringLiteral("LocalWarehouseVouchers");
 
 // Reads one list; a database error or an unreadable row is logged and
 // answered refused.
@@ -37,11 +38,11 @@ QList<T> recordsOf(const QVariantList& rows) {
 
 // Runs one write; an unexpected database error is logged and refused with
 // the refusal's words, when it has them.
-QVariantMap tryWrite(const std::function<QVariantMap()>& write) {
+QVariantMap tryWrite(const std::function<QVariantMap()>& write, const QString& logSource = kLocalWarehouseSource) {
     try {
         return write();
     } catch (const std::exception& e) {
-        ErrorLogService::logError(kLocalWarehouseSource, QString::fromUtf8(e.what()));
+        ErrorLogService::logError(logSource, QString::fromUtf8(e.what()));
         QVariantMap failed{{QStringLiteral("status"), QStringLiteral("failure")}};
         if (const QString why = SqlRunner::refusalWords(e); !why.isEmpty()) failed.insert(QStringLiteral("message"), why);
         return failed;
@@ -128,4 +129,15 @@ void LocalWarehouseStore::saveCount(const QVariantList& lines, const QString& no
 
 void LocalWarehouseStore::deleteCount(qint64 reportId, StoreReply<> reply) {
     reply(answerOf(tryWrite([&] { return m_data.deleteInventoryReport(reportId); })));
+}
+
+void LocalWarehouseStore::addVoucher(const WarehouseVoucherForm& form, const QString& type, const QDateTime& date,
+                                     const QList<WarehouseItemModel>& items, const std::optional<QString>&,
+                                     StoreReply<> reply) {
+    const QVariantMap voucher = form.voucher(type, date, items);
+    reply(answerOf(tryWrite([&] { return m_data.addTransaction(voucher); }, kVoucherLogSource)));
+}
+
+void LocalWarehouseStore::deleteVoucher(const QString& id, StoreReply<> reply) {
+    reply(answerOf(tryWrite([&] { return m_data.deleteTransaction(id); }, kVoucherLogSource)));
 }

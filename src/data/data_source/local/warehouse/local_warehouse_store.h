@@ -10,6 +10,7 @@ class LocalWarehouseStore : public WarehouseStore {
 public:
     bool branches() const override { return false; }
     QString addRefusal() const override { return {}; }
+    std::optional<QString> deviceBranch() const override { return std::nullopt; }
 
     void branchList(StoreReply<QList<BranchesModel>> reply) override;
     void departments(const std::optional<QString>& branch, StoreReply<QList<WarehouseCategoryModel>> reply) override;
@@ -25,6 +26,10 @@ public:
     void deleteItem(const QString& id, StoreReply<> reply) override;
     void saveCount(const QVariantList& lines, const QString& notes, StoreReply<> reply) override;
     void deleteCount(qint64 reportId, StoreReply<> reply) override;
+    void addVoucher(const WarehouseVoucherForm& form, const QString& type, const QDateTime& date,
+                    const QList<WarehouseItemModel>& items, const std::optional<QString>& branch,
+                    StoreReply<> reply) override;
+    void deleteVoucher(const QString& id, StoreReply<> reply) override;
 
     const LocalWarehouseData& data() const { return m_data; }
 

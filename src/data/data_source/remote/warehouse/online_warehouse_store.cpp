@@ -6,6 +6,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/crud_access.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "data/services/branch_manager.h"
 
 #include <QJsonArray>
@@ -76,6 +77,16 @@ OnlineEndpoints::Done writeDone(StoreReply<> reply) {
     return [reply](const CrudResult& r) { reply(writeAnswer(r)); };
 }
 
+// A voucher's outcome as its screen says it: a question let go (nothing
+// sent) has no words; a failure's own text (a voucher that may already be
+// saved), else the server's reason.
+StoreAnswer<> voucherAnswer(const CrudResult& r) {
+    if (CrudOutcome::accepted(r)) return StoreAnswer<>::done();
+    if (r.status == StatusRequest::none) return StoreAnswer<>::unsure({});
+    if (r.isSuccess()) return StoreAnswer<>::refused(r.data.value(QStringLiteral("message")).toString());
+    return StoreAnswer<>::unreachable(r.status, r.error);
+}
+
 }  // namespace
 
 OnlineWarehouseStore::OnlineWarehouseStore() : m_data(sharedCrudOr(&m_owner)), m_branchesData(sharedCrudOr(&m_owner)) {}
@@ -84,7 +95,7 @@ QString OnlineWarehouseStore::addRefusal() const {
     return BranchManager::hasSelectedBranch() ? QString() : txt("1351");
 }
 
-QString OnlineWarehouseStore::deviceBranch() {
+QString OnlineWarehouseStore::deviceBranchId() {
     return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));
 }
 
@@ -117,7 +128,7 @@ void OnlineWarehouseStore::countLines(qint64 reportId, StoreReply<QList<Inventor
 void OnlineWarehouseStore::addDepartment(const WarehouseDepartmentInput& d, StoreReply<> reply) {
     const QVariantMap fields{{QStringLiteral("name_ar"), d.nameAr}, {QStringLiteral("name_en"), d.nameEn},
                              {QStringLiteral("prefix"), d.prefix},  {QStringLiteral("color"), d.color},
-                             {QStringLiteral("icon"), d.icon},      {QStringLiteral("branch_id"), deviceBranch()}};
+                             {QStringLiteral("icon"), d.icon},      {QStringLiteral("branch_id"), deviceBranchId()}};
     m_data.addCategory(fields, reply.receiver(), writeDone(reply));
 }
 
@@ -125,7 +136,7 @@ void OnlineWarehouseStore::addItem(const WarehouseItemInput& item, StoreReply<QS
     const QVariantMap fields{{QStringLiteral("name_ar"), item.nameAr},
                              {QStringLiteral("name_en"), item.nameEn},
                              {QStringLiteral("category_id"), item.categoryId},
-                             {QStringLiteral("branch_id"), deviceBranch()}};
+                             {QStringLiteral("branch_id"), deviceBranchId()}};
     m_data.addItem(fields, reply.receiver(), [reply](const CrudResult& r) {
         reply(writeAnswer<QString>(r, JsonRead::textOf(r.data.value(QStringLiteral("code")).toVariant())));
     });
@@ -149,13 +160,30 @@ void OnlineWarehouseStore::deleteItem(const QString& id, StoreReply<> reply) {
 
 void OnlineWarehouseStore::saveCount(const QVariantList& lines, const QString& notes, StoreReply<> reply) {
     const QJsonArray items = QJsonArray::fromVariantList(lines);
-    const QVariantMap fields{{QStringLiteral("branch_id"), deviceBranch()},
+    const QVariantMap fields{{QStringLiteral("branch_id"), deviceBranchId()},
                              {QStringLiteral("notes"), notes},
                              {QStringLiteral("items"), QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact))}};
     // The server's reason for a refused count is not shown.
     m_data.saveInventoryReport(fields, reply.receiver(), [reply](const CrudResult& r) {
         reply(replySays(r, "success") ? StoreAnswer<>::done() : StoreAnswer<>::refused({}));
     });
+}
+
+void OnlineWarehouseStore::addVoucher(const WarehouseVoucherForm& form, const QString& type, const QDateTime& date,
+                                      const QList<WarehouseItemModel>& items, const std::optional<QString>& branch,
+                                      StoreReply<> reply) {
+    const QString current = deviceBranchId();
+    const QVariantMap voucher = form.voucher(type, date, items, current, branch.value_or(current));
+    // Sent once: a voucher whose reply was lost is looked for on the
+    // server's list of vouchers before it is sent again.
+    const SentOnceKind& kind = SentOnceKinds::warehouseTransaction();
+    kind.send(Crud::fieldsOf(voucher), reply.receiver(), [reply, &kind](const OnlineSaleGuard::Outcome& o) {
+        reply(voucherAnswer(SentOnceKinds::asReply(kind, o)));
+    });
+}
+
+void OnlineWarehouseStore::deleteVoucher(const QString& id, StoreReply<> reply) {
+    m_data.deleteTransaction(id, reply.receiver(), [reply](const CrudResult& r) { reply(voucherAnswer(r)); });
 }
 
 void OnlineWarehouseStore::deleteCount(qint64 reportId, StoreReply<> reply) {

@@ -15,9 +15,10 @@ public:
 
     bool branches() const override { return true; }
     QString addRefusal() const override;
+    std::optional<QString> deviceBranch() const override { return deviceBranchId(); }
 
     // The device's default branch, "1" when none is stored.
-    static QString deviceBranch();
+    static QString deviceBranchId();
 
     void branchList(StoreReply<QList<BranchesModel>> reply) override;
     void departments(const std::optional<QString>& branch, StoreReply<QList<WarehouseCategoryModel>> reply) override;
@@ -33,6 +34,10 @@ public:
     void deleteItem(const QString& id, StoreReply<> reply) override;
     void saveCount(const QVariantList& lines, const QString& notes, StoreReply<> reply) override;
     void deleteCount(qint64 reportId, StoreReply<> reply) override;
+    void addVoucher(const WarehouseVoucherForm& form, const QString& type, const QDateTime& date,
+                    const QList<WarehouseItemModel>& items, const std::optional<QString>& branch,
+                    StoreReply<> reply) override;
+    void deleteVoucher(const QString& id, StoreReply<> reply) override;
 
     const OnlineWarehouseData& data() const { return m_data; }
 
