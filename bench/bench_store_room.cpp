@@ -4,7 +4,8 @@
 // out voucher, each beside the bare SQLite work on the same file in the same
 // run. Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/warehouse/local_warehouse_data.h"
 
@@ -103,7 +104,7 @@ void BM_Load_Bare(benchmark::State& state) {
 }
 
 void BM_Load_Ours(benchmark::State& state) {
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     for (auto _ : state) {
         c.loadAllData();
         c.search(QStringLiteral("صنف 12"));

@@ -8,8 +8,9 @@
 //    table repainted, against the bare SELECT of the items it then shows.
 // Prints "ratio <target>: X" (ours / bare). Run offscreen.
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
-#include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -102,18 +103,14 @@ void readVoucherBenchRows(QSqlQuery& q) {
 
 // The page as the route shows it, loaded once; its controller outlives it.
 struct VoucherBenchPage {
-    LocalWarehouseControllerImp controller;
+    WarehouseController controller{std::make_unique<LocalWarehouseStore>()};
     std::unique_ptr<WarehouseViewBase> page;
     QComboBox* typeFilter = nullptr;
     CustomDataTable* table = nullptr;
 
     VoucherBenchPage() {
         controller.loadAllData();
-        WarehouseViewBase::Options o;
-        o.makeVouchers = [this](QObject* parent) -> WarehouseVouchersBase* {
-            return new LocalWarehouseVouchers(controller, parent);
-        };
-        page = std::make_unique<WarehouseViewBase>(&controller, o);
+        page = std::make_unique<WarehouseViewBase>(&controller, WarehouseViewBase::Options{});
         page->resize(1200, 800);
         page->show();
         page->findChild<QTabBar*>(QStringLiteral("warehouseTabs"))->setCurrentIndex(2);

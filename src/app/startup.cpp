@@ -6,7 +6,7 @@
 #include "app/app_navigator.h"
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
-#include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
+#include "controller/categories/categories_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/secure_http_client.h"
 #include "core/constant/app_link.h"
@@ -202,7 +202,7 @@ QList<Launch::Step> Launch::steps() {
              Services::put<SalesInvoicePrinter>(new PosSalesInvoicePrinter(window), true);
              // The department copies take the categories the open list has loaded.
              Services::put<OnlineSalesInvoicePrinter>(new OnlinePosSalesInvoicePrinter(window, [] {
-                 const auto* list = Services::find<OnlineCategoriesViewControllerImp>();
+                 const auto* list = Services::find<CategoriesViewController>();
                  return list ? list->categoriesList() : QList<CategoriesModel>();
              }), true);
              Services::put<PurchaseInvoicePrinter>(new PurchaseInvoicePrinter(window), true);

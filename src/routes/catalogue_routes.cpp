@@ -1,8 +1,7 @@
 #include "routes/catalogue_routes.h"
 
-#include "controller/local_controller/categories/local_add_categories_controller.h"
-#include "controller/local_controller/categories/local_edit_categories_controller.h"
-#include "controller/local_controller/categories/local_view_categories_controller.h"
+#include "controller/categories/categories_view_controller.h"
+#include "controller/categories/category_form_controller.h"
 #include "controller/branches/online_branches_add_controller.h"
 #include "controller/branches/online_branches_edit_controller.h"
 #include "controller/branches/online_branches_view_controller.h"
@@ -12,6 +11,7 @@
 #include "screen/online_screen/branches/online_branches_add.h"
 #include "screen/online_screen/branches/online_branches_edit.h"
 #include "screen/online_screen/branches/online_branches_view.h"
+#include "data/data_source/local/categories/local_categories_store.h"
 
 namespace CatalogueRoutes {
 
@@ -25,16 +25,21 @@ AppRoute catalogueRoute(const char* name, const char* pageClass) {
 
 }  // namespace
 
+// The category routes bind the one controller of each page over the file's store.
+template <class Page, class C>
+AppRoute localCategoryRoute(const char* name, const char* pageClass) {
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOf<C>([] { return new C(std::make_unique<LocalCategoriesStore>()); })}, pageOf<Page>(), {}};
+}
+
 AppRoute localCategoriesView() {
-    return catalogueRoute<LocalCategoriesView, LocalViewCategoriesControllerImp>("/localCategoriesView",
-                                                                                 "LocalCategoriesView");
+    return localCategoryRoute<LocalCategoriesView, CategoriesViewController>("/localCategoriesView", "LocalCategoriesView");
 }
 AppRoute localCategoriesAdd() {
-    return catalogueRoute<LocalCategoriesAdd, LocalAddCategoriesControllerImp>("/localCategoriesAdd", "LocalCategoriesAdd");
+    return localCategoryRoute<LocalCategoriesAdd, CategoriesAddController>("/localCategoriesAdd", "LocalCategoriesAdd");
 }
 AppRoute localCategoriesEdit() {
-    return catalogueRoute<LocalCategoriesEdit, LocalEditCategoriesControllerImp>("/localCategoriesEdit",
-                                                                                 "LocalCategoriesEdit");
+    return localCategoryRoute<LocalCategoriesEdit, CategoriesEditController>("/localCategoriesEdit", "LocalCategoriesEdit");
 }
 AppRoute onlineBranchesView() {
     return catalogueRoute<OnlineBranchesView, OnlineBranchesViewControllerImp>("/onlineBranchesView", "OnlineBranchesView");

@@ -1,7 +1,7 @@
 #include "routes/online_items_list_routes.h"
 
-#include "controller/online_controller/online_categories_controller/online_categories_add_controller.h"
-#include "controller/online_controller/online_categories_controller/online_categories_edit_controller.h"
+#include "controller/categories/category_form_controller.h"
+#include "data/data_source/remote/categories_data/online_categories_store.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
 #include "screen/online_screen/online_categories/online_categories_add.h"
@@ -20,12 +20,14 @@ AppRoute onlineItemsView() {
 
 AppRoute onlineCategoriesAdd() {
     return {QStringLiteral("/onlineCategoriesAdd"), QStringLiteral("OnlineCategoriesAdd"), BindingKind::Single,
-            {controllerOf<OnlineCategoriesAddControllerImp>()}, pageOf<OnlineCategoriesAdd>(), {}};
+            {controllerOf<CategoriesAddController>(
+                []{ return new CategoriesAddController(std::make_unique<OnlineCategoriesStore>()); })}, pageOf<OnlineCategoriesAdd>(), {}};
 }
 
 AppRoute onlineCategoriesEdit() {
     return {QStringLiteral("/onlineCategoriesEdit"), QStringLiteral("OnlineCategoriesEdit"), BindingKind::Single,
-            {controllerOf<OnlineCategoriesEditControllerImp>()}, pageOf<OnlineCategoriesEdit>(), {}};
+            {controllerOf<CategoriesEditController>(
+                []{ return new CategoriesEditController(std::make_unique<OnlineCategoriesStore>()); })}, pageOf<OnlineCategoriesEdit>(), {}};
 }
 
 }  // namespace OnlineItemsListRoutes

@@ -1,6 +1,7 @@
 #include "routes/online_items_routes.h"
 
-#include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
+#include "controller/categories/categories_view_controller.h"
+#include "data/data_source/remote/categories_data/online_categories_store.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_edit_controller.h"
 #include "screen/online_screen/online_categories/online_categories_view.h"
@@ -11,7 +12,8 @@ namespace OnlineItemsRoutes {
 
 AppRoute onlineCategoriesView() {
     return {QStringLiteral("/onlineCategoriesView"), QStringLiteral("OnlineCategoriesView"), BindingKind::Single,
-            {controllerOf<OnlineCategoriesViewControllerImp>()}, pageOf<OnlineCategoriesView>(), {}};
+            {controllerOf<CategoriesViewController>(
+                []{ return new CategoriesViewController(std::make_unique<OnlineCategoriesStore>()); })}, pageOf<OnlineCategoriesView>(), {}};
 }
 
 AppRoute onlineItemsAdd() {

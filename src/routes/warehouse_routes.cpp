@@ -1,7 +1,8 @@
 #include "routes/warehouse_routes.h"
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
-#include "controller/online_controller/warehouse/online_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
+#include "data/data_source/remote/warehouse/online_warehouse_store.h"
 #include "screen/local_screen/warehouse/local_warehouse_view.h"
 #include "screen/online_screen/warehouse/online_warehouse_view.h"
 
@@ -9,12 +10,12 @@ namespace WarehouseRoutes {
 
 AppRoute localWarehouseView() {
     return {QStringLiteral("/localWarehouseView"), QStringLiteral("LocalWarehouseView"), BindingKind::Single,
-            {controllerOf<LocalWarehouseControllerImp>()}, pageOf<LocalWarehouseView>(), {}};
+            {controllerOf<WarehouseController>([] { return new WarehouseController(std::make_unique<LocalWarehouseStore>()); })}, pageOf<LocalWarehouseView>(), {}};
 }
 
 AppRoute onlineWarehouseView() {
     return {QStringLiteral("/onlineWarehouseView"), QStringLiteral("OnlineWarehouseView"), BindingKind::Single,
-            {controllerOf<OnlineWarehouseControllerImp>()}, pageOf<OnlineWarehouseView>(), {}};
+            {controllerOf<WarehouseController>([] { return new WarehouseController(std::make_unique<OnlineWarehouseStore>()); })}, pageOf<OnlineWarehouseView>(), {}};
 }
 
 }  // namespace WarehouseRoutes

@@ -1,8 +1,8 @@
 #include "catalogue_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/categories/local_edit_categories_controller.h"
-#include "controller/local_controller/categories/local_view_categories_controller.h"
+#include "controller/categories/categories_view_controller.h"
+#include "controller/categories/category_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "routes/app_routes.h"
@@ -123,7 +123,7 @@ TEST_F(LocalCategoriesTest, AddThenEditThroughThePages) {
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->form()->textFields()[0]->lineEdit()->text(), " مخبوزات ");
     dialogs->clear();
-    Services::find<LocalEditCategoriesControllerImp>()->editCategories();
+    Services::find<CategoriesEditController>()->editCategories();
     settle();
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Warning);
     EXPECT_EQ(dialogs->lastRequest().message, txt("35"));

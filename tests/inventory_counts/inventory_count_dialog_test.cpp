@@ -2,8 +2,9 @@
 #include "count_print_recorder.h"
 #include "online_count_fixture.h"
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
-#include "controller/online_controller/warehouse/online_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
+#include "data/data_source/remote/warehouse/online_warehouse_store.h"
 #include "core/localization/my_translation.h"
 #include "support/pdf_text.h"
 #include "widget/general/custom_data_table.h"
@@ -63,7 +64,7 @@ TEST_F(InventoryCountDialogTest, SortedTableSearchLeavesFiguresSaveOnceThenPrint
     storeItem("DRY-0001", dry, 10.5, "سكر", "Sugar");
     storeItem("ABC-0002", dry, 0, "ملح", "Salt");
     storeItem("ABC-0001", dry, 7.9, "زيت", "Oil");
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     ASSERT_EQ(c.items().size(), 4);
     auto* d = open(c.items(), [&c](const QList<WarehouseItemModel>& items, const QString& notes, auto done) {
@@ -119,7 +120,7 @@ TEST_F(InventoryCountDialogTest, SortedTableSearchLeavesFiguresSaveOnceThenPrint
 }
 
 TEST_F(InventoryCountDialogTest, EmptyListShowsZerosAndSavesAHeaderOfZeros) {
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     auto* d = open({}, [&c](const QList<WarehouseItemModel>& items, const QString& notes, auto done) {
         c.saveInventoryReport(items, notes, std::move(done));
@@ -142,7 +143,7 @@ TEST_F(InventoryCountDialogTest, ASaveThatIsNotKeptShowsAnErrorAndCanBeTriedAgai
     storeItem("DRY-0001", dry, 3);
     struct Case {
         const char* name;
-        std::function<void(LocalWarehouseControllerImp&, const QList<WarehouseItemModel>&, const QString&,
+        std::function<void(WarehouseController&, const QList<WarehouseItemModel>&, const QString&,
                            std::function<void(bool)>)>
             save;
     };
@@ -150,14 +151,14 @@ TEST_F(InventoryCountDialogTest, ASaveThatIsNotKeptShowsAnErrorAndCanBeTriedAgai
         {"answers false", [](auto&, const auto&, const auto&, auto done) { done(false); }},
         {"throws", [](auto&, const auto&, const auto&, auto) { throw std::runtime_error("disk gone"); }},
         {"database refuses the lines",
-         [this](LocalWarehouseControllerImp& c, const auto& items, const auto& notes, auto done) {
+         [this](WarehouseController& c, const auto& items, const auto& notes, auto done) {
              run("DROP TABLE IF EXISTS warehouse_inventory_report_items");
              c.saveInventoryReport(items, notes, std::move(done));
          }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        LocalWarehouseControllerImp c;
+        WarehouseController c{std::make_unique<LocalWarehouseStore>()};
         c.onInit();
         dialogs->clear();
         auto* d = open(c.items(), [&c, &k](const auto& items, const QString& notes, auto done) {
@@ -179,7 +180,7 @@ class OnlineInventoryCountDialogTest : public OnlineCountTest {};
 
 TEST_F(OnlineInventoryCountDialogTest, ServerRefusalShowsTheErrorAndAcceptedCountIsSentOnce) {
     signIn("admin");
-    OnlineWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return server->count("/warehouse/view_inventory_reports.php") > 0; }));
     ASSERT_TRUE(waitFor([&] { return !c.isLoadingReports() && c.statusRequest() != StatusRequest::loading; }));

@@ -1,7 +1,8 @@
 #include "../warehouse/warehouse_fixture.h"
 #include "count_print_recorder.h"
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
 #include "core/localization/my_translation.h"
 #include "support/pdf_text.h"
 #include "widget/general/custom_data_table.h"
@@ -54,7 +55,7 @@ protected:
                 {id, code, name, name, stock});
         return id;
     }
-    InventoryHistoryDialog* open(LocalWarehouseControllerImp& c) {
+    InventoryHistoryDialog* open(WarehouseController& c) {
         showInventoryHistoryDialog(
             c.inventoryReports(),
             [&c](qint64 id, auto done) { c.loadReportItems(id, std::move(done)); },
@@ -84,7 +85,7 @@ TEST_F(InventoryHistoryDialogTest, StoredTotalsShownAndPrintedWhateverTheFilter)
     storedCount("2024-03-05", "shelf 4", {40, 21, 12, 7},
                 {{"C-2", "Oil", 7.9}, {"C-1", "Rice", 12}, {"C-3", "Olive", -2.5}});
     storedCount("2024-04-01", "", {1, 0, 1, 0}, {{"D-1", "Tea", 3}});
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     ASSERT_EQ(c.inventoryReports().size(), 2);
     auto* d = open(c);
@@ -130,7 +131,7 @@ TEST_F(InventoryHistoryDialogTest, StoredTotalsShownAndPrintedWhateverTheFilter)
 
 TEST_F(InventoryHistoryDialogTest, NoCountsAndACountWithoutLines) {
     {
-        LocalWarehouseControllerImp c;
+        WarehouseController c{std::make_unique<LocalWarehouseStore>()};
         c.onInit();
         auto* d = open(c);
         ASSERT_NE(d, nullptr);
@@ -142,7 +143,7 @@ TEST_F(InventoryHistoryDialogTest, NoCountsAndACountWithoutLines) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     storedCount("2024-05-01", "", {0, 0, 0, 0}, {});
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     ASSERT_TRUE(host->findChildren<InventoryHistoryDialog*>().isEmpty());
     auto* d = open(c);
@@ -200,7 +201,7 @@ TEST_F(InventoryHistoryDialogTest, UnreadableLinesShowAsACountWithoutLines) {
 TEST_F(InventoryHistoryDialogTest, DeleteAsksThenClosesTheDialogBeforeTheCountGoes) {
     storedCount("2024-03-05", "", {1, 1, 0, 0}, {{"C-1", "Rice", 12}});
     storedCount("2024-04-01", "", {1, 1, 0, 0}, {{"C-9", "Tea", 12}});
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     bool openWhenDeleted = true;
     showInventoryHistoryDialog(

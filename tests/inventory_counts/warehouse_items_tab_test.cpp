@@ -1,8 +1,9 @@
 #include "../warehouse/warehouse_fixture.h"
 #include "online_count_fixture.h"
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
-#include "controller/online_controller/warehouse/online_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
+#include "data/data_source/remote/warehouse/online_warehouse_store.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/warehouse/warehouse_items_tab.h"
@@ -38,7 +39,7 @@ TEST_F(WarehouseItemsTabTest, StockBadgesCutTheFractionAndColourByClass) {
         {"A-4", 0, "0", red},    {"A-5", -2.5, "-2", red},   {"A-6", 7.9, "7", gold}};
     const qint64 dept = department("AAA");
     for (const auto& [code, stock, text, colour] : cases) storeItem(code, dept, stock);
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     WarehouseItemsTab tab(&c);
     ASSERT_EQ(itemsTable(tab)->rowCount(), int(cases.size()));
@@ -61,7 +62,7 @@ TEST_F(WarehouseItemsTabTest, FiltersNumberShownRowsFromOneAndResetClearsEveryth
     storeItem("FRZ-0001", frz, 1, "دجاج", "Chicken");
     storeItem("DRY-0001", dry, 1, "أرز", "Rice");
     storeItem("FRZ-0002", frz, 1, "سمك", "Fish");
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     WarehouseItemsTab tab(&c);
 
@@ -101,7 +102,7 @@ TEST_F(WarehouseItemsTabTest, RowButtonsReachItemEditAndDelete) {
     const qint64 dry = department("DRY");
     storeItem("DRY-0001", dry, 1, "أرز", "Rice");
     const qint64 sugar = storeItem("DRY-0002", dry, 1, "سكر", "Sugar");
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     QWidget host;
     host.resize(1100, 700);
@@ -112,7 +113,7 @@ TEST_F(WarehouseItemsTabTest, RowButtonsReachItemEditAndDelete) {
     ASSERT_EQ(itemsTable(*tab)->rowCount(), 1);
     QApplication::processEvents();
 
-    QSignalSpy edits(&c, &WarehouseControllerBase::editItemDialogRequested);
+    QSignalSpy edits(&c, &WarehouseController::editItemDialogRequested);
     const QModelIndex actions = itemsTable(*tab)->model()->index(0, 5);
     QTest::mouseClick(itemsTable(*tab)->viewport(), Qt::LeftButton, {},
                       itemsTable(*tab)->actionRect(actions, 0).center());
@@ -128,14 +129,14 @@ TEST_F(WarehouseItemsTabTest, RowButtonsReachItemEditAndDelete) {
     ASSERT_TRUE(waitFor([&] { return count("warehouse_items") == 1; }));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM warehouse_items WHERE id = ?", {sugar}).toInt(), 0);
 
-    QSignalSpy adds(&c, &WarehouseControllerBase::addItemDialogRequested);
+    QSignalSpy adds(&c, &WarehouseController::addItemDialogRequested);
     tab->pressAddItem();
     EXPECT_EQ(adds.size(), 1);
 }
 
 class OnlineItemsTabTest : public OnlineCountTest {
 protected:
-    void start(OnlineWarehouseControllerImp& c) {
+    void start(WarehouseController& c) {
         c.onInit();
         ASSERT_TRUE(waitFor([&] { return server->count("/warehouse/view_inventory_reports.php") > 0; }));
         ASSERT_TRUE(waitFor([&] { return !c.isLoadingReports() && c.statusRequest() != StatusRequest::loading; }));
@@ -154,7 +155,7 @@ TEST_F(OnlineItemsTabTest, OnlyAnAdministratorSeesTheBranchFilter) {
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", 1}, {"code", "A-1"}, {"branch_id", 7}},
                                                QJsonObject{{"id", 2}, {"code", "A-2"}, {"branch_id", 8}}}}});
-        OnlineWarehouseControllerImp c;
+        WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
         start(c);
         WarehouseItemsTab tab(&c);
         EXPECT_EQ(tab.branchFilter() != nullptr, k.filter);
@@ -179,7 +180,7 @@ namespace {
 
 TEST_F(OnlineItemsTabTest, WhileAWriteRunsTheTableStaysUnderTheOverlayInsteadOfTheEmptyState) {
     signIn("cashier");
-    OnlineWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
     start(c);
     WarehouseItemsTab tab(&c);
     EXPECT_TRUE(tab.showsEmptyState());

@@ -1,6 +1,7 @@
 #include "online_items_fixture.h"
 
-#include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
+#include "controller/categories/categories_view_controller.h"
+#include "data/data_source/remote/categories_data/online_categories_store.h"
 #include "core/localization/my_translation.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
                                                QJsonObject{{"id", "9"}, {"name_ar", "حلويات"}, {"name_en", "Sweets"},
                                                            {"enable_printing", "1"}}}}});
     }
-    void load(OnlineCategoriesViewControllerImp& c) {
+    void load(CategoriesViewController& c) {
         bool done = false;
         c.getData([&] { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }, 5000));
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(OnlineCategoriesViewControllerTest, TheListAsksForTheInstallationsBranchAndNothingWithoutOne) {
     replyCategories();
-    OnlineCategoriesViewControllerImp c;
+    CategoriesViewController c{std::make_unique<OnlineCategoriesStore>()};
     load(c);
     EXPECT_EQ(server->count("/categories/viewcategories.php"), 0);
     EXPECT_EQ(c.statusRequest(), StatusRequest::none);
@@ -67,7 +68,7 @@ TEST_F(OnlineCategoriesViewControllerTest, TheListAsksForTheInstallationsBranchA
 TEST_F(OnlineCategoriesViewControllerTest, ADeleteRemovesTheRowOnlyWhenTheServerSaysSuccess) {
     selectBranch("5");
     replyCategories();
-    OnlineCategoriesViewControllerImp c;
+    CategoriesViewController c{std::make_unique<OnlineCategoriesStore>()};
     load(c);
     struct Case {
         const char* name;
@@ -104,7 +105,7 @@ TEST_F(OnlineCategoriesViewControllerTest, ADeleteRemovesTheRowOnlyWhenTheServer
 TEST_F(OnlineCategoriesViewControllerTest, ThePrinterUpdateSendsSevenFieldsAndKeepsTheListOnARefusal) {
     selectBranch("5");
     replyCategories();
-    OnlineCategoriesViewControllerImp c;
+    CategoriesViewController c{std::make_unique<OnlineCategoriesStore>()};
     load(c);
     CategoriesModel saved = c.categoriesList()[0];
     saved.printerName = std::nullopt;  // cleared in the dialog: goes empty

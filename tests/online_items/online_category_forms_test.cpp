@@ -1,7 +1,7 @@
 #include "online_items_fixture.h"
 
-#include "controller/online_controller/online_categories_controller/online_categories_add_controller.h"
-#include "controller/online_controller/online_categories_controller/online_categories_edit_controller.h"
+#include "controller/categories/category_form_controller.h"
+#include "data/data_source/remote/categories_data/online_categories_store.h"
 #include "core/localization/my_translation.h"
 
 namespace {
@@ -15,11 +15,11 @@ protected:
         b.nameEn = "Branch";
         BranchManager::setSelectedBranch(b);
     }
-    static StatusRequest settled(const OnlineCategoryFormController& c) { return c.statusRequest(); }
+    static StatusRequest settled(const CategoryFormController& c) { return c.statusRequest(); }
 };
 
 TEST_F(OnlineCategoryFormsTest, AddSendsTheInstallationsBranchAndRefusesWithoutOne) {
-    OnlineCategoriesAddControllerImp c;
+    CategoriesAddController c{std::make_unique<OnlineCategoriesStore>()};
     c.nameAr.setText("مشروبات");
     c.nameEn.setText("Drinks ");
     c.addCategories();
@@ -54,7 +54,7 @@ TEST_F(OnlineCategoryFormsTest, EditSendsTheNamesAndIdOnlyAndNothingWhenUnchange
     stored.id = "4";
     stored.nameAr = "مشروبات";
     stored.nameEn = "Drinks";
-    OnlineCategoriesEditControllerImp c;
+    CategoriesEditController c{std::make_unique<OnlineCategoriesStore>()};
     c.setCategory(stored);
     c.editCategories();
     EXPECT_EQ(server->count("/categories/editcategories.php"), 0);

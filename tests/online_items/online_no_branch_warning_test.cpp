@@ -1,6 +1,7 @@
 #include "online_items_fixture.h"
 
-#include "controller/online_controller/online_categories_controller/online_categories_add_controller.h"
+#include "controller/categories/category_form_controller.h"
+#include "data/data_source/remote/categories_data/online_categories_store.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/parties/online_party_form_controller.h"
 #include "core/constant/help_topic.h"
@@ -30,7 +31,7 @@ const QList<NoBranchCase>& noBranchCases() {
          }},
         {"category add", "categoriesNoBranch",
          [] {
-             auto c = std::make_shared<OnlineCategoriesAddControllerImp>();
+             auto c = std::make_shared<CategoriesAddController>(std::make_unique<OnlineCategoriesStore>());
              c->checkBranchAvailability();
              return std::static_pointer_cast<QObject>(c);
          }},

@@ -5,8 +5,9 @@
 // count through the store-room screen's controller.
 #include "sales_store_fixture.h"
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
-#include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/local_seeds.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
@@ -64,8 +65,8 @@ protected:
     // A store voucher saved through the store-room screen's controller, as
     // its dialog saves it: the words its error dialog shows.
     QString storeVoucher() {
-        LocalWarehouseControllerImp controller;
-        LocalWarehouseVouchers vouchers{controller};
+        WarehouseController controller{std::make_unique<LocalWarehouseStore>()};
+        WarehouseVouchers vouchers{controller};
         controller.onInit();
         vouchers.showAddTransactionDialog(QStringLiteral("in"));
         vouchers.form.lines = {{QString::number(shelf), QStringLiteral("2")}};
@@ -134,7 +135,7 @@ TEST_F(ClosedPeriodWords, AnInventoryCountAndItsDeletionSayThePeriodsWords) {
         setLanguage(QString::fromLatin1(language));
         const QString period = LocalSeeds::shownPeriodName(
             scalar(QStringLiteral("SELECT period_name FROM accounting_periods WHERE start_date = '2027-02-01'")).toString());
-        LocalWarehouseControllerImp controller;
+        WarehouseController controller{std::make_unique<LocalWarehouseStore>()};
         controller.onInit();
         ASSERT_EQ(controller.items().size(), 1);
         InventoryCountState count(controller.items(),

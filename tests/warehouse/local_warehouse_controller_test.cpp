@@ -1,6 +1,7 @@
 #include "warehouse_fixture.h"
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 class LocalWarehouseControllerTest : public WarehouseTest {
 protected:
-    void openDepartmentDialog(LocalWarehouseControllerImp& c, const QString& ar, const QString& en, const QString& prefix) {
+    void openDepartmentDialog(WarehouseController& c, const QString& ar, const QString& en, const QString& prefix) {
         c.showAddCategoryDialog();
         c.categoryNameArController.setText(ar);
         c.categoryNameEnController.setText(en);
@@ -28,7 +29,7 @@ TEST_F(LocalWarehouseControllerTest, DashboardFiguresCoverEverythingLoaded) {
                                                       {"out", "OUT-0001", lines({{a, "4"}})}})
         run("INSERT INTO warehouse_transactions (type, invoice_number, date, items) VALUES (?, ?, ?, ?)",
             {type, number, "2024-03-05T10:00:00", items});
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);
     EXPECT_DOUBLE_EQ(c.totalIn(), 10);
@@ -56,7 +57,7 @@ TEST_F(LocalWarehouseControllerTest, SearchAndDepartmentFilter) {
     storeItem("ABC-0001", dry, 1, "أرز", "Rice");     // code matches
     storeItem("DRY-0002", dry, 1, "سكر", "Sugar");    // only the English department name matches
     storeItem("FRZ-0001", frz, 1, "دجاج", "Chicken"); // the Arabic department name matches
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     c.searchController.setText("Abc");
     c.search("Abc");
@@ -75,7 +76,7 @@ TEST_F(LocalWarehouseControllerTest, SearchAndDepartmentFilter) {
 }
 
 TEST_F(LocalWarehouseControllerTest, DepartmentDialogChecksThenStores) {
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     struct Case {
         const char* what;
@@ -118,7 +119,7 @@ TEST_F(LocalWarehouseControllerTest, DepartmentDialogChecksThenStores) {
 TEST_F(LocalWarehouseControllerTest, ItemsAreAddedEditedAndDeleted) {
     const qint64 frt = department("FRT", "فواكه", "Fruits");
     const qint64 veg = department("VEG", "خضار", "Vegetables");
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     c.showAddItemDialog();
     c.itemNameArController.setText("تفاح");
@@ -174,7 +175,7 @@ TEST_F(LocalWarehouseControllerTest, AFailedLoadEndsTheLoadingState) {
     const qint64 dept = department("ABC");
     run("INSERT INTO warehouse_items (code, name_ar, name_en, category_id, created_at) VALUES ('ABC-0001', 'a', 'b', ?, 'garbled')",
         {dept});
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
     EXPECT_EQ(c.categories().size(), 1);  // read before the failing step
@@ -190,7 +191,7 @@ TEST_F(LocalWarehouseControllerTest, CountsAreSavedAndDeleted) {
     const qint64 dept = department("ABC");
     storeItem("ABC-0001", dept, 0);
     storeItem("ABC-0002", dept, 12);
-    LocalWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<LocalWarehouseStore>()};
     c.onInit();
     bool saved = false;
     c.saveInventoryReport(c.items(), "شهري", [&](bool ok) { saved = ok; });

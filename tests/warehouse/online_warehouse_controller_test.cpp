@@ -1,6 +1,7 @@
 #include "warehouse_fixture.h"
 
-#include "controller/online_controller/warehouse/online_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/remote/warehouse/online_warehouse_store.h"
 #include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "support/client_replies.h"
@@ -12,7 +13,7 @@ namespace {
 class OnlineWarehouseControllerTest : public OnlineWarehouseTest {
 protected:
     // Starts the controller and waits for its whole first load.
-    void start(OnlineWarehouseControllerImp& c) {
+    void start(WarehouseController& c) {
         c.onInit();
         ASSERT_TRUE(waitFor([&] { return server->count("/warehouse/view_inventory_reports.php") > 0; }));
         ASSERT_TRUE(waitFor([&] { return !c.isLoadingReports() && c.statusRequest() != StatusRequest::loading; }));
@@ -50,7 +51,7 @@ TEST_F(OnlineWarehouseControllerTest, ListsSendTheUsersBranchAndReadEveryReplySh
                                                        {"items", "not json"}}}}});
     server->replyJson("/warehouse/view_inventory_reports.php",
                       {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", "4"}, {"total_items", "7"}}}}});
-    OnlineWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
     start(c);
 
     const auto categories = requestsTo("/warehouse/view_categories.php");
@@ -103,7 +104,7 @@ TEST_F(OnlineWarehouseControllerTest, ListOutcomesSetTheItemStatus) {
         server->setReply("/warehouse/view_items.php", {cs.status, cs.body, "application/json"});
         server->replyJson("/warehouse/view_inventory_reports.php",
                           {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"total_items", 2}}}}});
-        OnlineWarehouseControllerImp c;
+        WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
         start(c);
         EXPECT_EQ(c.statusRequest(), cs.expected);
         EXPECT_TRUE(c.items().isEmpty());
@@ -117,7 +118,7 @@ TEST_F(OnlineWarehouseControllerTest, AddsNeedTheDevicesBranch) {
     signIn("4", "admin", 5);
     emptyLists();
     server->replyJson("/warehouse/add_categories.php", {{"status", "success"}});
-    OnlineWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
     start(c);
     dialogs->clear();
     server->clearRequests();
@@ -180,7 +181,7 @@ TEST_F(OnlineWarehouseControllerTest, NoDeviceBranchWarnsAndLeads) {
         emptyLists();
         dialogs->clear();
         nav->calls.clear();
-        OnlineWarehouseControllerImp c;
+        WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
         c.onInit();
         ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
         const auto r = dialogs->lastRequest();
@@ -211,7 +212,7 @@ TEST_F(OnlineWarehouseControllerTest, EditDeleteAndCountRequests) {
     signIn("4", "admin", 5);
     emptyLists();
     setDeviceBranch("5");
-    OnlineWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
     start(c);
     WarehouseItemModel item = WarehouseItemModel::fromJson({{"id", 9}, {"code", "FRT-0009"}, {"name_ar", "تفاح"},
                                                             {"name_en", "Apple"}, {"category_id", 3}});
@@ -261,7 +262,7 @@ TEST_F(OnlineWarehouseControllerTest, SignOutClearsTheSession) {
     prefs().setString("userName", "keeper");
     emptyLists();
     setDeviceBranch("5");
-    OnlineWarehouseControllerImp c;
+    WarehouseController c{std::make_unique<OnlineWarehouseStore>()};
     start(c);
     dialogs->clear();
     c.showLogoutDialog();

@@ -1,6 +1,7 @@
 #include "../warehouse/warehouse_fixture.h"
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "data/data_source/local/warehouse/local_warehouse_store.h"
 #include "data/domain/warehouse_vouchers/inventory_count_state.h"
 #include "core/localization/my_translation.h"
 
@@ -123,7 +124,7 @@ TEST_F(InventoryCountStateTest, FailureShowsErrorAndEmptyListSavesZeroHeader) {
     EXPECT_FALSE(failing.saved());
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error);
 
-    LocalWarehouseControllerImp controller;
+    WarehouseController controller{std::make_unique<LocalWarehouseStore>()};
     controller.onInit();
     InventoryCountState empty({}, [&](const QList<WarehouseItemModel>& items, const QString& notes, auto done) {
         controller.saveInventoryReport(items, notes, std::move(done));
@@ -140,7 +141,7 @@ TEST_F(InventoryCountStateTest, FailureShowsErrorAndEmptyListSavesZeroHeader) {
 
 }  // namespace
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
+#include "controller/warehouse_vouchers/warehouse_stock_badge.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "../warehouse/warehouse_fixture.h"
 
-#include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/localization/my_translation.h"
 
 namespace {
@@ -20,21 +20,21 @@ protected:
         vouchers.form.lines = lines;
     }
     QList<StatusRequest> watchStatus() {
-        QObject::connect(&vouchers, &LocalWarehouseVouchers::changed, &vouchers,
+        QObject::connect(&vouchers, &WarehouseVouchers::changed, &vouchers,
                          [this] { statuses.append(vouchers.statusRequest()); });
         return {};
     }
 
     qint64 rice = 0;
     qint64 sugar = 0;
-    LocalWarehouseControllerImp controller;
-    LocalWarehouseVouchers vouchers{controller};
+    WarehouseController controller{std::make_unique<LocalWarehouseStore>()};
+    WarehouseVouchers vouchers{controller};
     QList<StatusRequest> statuses;
 };
 
 TEST_F(LocalWarehouseVouchersTest, SavedInAndOutVouchersMoveStockAndReload) {
     int closes = 0;
-    QObject::connect(&vouchers, &LocalWarehouseVouchers::dialogCloseRequested, [&] { ++closes; });
+    QObject::connect(&vouchers, &WarehouseVouchers::dialogCloseRequested, [&] { ++closes; });
     watchStatus();
     fill("in", {{QString::number(rice), "3"}, {QString::number(sugar), "2"}});
     EXPECT_EQ(vouchers.form.invoiceNumber, "IN-0001");
@@ -63,7 +63,7 @@ TEST_F(LocalWarehouseVouchersTest, SavedInAndOutVouchersMoveStockAndReload) {
 
 TEST_F(LocalWarehouseVouchersTest, RefusalsKeepTheDialogOpenAndSendNothing) {
     int closes = 0;
-    QObject::connect(&vouchers, &LocalWarehouseVouchers::dialogCloseRequested, [&] { ++closes; });
+    QObject::connect(&vouchers, &WarehouseVouchers::dialogCloseRequested, [&] { ++closes; });
     fill("out", {{QString::number(rice), "5"}});
     EXPECT_FALSE(vouchers.addTransaction("out"));
     EXPECT_EQ(dialogs->lastRequest().title, txt("1573"));

@@ -1,6 +1,7 @@
 #include "online_voucher_fixture.h"
 
-#include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
+#include "data/data_source/remote/warehouse/online_warehouse_store.h"
 #include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "support/client_replies.h"
@@ -44,8 +45,8 @@ protected:
         return sent.isEmpty() ? QMap<QString, QString>{} : sent.first().form;
     }
 
-    OnlineWarehouseControllerImp controller;
-    OnlineWarehouseVouchers vouchers{controller};
+    WarehouseController controller{std::make_unique<OnlineWarehouseStore>()};
+    WarehouseVouchers vouchers{controller};
 };
 
 TEST_F(OnlineWarehouseVouchersTest, ThePickerDecidesTheVoucherBranch) {

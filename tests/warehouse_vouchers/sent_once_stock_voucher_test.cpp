@@ -2,7 +2,8 @@
 // the server keeps the voucher once, whatever the server's clock.
 #include "online_voucher_fixture.h"
 
-#include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
+#include "data/data_source/remote/warehouse/online_warehouse_store.h"
 #include "core/localization/my_translation.h"
 #include "data/services/branch_manager.h"
 #include "support/sent_once_table.h"
@@ -28,8 +29,8 @@ protected:
             if (dialogs->shown()[i].request.kind == kind) return true;
         return false;
     }
-    std::unique_ptr<OnlineWarehouseControllerImp> controller;
-    std::unique_ptr<OnlineWarehouseVouchers> vouchers;
+    std::unique_ptr<WarehouseController> controller;
+    std::unique_ptr<WarehouseVouchers> vouchers;
     int shownBefore = 0;
     qsizetype sentBefore = 0;
 };
@@ -47,8 +48,8 @@ TEST_F(SentOnce, AStockVoucherWhoseAddLostItsReplyIsKeptOnce) {
         "stock voucher",
         {add, QStringLiteral("/warehouse/view_transactions.php"), QString(), QString(), {}, face},
         [this] {
-            controller = std::make_unique<OnlineWarehouseControllerImp>();
-            vouchers = std::make_unique<OnlineWarehouseVouchers>(*controller);
+            controller = std::make_unique<WarehouseController>(std::make_unique<OnlineWarehouseStore>());
+            vouchers = std::make_unique<WarehouseVouchers>(*controller);
             controller->onInit();
             ASSERT_TRUE(waitFor([&] { return controller->items().size() == 1 && !controller->isLoadingReports() &&
                                              controller->statusRequest() != StatusRequest::loading; }));

@@ -2,7 +2,7 @@
 
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
+#include "controller/warehouse_vouchers/warehouse_stock_badge.h"
 #include "core/localization/my_translation.h"
 #include "documents/inventory_counts/inventory_count_document.h"
 #include "documents/inventory_counts/inventory_count_output.h"

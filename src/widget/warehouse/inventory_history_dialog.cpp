@@ -1,6 +1,6 @@
 #include "widget/warehouse/inventory_history_dialog.h"
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
+#include "controller/warehouse_vouchers/warehouse_stock_badge.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"

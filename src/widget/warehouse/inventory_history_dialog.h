@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/warehouse_vouchers/inventory_history_state.h"
+#include "controller/warehouse_vouchers/inventory_history_state.h"
 #include "data/model/inventory_report_model.h"
 
 #include "widget/dynamic_currency_image/panel_dialog.h"

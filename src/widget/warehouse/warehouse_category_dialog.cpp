@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_category_dialog.h"
 
-#include "controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
@@ -30,7 +30,7 @@ QColor opaqueColor(const QString& text) {
 
 }  // namespace
 
-WarehouseCategoryDialog::WarehouseCategoryDialog(WarehouseControllerBase* controller, QWidget* from)
+WarehouseCategoryDialog::WarehouseCategoryDialog(WarehouseController* controller, QWidget* from)
     : WarehouseDialogShell(QStringLiteral("create_new_folder"), txt("1550"), txt("104"), from), m_c(controller) {
     setObjectName(QStringLiteral("warehouseCategoryDialog"));
     boundField(QStringLiteral("warehouseCategoryNameAr"), txt("65"), txt("1551"), &m_c->categoryNameArController);
@@ -60,7 +60,7 @@ WarehouseCategoryDialog::WarehouseCategoryDialog(WarehouseControllerBase* contro
     body()->addWidget(categoryCaption(txt("1556"), this));
     auto* swatches = new QGridLayout;
     swatches->setSpacing(8);
-    const QStringList& palette = WarehouseControllerBase::colorPalette();
+    const QStringList& palette = WarehouseController::colorPalette();
     for (int i = 0; i < palette.size(); ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("warehouseColor_") + palette[i]);
@@ -78,7 +78,7 @@ WarehouseCategoryDialog::WarehouseCategoryDialog(WarehouseControllerBase* contro
     box->setFixedHeight(200);
     auto* grid = new QGridLayout(box);
     grid->setSpacing(8);
-    const QStringList& icons = WarehouseControllerBase::iconNames();
+    const QStringList& icons = WarehouseController::iconNames();
     for (int i = 0; i < icons.size(); ++i) {
         auto* t = new QToolButton(box);
         t->setObjectName(QStringLiteral("warehouseIcon_") + icons[i]);
@@ -98,7 +98,7 @@ WarehouseCategoryDialog::WarehouseCategoryDialog(WarehouseControllerBase* contro
     body()->addStretch(1);
 
     connect(saveButton(), &QPushButton::clicked, this, [this] { m_c->saveCategoryDialog(m_color); });
-    connect(m_c, &WarehouseControllerBase::dialogCloseRequested, this, &QDialog::accept);
+    connect(m_c, &WarehouseController::dialogCloseRequested, this, &QDialog::accept);
     selectColor(m_color);
 }
 
@@ -116,7 +116,7 @@ QLineEdit* WarehouseCategoryDialog::boundField(const QString& name, const QStrin
 
 void WarehouseCategoryDialog::selectColor(const QString& color) {
     m_color = color;
-    const QStringList& palette = WarehouseControllerBase::colorPalette();
+    const QStringList& palette = WarehouseController::colorPalette();
     for (int i = 0; i < m_swatches.size(); ++i) {
         const bool selected = palette[i] == m_color;
         m_swatches[i]->setIcon(selected ? QIcon(WarehouseIconFont::pixmap(QStringLiteral("check"), Qt::white, 18)) : QIcon());
@@ -129,7 +129,7 @@ void WarehouseCategoryDialog::selectColor(const QString& color) {
 }
 
 void WarehouseCategoryDialog::refreshTiles() {
-    const QStringList& icons = WarehouseControllerBase::iconNames();
+    const QStringList& icons = WarehouseController::iconNames();
     const QColor fill = opaqueColor(m_color);
     for (int i = 0; i < m_tiles.size(); ++i) {
         const bool selected = icons[i] == m_c->iconController.text();

@@ -8,14 +8,14 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
-class WarehouseControllerBase;
+class WarehouseController;
 
 // The add-department dialog: names, a three-character prefix upper-cased as
 // typed, a colour swatch and an icon tile that previews the department.
 class WarehouseCategoryDialog : public WarehouseDialogShell {
     Q_OBJECT
 public:
-    WarehouseCategoryDialog(WarehouseControllerBase* controller, QWidget* from);
+    WarehouseCategoryDialog(WarehouseController* controller, QWidget* from);
 
     QString selectedColor() const { return m_color; }
 
@@ -24,7 +24,7 @@ private:
     void refreshTiles();
     QLineEdit* boundField(const QString& name, const QString& label, const QString& hint, class TextEditingController* text);
 
-    WarehouseControllerBase* m_c;
+    WarehouseController* m_c;
     QString m_color = KitPalette::hex(KitPalette::Material::blue500);
     QLabel* m_counter = nullptr;
     QList<QAbstractButton*> m_swatches;

@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_item_dialog.h"
 
-#include "controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
@@ -53,7 +53,7 @@ QLineEdit* itemField(const QString& name, const QString& hint, TextEditingContro
 
 }  // namespace
 
-WarehouseItemDialog::WarehouseItemDialog(WarehouseControllerBase* controller, std::optional<WarehouseItemModel> edited,
+WarehouseItemDialog::WarehouseItemDialog(WarehouseController* controller, std::optional<WarehouseItemModel> edited,
                                          QWidget* from)
     : WarehouseDialogShell(edited ? QStringLiteral("edit") : QStringLiteral("add_box"), txt(edited ? "112" : "218"),
                            txt(edited ? "227" : "104"), from),
@@ -106,7 +106,7 @@ WarehouseItemDialog::WarehouseItemDialog(WarehouseControllerBase* controller, st
         if (m_edited) m_c->saveEditItemDialog(*m_edited, m_categoryId);
         else m_c->saveAddItemDialog(m_categoryId);
     });
-    connect(m_c, &WarehouseControllerBase::dialogCloseRequested, this, &QDialog::accept);
+    connect(m_c, &WarehouseController::dialogCloseRequested, this, &QDialog::accept);
 }
 
 void WarehouseItemDialog::showCodeNote() {

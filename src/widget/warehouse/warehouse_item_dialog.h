@@ -7,7 +7,7 @@
 
 class QComboBox;
 class QLabel;
-class WarehouseControllerBase;
+class WarehouseController;
 
 // The add and edit item dialogs: the department picker (a badge in the
 // department's colour with its prefix, then its name), the code note or the
@@ -16,14 +16,14 @@ class WarehouseItemDialog : public WarehouseDialogShell {
     Q_OBJECT
 public:
     // edited: absent for the add dialog.
-    WarehouseItemDialog(WarehouseControllerBase* controller, std::optional<WarehouseItemModel> edited, QWidget* from);
+    WarehouseItemDialog(WarehouseController* controller, std::optional<WarehouseItemModel> edited, QWidget* from);
 
     const std::optional<QString>& selectedCategoryId() const { return m_categoryId; }
 
 private:
     void showCodeNote();
 
-    WarehouseControllerBase* m_c;
+    WarehouseController* m_c;
     std::optional<WarehouseItemModel> m_edited;
     std::optional<QString> m_categoryId;
     QComboBox* m_picker = nullptr;

@@ -1,8 +1,7 @@
 #include "widget/warehouse/warehouse_items_tab.h"
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
-#include "controller/online_controller/warehouse/online_warehouse_controller.h"
-#include "controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse_vouchers/warehouse_stock_badge.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
@@ -57,7 +56,7 @@ QWidget* itemsLabelled(const QString& label, QComboBox* box, QWidget* parent) {
 }
 }  // namespace
 
-WarehouseItemsTab::WarehouseItemsTab(WarehouseControllerBase* controller, QWidget* parent)
+WarehouseItemsTab::WarehouseItemsTab(WarehouseController* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("warehouseItemsTab"));
     _buildItemsTab();
@@ -82,12 +81,11 @@ void WarehouseItemsTab::_buildItemsTab() {
                            .arg(KitPalette::line.name()));
     auto* tools = paddedRow(bar, 14, 0);
 
-    auto* online = qobject_cast<OnlineWarehouseControllerImp*>(m_c);
-    if (online && online->branchState().canViewAllBranches()) {
+    if (m_c->store().branches() && m_c->branchState().canViewAllBranches()) {
         m_branch = itemsFilterBox(QStringLiteral("warehouseItemsBranchFilter"), bar);
         m_branch->setToolTip(txt("1578"));
-        connect(m_branch, &QComboBox::activated, this, [this, online](int index) {
-            online->filterByBranch(WarehouseFilterChoices::at(m_branch, index));
+        connect(m_branch, &QComboBox::activated, this, [this](int index) {
+            m_c->filterByBranch(WarehouseFilterChoices::at(m_branch, index));
         });
         tools->addWidget(itemsLabelled(txt("1578"), m_branch, bar), 2);
         tools->addSpacing(10);
@@ -224,9 +222,8 @@ void WarehouseItemsTab::rebuildCategoryEntries() {
 }
 
 void WarehouseItemsTab::rebuildBranchEntries() {
-    auto* online = qobject_cast<OnlineWarehouseControllerImp*>(m_c);
-    if (!m_branch || !online) return;
-    WarehouseFilterChoices::fillBranches(m_branch, online->branches(), online->selectedBranchFilter());
+    if (!m_branch || !m_c->store().branches()) return;
+    WarehouseFilterChoices::fillBranches(m_branch, m_c->branches(), m_c->selectedBranchFilter());
 }
 
 void WarehouseItemsTab::refresh() {

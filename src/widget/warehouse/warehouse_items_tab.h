@@ -6,7 +6,7 @@ class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QTableView;
-class WarehouseControllerBase;
+class WarehouseController;
 class CustomDataTable;
 
 // The store-room's items tab: search, department filter (and online, for an
@@ -16,7 +16,7 @@ class CustomDataTable;
 class WarehouseItemsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit WarehouseItemsTab(WarehouseControllerBase* controller, QWidget* parent = nullptr);
+    explicit WarehouseItemsTab(WarehouseController* controller, QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return m_search; }
     QComboBox* categoryFilter() const { return m_category; }
@@ -38,7 +38,7 @@ private:
     void rebuildCategoryEntries();
     void rebuildBranchEntries();
 
-    WarehouseControllerBase* m_c;
+    WarehouseController* m_c;
     QLineEdit* m_search = nullptr;
     QComboBox* m_category = nullptr;
     QComboBox* m_branch = nullptr;

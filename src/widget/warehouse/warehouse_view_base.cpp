@@ -1,7 +1,7 @@
 #include "widget/warehouse/warehouse_view_base.h"
 
-#include "controller/warehouse/warehouse_controller_base.h"
-#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
+#include "controller/warehouse/warehouse_controller.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/class/navigator.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
@@ -91,14 +91,14 @@ protected:
 
 }  // namespace
 
-WarehouseViewBase::WarehouseViewBase(WarehouseControllerBase* controller, Options options, QWidget* parent)
+WarehouseViewBase::WarehouseViewBase(WarehouseController* controller, Options options, QWidget* parent)
     : QWidget(parent), m_c(controller), m_options(std::move(options)) {
     setObjectName(m_options.online ? QStringLiteral("OnlineWarehouseView") : QStringLiteral("LocalWarehouseView"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("WarehouseViewBase, QWidget#%1 { background: %2; }")
                       .arg(objectName(), KitPalette::cream.name()));
     m_warehouseUser = PermissionService::userType() == QLatin1String("warehouse");
-    m_vouchers = m_options.makeVouchers(this);
+    m_vouchers = new WarehouseVouchers(*m_c, this);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     m_pages = new QStackedWidget(this);
@@ -107,12 +107,12 @@ WarehouseViewBase::WarehouseViewBase(WarehouseControllerBase* controller, Option
     root->addWidget(m_pages);
 
     connect(m_c, &Controller::changed, this, &WarehouseViewBase::refresh);
-    connect(m_c, &WarehouseControllerBase::addCategoryDialogRequested, this, &WarehouseViewBase::openCategoryDialog);
-    connect(m_c, &WarehouseControllerBase::addItemDialogRequested, this, [this] { openItemDialog(false); });
-    connect(m_c, &WarehouseControllerBase::editItemDialogRequested, this, [this] { openItemDialog(true); });
-    connect(m_vouchers, &WarehouseVouchersBase::addTransactionDialogRequested, this,
+    connect(m_c, &WarehouseController::addCategoryDialogRequested, this, &WarehouseViewBase::openCategoryDialog);
+    connect(m_c, &WarehouseController::addItemDialogRequested, this, [this] { openItemDialog(false); });
+    connect(m_c, &WarehouseController::editItemDialogRequested, this, [this] { openItemDialog(true); });
+    connect(m_vouchers, &WarehouseVouchers::addTransactionDialogRequested, this,
             &WarehouseViewBase::openVoucherDialog);
-    connect(m_vouchers, &WarehouseVouchersBase::changed, this, &WarehouseViewBase::refresh);
+    connect(m_vouchers, &WarehouseVouchers::changed, this, &WarehouseViewBase::refresh);
     refresh();
 }
 
@@ -325,7 +325,7 @@ void WarehouseViewBase::openVoucherDialog(const QString& type) {
 
 // The dialogs hang on the window and may outlive the route's controller.
 void WarehouseViewBase::openInventoryCount() {
-    const QPointer<WarehouseControllerBase> c = m_c;
+    const QPointer<WarehouseController> c = m_c;
     showInventoryReportDialog(
         m_c->items(),
         [c](const QList<WarehouseItemModel>& items, const QString& notes, std::function<void(bool)> done) {
@@ -336,7 +336,7 @@ void WarehouseViewBase::openInventoryCount() {
 }
 
 void WarehouseViewBase::openInventoryHistory() {
-    const QPointer<WarehouseControllerBase> c = m_c;
+    const QPointer<WarehouseController> c = m_c;
     showInventoryHistoryDialog(
         m_c->inventoryReports(),
         [c](qint64 id, std::function<void(QList<InventoryReportItemModel>)> done) {

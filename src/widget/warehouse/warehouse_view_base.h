@@ -9,10 +9,10 @@
 class QLabel;
 class QStackedWidget;
 class QTabBar;
-class WarehouseControllerBase;
+class WarehouseController;
 class WarehouseQuickAction;
 class WarehouseStatCard;
-class WarehouseVouchersBase;
+class WarehouseVouchers;
 class WarehouseVouchersTab;
 
 // The store-room page of either system: a full-window page with its own
@@ -28,18 +28,16 @@ public:
         QString titleKey = QStringLiteral("1578");
         // Online only: the ninth quick action.
         std::function<void()> signOut;
-        // The system's voucher side, made with the page as its parent.
-        std::function<WarehouseVouchersBase*(QObject* parent)> makeVouchers;
     };
 
-    WarehouseViewBase(WarehouseControllerBase* controller, Options options, QWidget* parent = nullptr);
+    WarehouseViewBase(WarehouseController* controller, Options options, QWidget* parent = nullptr);
 
     bool isShowingLoadingPage() const;
     int currentTab() const;
     QList<WarehouseQuickAction*> quickActions() const { return m_actions; }
     WarehouseStatCard* statCard(int index) const { return m_cards.value(index); }
     QWidget* loadingOverlay() const { return m_overlay; }
-    WarehouseVouchersBase* vouchers() const { return m_vouchers; }
+    WarehouseVouchers* vouchers() const { return m_vouchers; }
     WarehouseVouchersTab* vouchersTab() const { return m_vouchersTab; }
 
 private:
@@ -56,9 +54,9 @@ private:
     void openInventoryHistory();
     void showAddTransactionDialog(const QString& type);
 
-    WarehouseControllerBase* m_c;
+    WarehouseController* m_c;
     Options m_options;
-    WarehouseVouchersBase* m_vouchers = nullptr;
+    WarehouseVouchers* m_vouchers = nullptr;
     WarehouseVouchersTab* m_vouchersTab = nullptr;
     bool m_warehouseUser = false;
     QStackedWidget* m_pages = nullptr;

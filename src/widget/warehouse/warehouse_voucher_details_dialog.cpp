@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_voucher_details_dialog.h"
 
-#include "controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
 #include "widget/general/kit_palette.h"
@@ -77,7 +77,7 @@ WarehouseVoucherDetailsDialog::WarehouseVoucherDetailsDialog(const WarehouseTran
     auto* content = new QWidget;
     content->setFixedWidth(420);
     auto* body = paddedColumn(content, 0, 0);
-    body->addWidget(detailRow(txt("943"), WarehouseControllerBase::formatDate(voucher.date), content));
+    body->addWidget(detailRow(txt("943"), WarehouseController::formatDate(voucher.date), content));
     if (branchName) body->addWidget(detailRow(txt("1578"), *branchName, content));
     if (voucher.notes && !voucher.notes->isEmpty()) body->addWidget(detailRow(txt("513"), *voucher.notes, content));
     body->addSpacing(14);

@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_voucher_dialog.h"
 
-#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -115,7 +115,7 @@ public:
 
 }  // namespace
 
-WarehouseVoucherDialog::WarehouseVoucherDialog(WarehouseVouchersBase* vouchers, const QString& type, QWidget* from)
+WarehouseVoucherDialog::WarehouseVoucherDialog(WarehouseVouchers* vouchers, const QString& type, QWidget* from)
     : WarehouseDialogShell(voucherIsIn(type) ? QStringLiteral("arrow_circle_down") : QStringLiteral("arrow_circle_up"),
                            txt(voucherIsIn(type) ? "1576" : "1577"), txt("1579"), from),
       m_v(vouchers),
@@ -200,7 +200,7 @@ WarehouseVoucherDialog::WarehouseVoucherDialog(WarehouseVouchersBase* vouchers, 
 
     rebuildLines();
     connect(saveButton(), &QPushButton::clicked, this, [this] { m_v->addTransaction(m_type); });
-    connect(m_v, &WarehouseVouchersBase::dialogCloseRequested, this, &QDialog::accept);
+    connect(m_v, &WarehouseVouchers::dialogCloseRequested, this, &QDialog::accept);
     // The dialog hangs on the window; the page's voucher side may go first.
     connect(m_v, &QObject::destroyed, this, &QDialog::reject);
 }

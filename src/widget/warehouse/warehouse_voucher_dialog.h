@@ -6,7 +6,7 @@ class QMouseEvent;
 class QStandardItemModel;
 class QVBoxLayout;
 class QWidget;
-class WarehouseVouchersBase;
+class WarehouseVouchers;
 
 // The add-voucher dialog: number (online beside it the store-room picker),
 // the lines (item, quantity, remove; out vouchers show each chosen item's
@@ -15,7 +15,7 @@ class WarehouseVouchersBase;
 class WarehouseVoucherDialog : public WarehouseDialogShell {
     Q_OBJECT
 public:
-    WarehouseVoucherDialog(WarehouseVouchersBase* vouchers, const QString& type, QWidget* from);
+    WarehouseVoucherDialog(WarehouseVouchers* vouchers, const QString& type, QWidget* from);
 
     // Draws the lines again from the form (after a line is added, removed or given an item).
     void rebuildLines();
@@ -27,7 +27,7 @@ protected:
 private:
     QWidget* buildLine(int index);
 
-    WarehouseVouchersBase* m_v;
+    WarehouseVouchers* m_v;
     QString m_type;
     QStandardItemModel* m_itemChoices = nullptr;
     QWidget* m_lines = nullptr;

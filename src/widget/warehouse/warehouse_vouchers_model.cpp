@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_vouchers_model.h"
 
-#include "controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
 #include "widget/general/kit_palette.h"
@@ -80,7 +80,7 @@ TableRow WarehouseVouchersModel::buildRow(int row) const {
     TableCell number(v.invoiceNumber);
     number.bold = true;
     r.cells.append(number);
-    TableCell date(WarehouseControllerBase::formatDate(v.date));
+    TableCell date(WarehouseController::formatDate(v.date));
     date.foreground = KitPalette::grey;
     r.cells.append(date);
     if (m_branchColumn) {

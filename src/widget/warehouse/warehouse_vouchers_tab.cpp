@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_vouchers_tab.h"
 
-#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
@@ -52,7 +52,7 @@ QWidget* vouchersFilterBox(const QString& label, const QString& glyph, QComboBox
 
 }  // namespace
 
-WarehouseVouchersTab::WarehouseVouchersTab(WarehouseVouchersBase* vouchers, QWidget* parent)
+WarehouseVouchersTab::WarehouseVouchersTab(WarehouseVouchers* vouchers, QWidget* parent)
     : QWidget(parent), m_v(vouchers) {
     setObjectName(QStringLiteral("warehouseVouchersTab"));
     auto* col = paddedColumn(this, 0, 0);
@@ -63,8 +63,8 @@ WarehouseVouchersTab::WarehouseVouchersTab(WarehouseVouchersBase* vouchers, QWid
     col->addWidget(m_body, 1);
 
     connect(&m_v->screen(), &Controller::changed, this, &WarehouseVouchersTab::refresh);
-    connect(m_v, &WarehouseVouchersBase::changed, this, &WarehouseVouchersTab::refresh);
-    connect(m_v, &WarehouseVouchersBase::printingChanged, m_model, &WarehouseVouchersModel::setPrinting);
+    connect(m_v, &WarehouseVouchers::changed, this, &WarehouseVouchersTab::refresh);
+    connect(m_v, &WarehouseVouchers::printingChanged, m_model, &WarehouseVouchersModel::setPrinting);
     refresh();
 }
 

@@ -7,7 +7,7 @@ class QComboBox;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
-class WarehouseVouchersBase;
+class WarehouseVouchers;
 class WarehouseVouchersModel;
 
 // The store-room page's vouchers tab: the type filter (online, for an
@@ -17,7 +17,7 @@ class WarehouseVouchersModel;
 class WarehouseVouchersTab : public QWidget {
     Q_OBJECT
 public:
-    explicit WarehouseVouchersTab(WarehouseVouchersBase* vouchers, QWidget* parent = nullptr);
+    explicit WarehouseVouchersTab(WarehouseVouchers* vouchers, QWidget* parent = nullptr);
 
     CustomDataTable* table() const { return m_table; }
     WarehouseVouchersModel* model() const { return m_model; }
@@ -33,7 +33,7 @@ private:
     QWidget* buildEmptyState();
     void fillBranchFilter();
 
-    WarehouseVouchersBase* m_v;
+    WarehouseVouchers* m_v;
     QWidget* m_branchBox = nullptr;
     QComboBox* m_branchFilter = nullptr;
     QComboBox* m_typeFilter = nullptr;

@@ -1,7 +1,7 @@
 #include "controller/online_controller/items_excel/online_items_excel_controller.h"
 
 #include "controller/online_controller/items_excel/online_items_import_sink.h"
-#include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
+#include "data/data_source/remote/categories_data/online_categories_store.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
 #include "core/class/crud_outcome.h"
@@ -87,7 +87,7 @@ void OnlineItemsExcelControllerImp::fetchCategoriesForBranch(const QString& bran
 
 void OnlineItemsExcelControllerImp::exportItemsToExcel() {
     if (isExporting()) return;
-    const QString branchId = OnlineCategoriesViewControllerImp::currentBranchId();
+    const QString branchId = OnlineCategoriesStore::currentBranchId();
     if (branchId == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
         CustomDefaultDialogs::error(txt("105"), txt("1351"), QStringLiteral("1351"));
         return;
@@ -123,7 +123,7 @@ void OnlineItemsExcelControllerImp::exportWith(const QList<CategoriesModel>& cat
     QString userType = prefs().getString(QStringLiteral("userType"));
     if (userType.isEmpty()) userType = QStringLiteral("user");
     const QVariantMap fields{{QStringLiteral("user_type"), userType},
-                             {QStringLiteral("branch_id"), OnlineCategoriesViewControllerImp::currentBranchId()}};
+                             {QStringLiteral("branch_id"), OnlineCategoriesStore::currentBranchId()}};
     m_itemsData.getData(fields, this, [self, save](const CrudResult& r) {
         if (!self) return;
         const QString failure = onlineReplyFailure(r);

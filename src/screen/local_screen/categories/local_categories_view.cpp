@@ -4,7 +4,7 @@
 #include "widget/general/custom_local_main_layout.h"
 
 LocalCategoriesView::LocalCategoriesView(QWidget* parent)
-    : CategoriesListPage(Services::find<LocalViewCategoriesControllerImp>(), parent) {
+    : CategoriesListPage(Services::find<CategoriesViewController>(), parent) {
     setObjectName(QStringLiteral("LocalCategoriesView"));
     place(new CustomLocalMainLayout(statusView(), {.showBackButton = true, .title = QStringLiteral("44")}));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controller/local_controller/categories/local_view_categories_controller.h"
+#include "controller/categories/categories_view_controller.h"
 #include "widget/categories/categories_list_page.h"
 
 // The local category list ("/localCategoriesView"): search, add, and one
 // row per category with its edit and delete buttons.
-class LocalCategoriesView : public CategoriesListPage<LocalViewCategoriesControllerImp> {
+class LocalCategoriesView : public CategoriesListPage<CategoriesViewController> {
     Q_OBJECT
 public:
     explicit LocalCategoriesView(QWidget* parent = nullptr);

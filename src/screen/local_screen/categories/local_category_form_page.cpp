@@ -1,16 +1,15 @@
 #include "screen/local_screen/categories/local_category_form_page.h"
 
 #include "controller/categories/category_name_rules.h"
-#include "controller/local_controller/categories/local_add_categories_controller.h"
-#include "controller/local_controller/categories/local_edit_categories_controller.h"
+#include "controller/categories/category_form_controller.h"
 #include "widget/general/custom_local_form_screen.h"
 #include "widget/general/local_custom_form_field_builder.h"
 
 #include <QPointer>
 
-FormScreen* buildLocalCategoryForm(QWidget* page, LocalCategoryFormController* c, bool edit) {
+FormScreen* buildLocalCategoryForm(QWidget* page, CategoryFormController* c, bool edit) {
     using B = LocalCustomFormFieldBuilder;
-    QPointer<LocalCategoryFormController> guard(c);
+    QPointer<CategoryFormController> guard(c);
     QList<LocalFormRowModel> rows;
     if (c) {
         rows = {LocalFormRowModel{{B::textField(&c->nameAr, QStringLiteral("39"), AppIcon::Category, QStringLiteral("40"),
@@ -24,8 +23,8 @@ FormScreen* buildLocalCategoryForm(QWidget* page, LocalCategoryFormController* c
     const auto submit = [guard, edit] {
         if (!guard) return;
         if (edit) {
-            if (auto* e = qobject_cast<LocalEditCategoriesControllerImp*>(guard.data())) e->editCategories();
-        } else if (auto* a = qobject_cast<LocalAddCategoriesControllerImp*>(guard.data())) {
+            if (auto* e = qobject_cast<CategoriesEditController*>(guard.data())) e->editCategories();
+        } else if (auto* a = qobject_cast<CategoriesAddController*>(guard.data())) {
             a->addCategories();
         }
     };

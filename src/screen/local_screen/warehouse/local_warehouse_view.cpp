@@ -1,22 +1,7 @@
 #include "screen/local_screen/warehouse/local_warehouse_view.h"
 
-#include "controller/local_controller/warehouse/local_warehouse_controller.h"
-#include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "core/services/service_registry.h"
 
-namespace {
-
-LocalWarehouseControllerImp* localWarehouseController() {
-    return Services::find<LocalWarehouseControllerImp>();
-}
-
-WarehouseViewBase::Options localWarehouseOptions(LocalWarehouseControllerImp* c) {
-    WarehouseViewBase::Options o;
-    o.makeVouchers = [c](QObject* parent) -> WarehouseVouchersBase* { return new LocalWarehouseVouchers(*c, parent); };
-    return o;
-}
-
-}  // namespace
-
 LocalWarehouseView::LocalWarehouseView(QWidget* parent)
-    : WarehouseViewBase(localWarehouseController(), localWarehouseOptions(localWarehouseController()), parent) {}
+    : WarehouseViewBase(Services::find<WarehouseController>(), {}, parent) {}

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
+#include "controller/categories/categories_view_controller.h"
 #include "widget/categories/categories_list_page.h"
 
 // The online category list ("/onlineCategoriesView"): the categories of the
 // installation's branch, with search, add, edit and delete.
-class OnlineCategoriesView : public CategoriesListPage<OnlineCategoriesViewControllerImp> {
+class OnlineCategoriesView : public CategoriesListPage<CategoriesViewController> {
     Q_OBJECT
 public:
     explicit OnlineCategoriesView(QWidget* parent = nullptr);

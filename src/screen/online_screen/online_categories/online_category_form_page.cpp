@@ -1,16 +1,15 @@
 #include "screen/online_screen/online_categories/online_category_form_page.h"
 
 #include "controller/categories/category_name_rules.h"
-#include "controller/online_controller/online_categories_controller/online_categories_add_controller.h"
-#include "controller/online_controller/online_categories_controller/online_categories_edit_controller.h"
+#include "controller/categories/category_form_controller.h"
 #include "widget/general/custom_form_field_builder.h"
 #include "widget/general/custom_online_form_screen.h"
 
 #include <QPointer>
 
-FormScreen* buildOnlineCategoryForm(QWidget* page, OnlineCategoryFormController* c, bool edit) {
+FormScreen* buildOnlineCategoryForm(QWidget* page, CategoryFormController* c, bool edit) {
     using B = CustomFormFieldBuilder;
-    QPointer<OnlineCategoryFormController> guard(c);
+    QPointer<CategoryFormController> guard(c);
     QList<FormRowModel> rows;
     if (c) {
         // The same rules as the local forms: the server keeps the same names.
@@ -23,8 +22,8 @@ FormScreen* buildOnlineCategoryForm(QWidget* page, OnlineCategoryFormController*
     const auto submit = [guard, edit] {
         if (!guard) return;
         if (edit) {
-            if (auto* e = qobject_cast<OnlineCategoriesEditControllerImp*>(guard.data())) e->editCategories();
-        } else if (auto* a = qobject_cast<OnlineCategoriesAddControllerImp*>(guard.data())) {
+            if (auto* e = qobject_cast<CategoriesEditController*>(guard.data())) e->editCategories();
+        } else if (auto* a = qobject_cast<CategoriesAddController*>(guard.data())) {
             a->addCategories();
         }
     };

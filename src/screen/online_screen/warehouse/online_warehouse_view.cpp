@@ -1,23 +1,21 @@
 #include "screen/online_screen/warehouse/online_warehouse_view.h"
 
-#include "controller/online_controller/warehouse/online_warehouse_controller.h"
-#include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
+#include "controller/warehouse/warehouse_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 
 namespace {
 
-OnlineWarehouseControllerImp* onlineWarehouseController() {
-    return Services::find<OnlineWarehouseControllerImp>();
+WarehouseController* onlineWarehouseController() {
+    return Services::find<WarehouseController>();
 }
 
-WarehouseViewBase::Options onlineWarehouseOptions(OnlineWarehouseControllerImp* c) {
+WarehouseViewBase::Options onlineWarehouseOptions(WarehouseController* c) {
     WarehouseViewBase::Options o;
     o.online = true;
     const bool admin = prefs().getString(QStringLiteral("userType")) == QLatin1String("admin");
     o.titleKey = admin ? QStringLiteral("1592") : QStringLiteral("1578");
     o.signOut = [c] { c->showLogoutDialog(); };
-    o.makeVouchers = [c](QObject* parent) -> WarehouseVouchersBase* { return new OnlineWarehouseVouchers(*c, parent); };
     return o;
 }
 

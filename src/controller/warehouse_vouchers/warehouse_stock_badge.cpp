@@ -1,4 +1,4 @@
-#include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
+#include "controller/warehouse_vouchers/warehouse_stock_badge.h"
 
 #include <cmath>
 #include "core/constant/kit_palette.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
@@ -8,29 +9,42 @@
 #include "data/model/warehouse_category_model.h"
 #include "data/model/warehouse_item_model.h"
 #include "data/model/warehouse_transaction_model.h"
+#include "data/store/warehouse_store.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-// What the store-room screen of either system holds: the loaded lists, their
-// filters and search, the dashboard figures, and the department and item
-// flows up to the data source, which each system supplies. The dialogs are
-// the page's: the controller asks for them with a signal and the page calls
-// the matching save, whose false answer keeps the dialog open.
-class WarehouseControllerBase : public Controller {
+// The store-room screen of either system: the loaded lists, their filters
+// and search, the dashboard figures, and the department, item and count
+// flows over its store (the SQLite file or the company server). The dialogs
+// are the page's: the controller asks for them with a signal and the page
+// calls the matching save, whose false answer keeps the dialog open. Where
+// the store has branches the screen settles them first, warns a device that
+// has none, and filters its lists by branch.
+class WarehouseController : public Controller {
     Q_OBJECT
 public:
-    explicit WarehouseControllerBase(QObject* parent = nullptr);
+    explicit WarehouseController(std::unique_ptr<WarehouseStore> store, QObject* parent = nullptr);
 
-    // Loads departments, items, vouchers and counts in that order, then the figures.
-    virtual void loadAllData() = 0;
-    // What the Update action runs (online: everything but the branch list).
-    virtual void refresh() { loadAllData(); }
-    virtual bool isOnline() const = 0;
+    // Settles the branches (a device without one is warned and led away), then loads.
+    void onInit() override;
+    // Opened again while an earlier visit lies in the stack: the guard again.
+    void onRevisit() override;
+
+    WarehouseStore& store() const { return *m_store; }
+
+    // The branch list, then departments, items, vouchers and counts in that
+    // order, then the figures; done runs at the end.
+    void loadAllData(std::function<void()> done = {});
+    // Everything but the branch list: what the Update action and a saved
+    // write run.
+    void refreshData(std::function<void()> done = {});
+    void refresh() { refreshData(); }
 
     const QList<WarehouseItemModel>& items() const { return m_items; }
     const QList<WarehouseItemModel>& preSearchItems() const { return m_preSearchItems; }
@@ -55,7 +69,7 @@ public:
     // A department's name as shown in the interface language; empty or absent: all.
     void filterByCategory(const std::optional<QString>& name);
     void filterByTransactionType(const std::optional<QString>& type);
-    virtual void resetFilters();
+    void resetFilters();
     // day/month/year without leading zeros (5/3/2024).
     static QString formatDate(const QDateTime& value);
 
@@ -66,12 +80,12 @@ public:
     // The dialog's Save: false (an error shown) keeps the dialog open.
     bool saveCategoryDialog(const QString& color);
     // The save itself; the dialog is already closed.
-    virtual void addCategory(const QString& color) = 0;
+    void addCategory(const QString& color);
 
     // Coded items.
     void showAddItemDialog();
     bool saveAddItemDialog(const std::optional<QString>& categoryId);
-    virtual void addItem(const QString& categoryId) = 0;
+    void addItem(const QString& categoryId);
     void showEditItemDialog(const WarehouseItemModel& item);
     const WarehouseItemModel& editedItem() const { return m_editedItem; }
     bool saveEditItemDialog(const WarehouseItemModel& item, const std::optional<QString>& categoryId);
@@ -83,12 +97,23 @@ public:
     std::optional<WarehouseCategoryModel> categoryById(const QString& id) const;
 
     // Inventory counts. done gets the outcome; the caller shows the messages.
-    virtual void saveInventoryReport(const QList<WarehouseItemModel>& items, const QString& notes,
-                                     std::function<void(bool)> done) = 0;
-    virtual void loadReportItems(qint64 reportId, std::function<void(QList<InventoryReportItemModel>)> done) = 0;
-    virtual void deleteInventoryReport(qint64 reportId) = 0;
+    // A count the file refused with its words throws them (SqlRunner::Error)
+    // to the count's dialog, which shows them.
+    void saveInventoryReport(const QList<WarehouseItemModel>& items, const QString& notes,
+                             std::function<void(bool)> done);
+    void loadReportItems(qint64 reportId, std::function<void(QList<InventoryReportItemModel>)> done);
+    void deleteInventoryReport(qint64 reportId);
     // One count line per item, as both data sources take them.
     static QVariantList inventoryLines(const QList<WarehouseItemModel>& items);
+
+    // The branches (a store with branches only).
+    void filterByBranch(const std::optional<QString>& branchId);
+    const std::optional<QString>& selectedBranchFilter() const { return m_selectedBranchFilter; }
+    const QList<BranchesModel>& branches() const { return m_branchList; }
+    BranchesMixin& branchState() { return m_branches; }
+    // No default branch on the device: a warning that leads away.
+    void checkBranchAvailability();
+    void showLogoutDialog();
 
     TextEditingController searchController;
     TextEditingController itemNameArController;
@@ -107,21 +132,29 @@ Q_SIGNALS:
     // An accepted save closes the open dialog before the data layer answers.
     void dialogCloseRequested();
 
-protected:
-    virtual void performUpdateItem(const QVariantMap& fields) = 0;
-    virtual void performDeleteItem(const QString& id) = 0;
-    // Online: a device without a branch refuses adds before anything is sent.
-    virtual bool readyToAdd() { return true; }
-    // Online: the branch filter of items and vouchers; empty: all.
-    virtual std::optional<QString> branchFilter() const { return std::nullopt; }
+private:
+    void getBranches(std::function<void()> next);
+    void getCategories(std::function<void()> next);
+    void getData(std::function<void()> next);
+    void getTransactions(std::function<void()> next);
+    void getInventoryReports(std::function<void()> next);
+    // A device the store refuses adds from says why before anything is sent.
+    bool readyToAdd();
+    // A write's outcome shown; a saved one reloads everything but the branches.
+    void afterWrite(const StoreAnswer<>& answer, const QString& successMessage, const QString& fallbackKey);
 
     void setStatus(StatusRequest status);
     void rebuildItemFilters();
     void rebuildVoucherFilters();
     void calculateStatistics();
     // The department fields the dialog gathered (prefix upper-cased once more).
-    QVariantMap categoryFields(const QString& color) const;
+    WarehouseDepartmentInput categoryFields(const QString& color) const;
     void showWriteResult(bool ok, const QString& successMessage, const QString& message, const QString& fallbackKey);
+
+    std::unique_ptr<WarehouseStore> m_store;
+    BranchesMixin m_branches{this};
+    QList<BranchesModel> m_branchList;
+    std::optional<QString> m_selectedBranchFilter;
 
     QList<WarehouseItemModel> m_items;
     QList<WarehouseItemModel> m_preSearchItems;

@@ -1,4 +1,4 @@
-#include "controller/local_controller/warehouse_vouchers/inventory_history_state.h"
+#include "controller/warehouse_vouchers/inventory_history_state.h"
 
 #include <QDebug>
 #include <QPointer>
