@@ -252,8 +252,10 @@ TEST_F(AgingPages, ThePaperAddsUpAndReadsInThePagesLanguage) {
         EXPECT_EQ(summary->cellText(0, 5), "157.38");
         EXPECT_EQ(summary->cellText(0, 6), "59.45");
         const qsizetype before = recorder->shares.size();
-        QPushButton* print = find<QPushButton>(QStringLiteral("reportPrintButton"));
-        ASSERT_TRUE(print);
+        // The print button comes with the report's toolbar, which may be laid
+        // out after the summary's first rows.
+        QPushButton* print = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (print = find<QPushButton>(QStringLiteral("reportPrintButton"))) != nullptr; }));
         WindowInput::click(print);
         ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == before + 1 && !ctl->isPrinting(); }, 8000));
         const QString paper = PdfText::text(recorder->shares.last().pdf);
