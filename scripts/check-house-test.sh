@@ -216,6 +216,10 @@ plant_built navo_data "include-climbs: reads src/$above" "#include \"../contr\\"
 plant_built navo_data "include-climbs: reads src/$above" "#inc\\" "lude \"../$above\""
 plant_built navo_data "include-climbs: reads src/$above" "#/**/include \"../$above\""
 plant_built navo_data "src-includes-tests: reads tests/$test_header" "#include \"../../tests/$test_header\""
+# Through the floor's own root and back out of it: the build's log folds the
+# "../" by its text, past the root's link.
+plant_built navo_data "include-climbs: reads src/$above" "#include \"$(dirname "$own")/../../$above\""
+plant_built navo_data "src-includes-tests: reads tests/$test_header" "#include \"$(dirname "$own")/../../../tests/$test_header\""
 
 # The wall clock outside AppClock, in every spelling: the object takes its symbol.
 plant_built navo_controller "clock-outside-app-clock: takes QDate::currentDate\(\)" \

@@ -20,12 +20,12 @@
 #     object of src/ read, resolved with realpath, is of the object's floor
 #     or one under it. src-includes-tests: and never a file of tests/.
 #     A unity object is named by its batch, and the batch's source at fault
-#     by reading each of its sources alone. It cannot see: code the build
-#     folder has not built (a target not built yet, an #if branch of another
-#     platform or option), and a header that includes a floor above its own
-#     while only objects of that floor or higher read it (they may read it:
-#     the object's floor is what is compared); folder-cycle below still reads
-#     such an include when it is written out.
+#     by reading each of its sources alone. header-alone-on-its-floor: a
+#     header that no object of its own floor reads (only floors above read
+#     it, or nothing) is compiled alone in its floor's flags, and what it
+#     reads is held the same way. It cannot see: code the build folder has
+#     not built (a target not built yet, an #if branch of another platform or
+#     option, or one that only a higher floor's flags open in a header).
 #   clock-outside-app-clock: no object of src/ but AppClock's own (an object
 #     of its own) takes a wall clock symbol (nm -u, demangled): QDateTime's
 #     currentDateTime, currentDateTimeUtc, currentMSecsSinceEpoch and

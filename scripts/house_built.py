@@ -105,10 +105,24 @@ RESOLVED = {}
 
 
 def resolve(build, dep):
-    key = dep
-    if key not in RESOLVED:
-        RESOLVED[key] = os.path.realpath(os.path.join(build, dep))
-    return RESOLVED[key]
+    """The file a recorded path names. Ninja keeps each path with its "../"
+    folded by the text: one that folded away a link of a floor's root
+    (navo_floors/<floor>/<folder> -> src/<folder>) names no file, though the
+    compiler opened it through the link, which climbs to src/ (one "../"
+    above the link) or to the source tree (two). A path that still names no
+    file is returned as it is (an object older than a header's removal)."""
+    if dep not in RESOLVED:
+        path = os.path.normpath(os.path.join(build, dep))
+        real = os.path.realpath(path)
+        roots = os.path.join(build, "navo_floors") + "/"
+        if not os.path.exists(path) and path.startswith(roots):
+            rest = path[len(roots):].split("/")
+            for candidate in (os.path.join(SRC, *rest[1:]), os.path.join(SOURCE, *rest)):
+                if len(rest) > 1 and os.path.exists(candidate):
+                    real = os.path.realpath(candidate)
+                    break
+        RESOLVED[dep] = real
+    return RESOLVED[dep]
 
 
 def climbs(build, target, deps, table):
