@@ -22,9 +22,13 @@
 // The shop's wall time of the stored time in `column` as one text form,
 // "yyyy-MM-ddTHH:mm:ss.SSS" (a text with a zone moved to the shop's zone):
 // two times compare as the instants they are, whichever way each was stored.
-#define NAVO_DOCUMENT_WALL_SQL(column)                                                                        \
-    "(CASE WHEN " NAVO_DOCUMENT_ZONED_SQL(column) " THEN strftime('%Y-%m-%dT%H:%M:%f', " column              \
-    ", 'localtime') ELSE strftime('%Y-%m-%dT%H:%M:%f', " column ") END)"
+// The writers' own form is that text already and is taken as it stands,
+// told by one pattern (a shift reads each of its documents' times).
+#define NAVO_DOCUMENT_WALL_SQL(column)                                                                         \
+    "(CASE WHEN " column " GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]" \
+    ".[0-9][0-9][0-9]' THEN " column " WHEN " NAVO_DOCUMENT_ZONED_SQL(column)                                 \
+    " THEN strftime('%Y-%m-%dT%H:%M:%f', " column ", 'localtime') ELSE strftime('%Y-%m-%dT%H:%M:%f', " column \
+    ") END)"
 
 namespace DocumentDaySql {
 

@@ -59,6 +59,24 @@ QVariant scalarOf(const QSqlDatabase& db, const QString& sql, const QVariantList
 // falls where its instant does.
 QString closureWall(const char* column) { return DocumentTime::wallSql(QLatin1String(column)); }
 
+// The earliest open document of the user among `table`'s (its wall time),
+// bound to the user twice: the earliest instant is stored within two days
+// of the lowest text, which the open documents' index gives at once, so
+// only those days' rows are read for their time.
+QString closureEarliestOpen(const char* table, const QString& open) {
+    return QStringLiteral("SELECT MIN(%3) AS t FROM %1 WHERE user_id = ? AND %2 AND created_at < "
+                          "(SELECT date(MIN(created_at), '+3 days') FROM %1 WHERE user_id = ? AND %2)")
+        .arg(QLatin1String(table), open, closureWall("created_at"));
+}
+
+// The end of the user's last closure (its wall time), bound to the user
+// twice: the latest instant is stored within two days of the highest text.
+QString closureLastEnd() {
+    return QStringLiteral("SELECT MAX(%1) FROM cashier_closures WHERE user_id = ? AND shift_end_date >= "
+                          "(SELECT date(MAX(shift_end_date), '-2 days') FROM cashier_closures WHERE user_id = ?)")
+        .arg(closureWall("shift_end_date"));
+}
+
 // The window's bounds on `column` (created_at), bound to windowValues.
 QString closureWindowSql() { return DocumentTime::inWindowSql(QStringLiteral("created_at")); }
 
@@ -121,12 +139,11 @@ ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const 
     const QString open = openCondition();
     const QVariant earliest = scalarOf(
         db,
-        QStringLiteral("SELECT MIN(t) FROM (SELECT MIN(%2) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
-                       "UNION ALL SELECT MIN(%2) FROM returns_sales_invoices WHERE user_id = ? AND %1)")
-            .arg(open, closureWall("created_at")),
-        {user, user});
+        QStringLiteral("SELECT MIN(t) FROM (%1 UNION ALL %2)")
+            .arg(closureEarliestOpen("sales_invoices", open), closureEarliestOpen("returns_sales_invoices", open)),
+        {user, user, user, user});
     const QVariant lastEnd = scalarOf(
-        db, QStringLiteral("SELECT MAX(%1) FROM cashier_closures WHERE user_id = ?").arg(closureWall("shift_end_date")), {user});
+        db, closureLastEnd(), {user, user});
     return _windowOf(earliest, lastEnd, now);
 }
 
@@ -225,11 +242,11 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
                 "SELECT (SELECT id FROM myadmin WHERE id = ?), "
                 "(SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
                 "ORDER BY created_at DESC, id DESC LIMIT 1), "
-                "(SELECT MIN(t) FROM (SELECT MIN(%2) AS t FROM sales_invoices WHERE user_id = ? AND %1 "
-                "UNION ALL SELECT MIN(%2) FROM returns_sales_invoices WHERE user_id = ? AND %1)), "
-                "(SELECT MAX(%3) FROM cashier_closures WHERE user_id = ?)")
-                .arg(open, closureWall("created_at"), closureWall("shift_end_date")),
-            {user, user, user, user, user});
+                "(SELECT MIN(t) FROM (%1 UNION ALL %2)), "
+                "(%3)")
+                .arg(closureEarliestOpen("sales_invoices", open), closureEarliestOpen("returns_sales_invoices", open),
+                     closureLastEnd()),
+            {user, user, user, user, user, user, user, user});
         QVariantList bounds;
         if (head.next())
             for (int i = 0; i < 4; ++i) bounds.append(head.value(i));
