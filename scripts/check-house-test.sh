@@ -41,7 +41,7 @@ plant() {
 plant company-record src/data/data_source/local/planted/planted.cpp \
     'const char* kSql = "SELECT name_ar, name_en FROM "' '    "company_info";'
 plant include-climbs src/data/data_source/local/planted.cpp \
-    '#include "../../../controller/local_controller/budgets/local_budgets_view_controller.h"'
+    '#include "../../../controller/budgets/budgets_view_controller.h"'
 plant services-put-outside-bindings src/widget/planted/planted.cpp \
     'using Registry = Services;' 'void keep(Thing* t) { Registry::put<Thing>(t); }'
 plant services-put-outside-bindings src/widget/planted/planted.cpp \
@@ -122,15 +122,15 @@ plant reply-status-outside-reader src/controller/planted/planted.cpp \
 plant sql-outside-data src/documents/planted/planted.cpp \
     'const QString sql = QStringLiteral("SELECT total FROM sales_invoices WHERE id = ?");'
 plant include-climbs src/zatca_settings/services/planted.cpp \
-    '#include "controller/local_controller/budgets/local_budgets_view_controller.h"'
+    '#include "controller/budgets/budgets_view_controller.h"'
 plant online-includes-local src/screen/online_screen/planted/planted.cpp \
     '#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"'
 # Includes as the compiler reads them: in angle brackets (under src/), and
 # from the root (the unity batches' -iquote).
 plant include-climbs src/data/data_source/local/planted.cpp \
-    '#include <controller/local_controller/budgets/local_budgets_view_controller.h>'
+    '#include <controller/budgets/budgets_view_controller.h>'
 plant include-climbs src/data/planted/planted.cpp \
-    '#include "src/controller/local_controller/budgets/local_budgets_view_controller.h"'
+    '#include "src/controller/budgets/budgets_view_controller.h"'
 plant include-climbs src/documents/planted/planted.cpp \
     '#  include <screen/local_screen/backup/backup_screen_local.h>'
 # Qt's clock read outside AppClock, in each spelling.

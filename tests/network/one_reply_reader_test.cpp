@@ -1,4 +1,5 @@
-#include "controller/online_controller/budgets/online_budget_analysis_controller.h"
+#include "data/data_source/remote/budgets/online_budgets_store.h"
+#include "controller/budgets/budget_analysis_controller.h"
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 #include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
@@ -73,7 +74,7 @@ const QList<Row>& rows() {
          StatusRequest::empty},
         {"budgets and cost centers: a refusal is the empty state", false, OnlineListReply::kReplyReading,
          R"({"status":"failure"})", StatusRequest::empty},
-        {"budget analysis: a refusal is the empty state", false, OnlineBudgetAnalysisControllerImp::kReplyReading,
+        {"budget analysis: a refusal is the empty state", false, OnlineBudgetsStore::kAnalysisReading,
          R"({"status":"error","message":"no budget"})", StatusRequest::empty},
         {"fixed assets: a refusal is the empty state", false, OnlineFixedAssetsViewControllerImp::kReplyReading,
          R"({"status":"failure"})", StatusRequest::empty},

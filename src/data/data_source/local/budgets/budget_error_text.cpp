@@ -1,4 +1,4 @@
-#include "controller/budgets/budget_error_text.h"
+#include "data/data_source/local/budgets/budget_error_text.h"
 
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
