@@ -1,39 +1,35 @@
 #pragma once
 
-#include "controller/depreciation/depreciation_calculate_controller.h"
 #include "core/class/crud.h"
-#include "controller/branches/branches_mixin.h"
 #include "core/class/crud_outcome.h"
 #include "data/model/fixed_asset_model.h"
+#include "data/store/depreciation_store.h"
 
+#include <QByteArrayView>
 #include <QHash>
-#include <QJsonObject>
+#include <QPointer>
 #include <QStringList>
 
-// "/online-depreciation-calculate": the server calculates and posts; after
-// a post it accepted, the summary of each record's entry goes to the
-// automatic-entry endpoint, one after another, with the asset's own
-// accounts read from the branch's asset list. A record whose asset is not
-// in that list, or whose summary failed, is named in a warning after the
-// success message.
-class OnlineDepreciationCalculateControllerImp : public DepreciationCalculateController {
-    Q_OBJECT
+// The company server calculates and posts; after a post it accepted, the
+// summary of each record's entry goes to the automatic-entry endpoint, one
+// after another, with the asset's own accounts read from the branch's asset
+// list. A record whose asset is not in that list, or whose summary failed,
+// is named in the answer.
+class OnlineDepreciationStore : public DepreciationStore {
 public:
     // A calculation the server refuses is "nothing to depreciate", never a
     // failure: anything but "success" is the empty state with its warning.
     static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
 
-    explicit OnlineDepreciationCalculateControllerImp(QObject* parent = nullptr);
+    bool online() const override { return true; }
+    bool branches() const override { return true; }
+    bool listsAssets() const override { return false; }
+    bool countsPosting() const override { return false; }
 
-    BranchesMixin& branches() { return m_branches; }
-    // The selected branch id, empty when none.
-    QString branchId() const;
-
-    void onInit() override;
-    void onBranchChanged(const std::optional<QString>& branchId) { m_branches.onBranchChanged(branchId); }
-    void calculateDepreciation() override;
-    void postDepreciationEntries() override;
-    bool isOnline() const override { return true; }
+    void assets(StoreReply<> reply) override { reply(StoreAnswer<>::done()); }
+    void calculate(const QString& month, const QString& branch, StoreReply<DepreciationRun> reply) override;
+    void post(const DepreciationRun& run, const QString& month, const QString& branch, std::function<void(int done)> progress,
+              StoreReply<DepreciationRun> reply) override;
 
     // The requests, in the order the server reads them.
     static Crud::FormFields calculateFields(const QString& branchId, const QString& month);
@@ -57,21 +53,17 @@ public:
     // The signed-in user ("id"), "1" when none.
     static QString signedInUser();
 
-protected:
-    void printRows(const QList<DepreciationEntryModel>& rows, const QString& period, double total, PrintDone done) override;
-
 private:
-    void sendSummaries(QList<DepreciationEntryModel> records, QString branchId, QString month);
+    void sendSummaries(QObject* receiver, QList<DepreciationEntryModel> records, QString branchId, QString month,
+                       StoreReply<DepreciationRun> reply);
     void sendSummary(int index);
-    void summariesDone();
 
-    BranchesMixin m_branches{this};
     // The summaries' run.
     QList<DepreciationEntryModel> m_summaryRecords;
     QHash<qint64, FixedAssetModel> m_branchAssets;
     QString m_summaryBranch;
     QString m_summaryMonth;
     QStringList m_summaryProblems;
+    QPointer<QObject> m_receiver;
+    StoreReply<DepreciationRun> m_reply;
 };
-
-using OnlineDepreciationCalculateController = OnlineDepreciationCalculateControllerImp;
