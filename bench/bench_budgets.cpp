@@ -9,7 +9,8 @@
 //   ratio budgets_save: saving the 2,400-line budget against a bare
 //     transaction writing the same rows.
 
-#include "controller/local_controller/budgets/local_budget_analysis_controller.h"
+#include "data/data_source/local/budgets/local_budgets_store.h"
+#include "controller/budgets/budget_analysis_controller.h"
 #include "core/class/navigator.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/schema_additions.h"
@@ -225,7 +226,7 @@ void BM_BudgetLoadPeriod_Bare(benchmark::State& state) {
 
 void BM_BudgetLoadPeriod_Ours(benchmark::State& state) {
     auto* nav = static_cast<BenchNavigator*>(Services::find<Navigator>());
-    LocalBudgetAnalysisControllerImp c;
+    BudgetAnalysisControllerImp c{std::make_unique<LocalBudgetsStore>()};
     c.onInit();
     Q_UNUSED(nav);
     for (auto _ : state) {

@@ -8,7 +8,8 @@
 //   ratio cost_centers_delete_checks: the delete's checks on a center that
 //     journal lines name against bare EXISTS queries.
 
-#include "controller/local_controller/cost_centers/local_cost_centers_view_controller.h"
+#include "controller/cost_centers/cost_centers_view_controller.h"
+#include "data/data_source/local/cost_centers/local_cost_centers_store.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/cost_centers/cost_center_refusal.h"
 #include "data/data_source/local/cost_centers/local_cost_centers_data.h"
@@ -99,14 +100,14 @@ void BM_CostCentersTree_Bare(benchmark::State& state) {
 
 void BM_CostCentersTree_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        LocalCostCentersViewControllerImp c;
+        CostCentersViewControllerImp c(std::make_unique<LocalCostCentersStore>());
         c.getData();
         benchmark::DoNotOptimize(c.rootCostCenters().size());
     }
 }
 
 void BM_CostCentersSearch_Bare(benchmark::State& state) {
-    LocalCostCentersViewControllerImp c;
+    CostCentersViewControllerImp c(std::make_unique<LocalCostCentersStore>());
     c.getData();
     const QList<CostCenterModel>& list = c.costCenters();
     for (auto _ : state) {
@@ -120,7 +121,7 @@ void BM_CostCentersSearch_Bare(benchmark::State& state) {
 }
 
 void BM_CostCentersSearch_Ours(benchmark::State& state) {
-    LocalCostCentersViewControllerImp c;
+    CostCentersViewControllerImp c(std::make_unique<LocalCostCentersStore>());
     c.getData();
     for (auto _ : state) {
         c.search(kSearch);

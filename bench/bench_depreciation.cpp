@@ -16,8 +16,9 @@
 //   bench_depreciation [--db FILE] [benchmark flags]
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/local_depreciation_calculate_controller/local_depreciation_calculate_controller.h"
-#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+#include "controller/depreciation/depreciation_calculate_controller.h"
+#include "data/data_source/local/local_fixed_assets_data/local_depreciation_store.h"
+#include "data/data_source/remote/fixed_assets/online_depreciation_store.h"
 #include "core/class/dialog_presenter.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -294,7 +295,7 @@ const QByteArray& calculateReply() {
 void BM_OnlineRead_Ours(benchmark::State& state) {
     const QByteArray& bytes = calculateReply();
     for (auto _ : state) {
-        const auto reply = OnlineDepreciationCalculateControllerImp::readCalculateReply(bytes);
+        const auto reply = OnlineDepreciationStore::readCalculateReply(bytes);
         if (reply.entries.size() != kAssets) {
             state.SkipWithError("not every record was read");
             break;
@@ -341,7 +342,7 @@ public:
 // by a 5 ms timer: the longest pause between two of its ticks.
 double longestPauseWhilePosting() {
     Services::put<DialogPresenter>(new YesPresenter, true);
-    LocalDepreciationCalculateControllerImp c;
+    DepreciationCalculateControllerImp c{std::make_unique<LocalDepreciationStore>()};
     c.onInit();
     c.periodDate.setText(nextMonth());
     {
@@ -421,7 +422,7 @@ int main(int argc, char** argv) {
     else benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const RatioLine& r : kRatios) reporter.printRatio(r.target, r.ours, r.bare);
     std::printf("posting_longest_pause_ms: %.0f (posted on a worker; progress followed every %d ms)\n",
-                longestPauseWhilePosting(), LocalDepreciationCalculateControllerImp::kProgressMs);
+                longestPauseWhilePosting(), LocalDepreciationStore::kProgressMs);
     benchmark::Shutdown();
     SqliteService::close();
     return 0;

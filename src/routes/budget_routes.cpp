@@ -1,13 +1,10 @@
 #include "routes/budget_routes.h"
 
-#include "controller/local_controller/budgets/local_budget_analysis_controller.h"
-#include "controller/local_controller/budgets/local_budgets_add_controller.h"
-#include "controller/local_controller/budgets/local_budgets_edit_controller.h"
-#include "controller/local_controller/budgets/local_budgets_view_controller.h"
-#include "controller/online_controller/budgets/online_budget_analysis_controller.h"
-#include "controller/online_controller/budgets/online_budgets_add_controller.h"
-#include "controller/online_controller/budgets/online_budgets_edit_controller.h"
-#include "controller/online_controller/budgets/online_budgets_view_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
+#include "controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budgets_view_controller.h"
+#include "data/data_source/local/budgets/local_budgets_store.h"
+#include "data/data_source/remote/budgets/online_budgets_store.h"
 #include "screen/local_screen/local_budgets/local_budget_analysis.h"
 #include "screen/local_screen/local_budgets/local_budgets_add.h"
 #include "screen/local_screen/local_budgets/local_budgets_edit.h"
@@ -21,37 +18,38 @@ namespace BudgetRoutes {
 
 namespace {
 
-template <class Page, class C>
+// Both systems bind the same controller; the route picks its store.
+template <class Page, class C, class Store>
 AppRoute budgetRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
-            pageOf<Page>(), {}};
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(), {}};
 }
 
 }  // namespace
 
 AppRoute localBudgetsView() {
-    return budgetRoute<LocalBudgetsView, LocalBudgetsViewControllerImp>("/local-budgets-view", "LocalBudgetsView");
+    return budgetRoute<LocalBudgetsView, BudgetsViewControllerImp, LocalBudgetsStore>("/local-budgets-view", "LocalBudgetsView");
 }
 AppRoute localBudgetsAdd() {
-    return budgetRoute<LocalBudgetsAdd, LocalBudgetsAddControllerImp>("/local-budgets-add", "LocalBudgetsAdd");
+    return budgetRoute<LocalBudgetsAdd, BudgetsAddControllerImp, LocalBudgetsStore>("/local-budgets-add", "LocalBudgetsAdd");
 }
 AppRoute localBudgetsEdit() {
-    return budgetRoute<LocalBudgetsEdit, LocalBudgetsEditControllerImp>("/local-budgets-edit", "LocalBudgetsEdit");
+    return budgetRoute<LocalBudgetsEdit, BudgetsEditControllerImp, LocalBudgetsStore>("/local-budgets-edit", "LocalBudgetsEdit");
 }
 AppRoute localBudgetAnalysis() {
-    return budgetRoute<LocalBudgetAnalysis, LocalBudgetAnalysisControllerImp>("/local-budget-analysis", "LocalBudgetAnalysis");
+    return budgetRoute<LocalBudgetAnalysis, BudgetAnalysisControllerImp, LocalBudgetsStore>("/local-budget-analysis", "LocalBudgetAnalysis");
 }
 AppRoute onlineBudgetsView() {
-    return budgetRoute<OnlineBudgetsView, OnlineBudgetsViewControllerImp>("/online-budgets-view", "OnlineBudgetsView");
+    return budgetRoute<OnlineBudgetsView, BudgetsViewControllerImp, OnlineBudgetsStore>("/online-budgets-view", "OnlineBudgetsView");
 }
 AppRoute onlineBudgetsAdd() {
-    return budgetRoute<OnlineBudgetsAdd, OnlineBudgetsAddControllerImp>("/online-budgets-add", "OnlineBudgetsAdd");
+    return budgetRoute<OnlineBudgetsAdd, BudgetsAddControllerImp, OnlineBudgetsStore>("/online-budgets-add", "OnlineBudgetsAdd");
 }
 AppRoute onlineBudgetsEdit() {
-    return budgetRoute<OnlineBudgetsEdit, OnlineBudgetsEditControllerImp>("/online-budgets-edit", "OnlineBudgetsEdit");
+    return budgetRoute<OnlineBudgetsEdit, BudgetsEditControllerImp, OnlineBudgetsStore>("/online-budgets-edit", "OnlineBudgetsEdit");
 }
 AppRoute onlineBudgetAnalysis() {
-    return budgetRoute<OnlineBudgetAnalysis, OnlineBudgetAnalysisControllerImp>("/online-budget-analysis",
+    return budgetRoute<OnlineBudgetAnalysis, BudgetAnalysisControllerImp, OnlineBudgetsStore>("/online-budget-analysis",
                                                                                 "OnlineBudgetAnalysis");
 }
 

@@ -1,15 +1,11 @@
 #include "routes/cost_center_routes.h"
 
-#include "controller/local_controller/cost_centers/local_cost_centers_add_controller.h"
-#include "controller/local_controller/cost_centers/local_cost_centers_edit_controller.h"
-#include "controller/local_controller/cost_centers/local_cost_centers_view_controller.h"
+#include "controller/cost_centers/cost_center_form_controller.h"
 #include "controller/cost_centers/cost_center_report_controller.h"
 #include "controller/cost_centers/cost_centers_performance_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_center_report_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_centers_performance_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_centers_add_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_centers_edit_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
+#include "controller/cost_centers/cost_centers_view_controller.h"
+#include "data/data_source/local/cost_centers/local_cost_centers_store.h"
+#include "data/data_source/remote/cost_centers/online_cost_centers_store.h"
 #include "screen/local_screen/local_cost_centers/local_cost_center_report_view.h"
 #include "screen/local_screen/local_cost_centers/local_cost_centers_performance_view.h"
 #include "screen/online_screen/online_cost_centers/online_cost_center_report_view.h"
@@ -25,52 +21,53 @@ namespace CostCenterRoutes {
 
 namespace {
 
-template <class Page, class C>
+// Both systems bind the same controller; the route picks its store.
+template <class Page, class C, class Store>
 AppRoute costCenterRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
-            pageOf<Page>(), {}};
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(), {}};
 }
 
 }  // namespace
 
 AppRoute localCostCentersView() {
-    return costCenterRoute<LocalCostCentersView, LocalCostCentersViewControllerImp>("/local-cost-centers-view",
+    return costCenterRoute<LocalCostCentersView, CostCentersViewControllerImp, LocalCostCentersStore>("/local-cost-centers-view",
                                                                                     "LocalCostCentersView");
 }
 AppRoute localCostCentersAdd() {
-    return costCenterRoute<LocalCostCentersAdd, LocalCostCentersAddControllerImp>("/local-cost-centers-add", "LocalCostCentersAdd");
+    return costCenterRoute<LocalCostCentersAdd, CostCentersAddControllerImp, LocalCostCentersStore>("/local-cost-centers-add", "LocalCostCentersAdd");
 }
 AppRoute localCostCentersEdit() {
-    return costCenterRoute<LocalCostCentersEdit, LocalCostCentersEditControllerImp>("/local-cost-centers-edit",
+    return costCenterRoute<LocalCostCentersEdit, CostCentersEditControllerImp, LocalCostCentersStore>("/local-cost-centers-edit",
                                                                                     "LocalCostCentersEdit");
 }
 AppRoute onlineCostCentersView() {
-    return costCenterRoute<OnlineCostCentersView, OnlineCostCentersViewControllerImp>("/online-cost-centers-view",
+    return costCenterRoute<OnlineCostCentersView, CostCentersViewControllerImp, OnlineCostCentersStore>("/online-cost-centers-view",
                                                                                       "OnlineCostCentersView");
 }
 AppRoute onlineCostCentersAdd() {
-    return costCenterRoute<OnlineCostCentersAdd, OnlineCostCentersAddControllerImp>("/online-cost-centers-add",
+    return costCenterRoute<OnlineCostCentersAdd, CostCentersAddControllerImp, OnlineCostCentersStore>("/online-cost-centers-add",
                                                                                     "OnlineCostCentersAdd");
 }
 AppRoute onlineCostCentersEdit() {
-    return costCenterRoute<OnlineCostCentersEdit, OnlineCostCentersEditControllerImp>("/online-cost-centers-edit",
+    return costCenterRoute<OnlineCostCentersEdit, CostCentersEditControllerImp, OnlineCostCentersStore>("/online-cost-centers-edit",
                                                                                       "OnlineCostCentersEdit");
 }
 
 AppRoute localCostCentersPerformance() {
-    return costCenterRoute<LocalCostCentersPerformanceView, LocalCostCentersPerformanceControllerImp>(
+    return costCenterRoute<LocalCostCentersPerformanceView, CostCentersPerformanceControllerImp, LocalCostCentersStore>(
         "/local-cost-center-performance", "LocalCostCentersPerformanceView");
 }
 AppRoute localCostCenterReport() {
-    return costCenterRoute<LocalCostCenterReportView, LocalCostCenterReportControllerImp>("/local-cost-center-report",
+    return costCenterRoute<LocalCostCenterReportView, CostCenterReportControllerImp, LocalCostCentersStore>("/local-cost-center-report",
                                                                                           "LocalCostCenterReportView");
 }
 AppRoute onlineCostCentersPerformance() {
-    return costCenterRoute<OnlineCostCentersPerformanceView, OnlineCostCentersPerformanceControllerImp>(
+    return costCenterRoute<OnlineCostCentersPerformanceView, CostCentersPerformanceControllerImp, OnlineCostCentersStore>(
         "/online-cost-center-performance", "OnlineCostCentersPerformanceView");
 }
 AppRoute onlineCostCenterReport() {
-    return costCenterRoute<OnlineCostCenterReportView, OnlineCostCenterReportControllerImp>("/online-cost-center-report",
+    return costCenterRoute<OnlineCostCenterReportView, CostCenterReportControllerImp, OnlineCostCentersStore>("/online-cost-center-report",
                                                                                             "OnlineCostCenterReportView");
 }
 

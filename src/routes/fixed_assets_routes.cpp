@@ -12,8 +12,9 @@
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_add.h"
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_edit.h"
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_view.h"
-#include "controller/local_controller/local_depreciation_calculate_controller/local_depreciation_calculate_controller.h"
-#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+#include "controller/depreciation/depreciation_calculate_controller.h"
+#include "data/data_source/local/local_fixed_assets_data/local_depreciation_store.h"
+#include "data/data_source/remote/fixed_assets/online_depreciation_store.h"
 #include "screen/local_screen/local_depreciation_calculate/local_depreciation_calculate.h"
 #include "screen/online_screen/online_depreciation_calculate/online_depreciation_calculate.h"
 
@@ -25,6 +26,14 @@ template <class Page, class C>
 AppRoute fixedAssetsRoute(const char* name, const char* pageClass) {
     return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
             pageOf<Page>(), {}};
+}
+
+// Both systems bind the one depreciation controller; the route picks its store.
+template <class Page, class Store>
+AppRoute depreciationRoute(const char* name, const char* pageClass) {
+    using C = DepreciationCalculateControllerImp;
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(), {}};
 }
 
 }  // namespace
@@ -56,11 +65,11 @@ AppRoute onlineFixedAssetsEdit() {
 }
 
 AppRoute localDepreciationCalculate() {
-    return fixedAssetsRoute<LocalDepreciationCalculate, LocalDepreciationCalculateControllerImp>(
+    return depreciationRoute<LocalDepreciationCalculate, LocalDepreciationStore>(
         "/local-depreciation-calculate", "LocalDepreciationCalculate");
 }
 AppRoute onlineDepreciationCalculate() {
-    return fixedAssetsRoute<OnlineDepreciationCalculate, OnlineDepreciationCalculateControllerImp>(
+    return depreciationRoute<OnlineDepreciationCalculate, OnlineDepreciationStore>(
         "/online-depreciation-calculate", "OnlineDepreciationCalculate");
 }
 

@@ -1,20 +1,32 @@
 #include "routes/period_closing_routes.h"
 
-#include "controller/local_controller/local_period_closing_controller/local_period_closing_controller.h"
-#include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
+#include "controller/period_closing/period_closing_controller.h"
+#include "data/data_source/local/periods/local_periods_store.h"
+#include "data/data_source/remote/periods/online_periods_store.h"
 #include "screen/local_screen/local_period_closing/local_period_closing_view.h"
 #include "screen/online_screen/online_period_closing/online_period_closing_view.h"
 
 namespace PeriodClosingRoutes {
 
+namespace {
+
+// Both systems bind the same controller; the route picks its store.
+template <class Store>
+ControllerSpec storeBound() {
+    return controllerOf<PeriodClosingControllerImp>(
+        std::function<PeriodClosingControllerImp*()>([] { return new PeriodClosingControllerImp(std::make_unique<Store>()); }));
+}
+
+}  // namespace
+
 AppRoute localPeriodClosingView() {
     return {QStringLiteral("/local-period-closing-view"), QStringLiteral("LocalPeriodClosingView"), BindingKind::Single,
-            {controllerOf<LocalPeriodClosingControllerImp>()}, pageOf<LocalPeriodClosingView>(), {}};
+            {storeBound<LocalPeriodsStore>()}, pageOf<LocalPeriodClosingView>(), {}};
 }
 
 AppRoute onlinePeriodClosingView() {
     return {QStringLiteral("/online-period-closing-view"), QStringLiteral("OnlinePeriodClosingView"), BindingKind::Single,
-            {controllerOf<OnlinePeriodClosingControllerImp>()}, pageOf<OnlinePeriodClosingView>(), {}};
+            {storeBound<OnlinePeriodsStore>()}, pageOf<OnlinePeriodClosingView>(), {}};
 }
 
 }  // namespace PeriodClosingRoutes

@@ -1,9 +1,9 @@
+#include "data/data_source/local/budgets/local_budgets_store.h"
 #include "core/functions/app_clock.h"
 #include "budgets_fixture.h"
-#include "controller/local_controller/budgets/local_budget_analysis_controller.h"
-#include "controller/local_controller/budgets/local_budgets_add_controller.h"
-#include "controller/local_controller/budgets/local_budgets_edit_controller.h"
-#include "controller/local_controller/budgets/local_budgets_view_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
+#include "controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budgets_view_controller.h"
 
 namespace {
 
@@ -56,13 +56,13 @@ TEST_F(BudgetsControllersTest, AnalysisLoadsOnePeriodAndRecomputes) {
     const qint64 annual = budget(QStringLiteral("annual"));
     line(annual, "4100", "2026-01", 50);
 
-    LocalBudgetAnalysisControllerImp none;
+    BudgetAnalysisControllerImp none{std::make_unique<LocalBudgetsStore>()};
     none.onInit();
     EXPECT_EQ(none.statusRequest(), StatusRequest::failure);
     EXPECT_EQ(none.getAvailablePeriods(), QStringList{QString()});
 
     openWith(b);
-    LocalBudgetAnalysisControllerImp c;
+    BudgetAnalysisControllerImp c{std::make_unique<LocalBudgetsStore>()};
     c.onInit();
     EXPECT_EQ(c.selectedPeriod(), QStringLiteral("2026-01"));
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);
@@ -80,7 +80,7 @@ TEST_F(BudgetsControllersTest, AnalysisLoadsOnePeriodAndRecomputes) {
 
     // An annual budget's line keyed by a month is never shown.
     openWith(annual);
-    LocalBudgetAnalysisControllerImp a;
+    BudgetAnalysisControllerImp a{std::make_unique<LocalBudgetsStore>()};
     a.onInit();
     EXPECT_EQ(a.getAvailablePeriods(), QStringList{"2026"});
     EXPECT_EQ(a.statusRequest(), StatusRequest::empty);
@@ -91,7 +91,7 @@ TEST_F(BudgetsControllersTest, ListApprovesAndDeletesForManagersOnly) {
     const int year = AppClock::today().year();
     const qint64 draft = budget(QStringLiteral("monthly"), year);
     const qint64 approved = budget(QStringLiteral("monthly"), year, QStringLiteral("approved"));
-    LocalBudgetsViewControllerImp list;
+    BudgetsViewControllerImp list{std::make_unique<LocalBudgetsStore>()};
     list.onInit();
     ASSERT_EQ(list.budgets().size(), 2);
     EXPECT_EQ(list.statusRequest(), StatusRequest::success);
@@ -129,7 +129,7 @@ TEST_F(BudgetsControllersTest, ListApprovesAndDeletesForManagersOnly) {
 }
 
 TEST_F(BudgetsControllersTest, AddSavesCheckedFormsOnly) {
-    LocalBudgetsAddControllerImp c;
+    BudgetsAddControllerImp c{std::make_unique<LocalBudgetsStore>()};
     c.onInit();
     const QString year = QString::number(AppClock::today().year());
     EXPECT_EQ(c.startDate.text(), year + QStringLiteral("-01-01"));
@@ -207,7 +207,7 @@ TEST_F(BudgetsControllersTest, EditChangesTheHeaderUnlessActiveOrClosed) {
     const qint64 b = budget(QStringLiteral("annual"), 2026, QStringLiteral("approved"));
     run(QStringLiteral("UPDATE budgets SET budget_type = 'monthly', notes = 'n' WHERE id = ?"), {b});
     openWith(b);
-    LocalBudgetsEditControllerImp c;
+    BudgetsEditControllerImp c{std::make_unique<LocalBudgetsStore>()};
     c.onInit();
     EXPECT_EQ(c.budgetName.text(), QStringLiteral("خطة"));
     EXPECT_EQ(c.notes.text(), QStringLiteral("n"));

@@ -1,7 +1,7 @@
+#include "data/data_source/remote/budgets/online_budgets_store.h"
 #include "core/functions/app_clock.h"
 #include "budgets_fixture.h"
 #include "controller/budgets/budget_analysis_controller.h"
-#include "controller/online_controller/budgets/online_budget_analysis_controller.h"
 #include "documents/report_docs/online_advanced_print_helper.h"
 #include "core/services/service_registry.h"
 #include "dynamic_currency_image/country_currency.h"
@@ -389,7 +389,7 @@ TEST_F(BudgetsScreensTest, OnlineReportNamesTheBranchAndNeedsTheServersLogo) {
                                                                    {"total_variance", -20}, {"total_variance_percentage", -20}}}}}});
     prefs().setString(QStringLiteral("branch_id"), QStringLiteral("3"));
     nav->args = QVariantMap{{"budget", BudgetModel::fromJson(onlineBudget(5, "approved", "annual").toVariantMap()).toJson()}};
-    OnlineBudgetAnalysisControllerImp c;
+    BudgetAnalysisControllerImp c{std::make_unique<OnlineBudgetsStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
     c.printReport();

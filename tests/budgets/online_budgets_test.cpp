@@ -1,9 +1,9 @@
+#include "data/data_source/remote/budgets/online_budgets_store.h"
 #include "core/functions/app_clock.h"
 #include "budgets_fixture.h"
-#include "controller/online_controller/budgets/online_budget_analysis_controller.h"
-#include "controller/online_controller/budgets/online_budgets_add_controller.h"
-#include "controller/online_controller/budgets/online_budgets_edit_controller.h"
-#include "controller/online_controller/budgets/online_budgets_view_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
+#include "controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budgets_view_controller.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(OnlineBudgetsTest, ListLoadsFillTheRegisterAndSendTheYear) {
     };
     for (const Case& c : cases) {
         server->setReply(QStringLiteral("/budgets/view.php"), c.reply);
-        OnlineBudgetsViewControllerImp list;
+        BudgetsViewControllerImp list{std::make_unique<OnlineBudgetsStore>()};
         list.onInit();
         ASSERT_TRUE(waitFor([&] { return list.statusRequest() != StatusRequest::loading && list.statusRequest() != StatusRequest::none; }));
         EXPECT_EQ(list.statusRequest(), c.status);
@@ -48,7 +48,7 @@ TEST_F(OnlineBudgetsTest, ApproveAndDeleteAskThenPost) {
     server->replyJson("/budgets/view.php", {{"status", "success"}, {"data", QJsonArray{onlineBudget(5, "draft")}}});
     server->replyJson("/budgets/approve.php", {{"status", "error"}});
     server->replyJson("/budgets/delete.php", {{"status", "success"}});
-    OnlineBudgetsViewControllerImp list;
+    BudgetsViewControllerImp list{std::make_unique<OnlineBudgetsStore>()};
     list.onInit();
     ASSERT_TRUE(waitFor([&] { return list.budgets().size() == 1; }));
     dialogs->setAutoAnswer(true);
@@ -84,7 +84,7 @@ TEST_F(OnlineBudgetsTest, AddSendsHeaderThenEachLineAndNamesRefusedOnes) {
         const bool refuse = r.form.value("account_id") == QLatin1String("53");
         return FakeCompanyServer::Reply{200, refuse ? "{\"status\":\"fail\"}" : "{\"status\":\"success\"}"};
     });
-    OnlineBudgetsAddControllerImp c;
+    BudgetsAddControllerImp c{std::make_unique<OnlineBudgetsStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.accounts().size() == 2; }));
     c.budgetName.setText(QStringLiteral("خطة"));
@@ -118,7 +118,7 @@ TEST_F(OnlineBudgetsTest, AddSendsHeaderThenEachLineAndNamesRefusedOnes) {
 
 TEST_F(OnlineBudgetsTest, RefusedAddAndEditShowTheServersWords) {
     server->replyJson("/budgets/add.php", {{"status", "fail"}});
-    OnlineBudgetsAddControllerImp c;
+    BudgetsAddControllerImp c{std::make_unique<OnlineBudgetsStore>()};
     c.onInit();
     c.budgetName.setText(QStringLiteral("خطة"));
     c.addBudgetLine();
@@ -132,7 +132,7 @@ TEST_F(OnlineBudgetsTest, RefusedAddAndEditShowTheServersWords) {
 
     server->replyJson("/budgets/edit.php", {{"status", "fail"}});
     nav->args = QVariantMap{{"budget", BudgetModel::fromJson(onlineBudget(5, "draft").toVariantMap()).toJson()}};
-    OnlineBudgetsEditControllerImp e;
+    BudgetsEditControllerImp e{std::make_unique<OnlineBudgetsStore>()};
     e.onInit();
     EXPECT_EQ(e.budgetName.text(), QStringLiteral("موازنة 5"));
     e.editBudget();
@@ -151,7 +151,7 @@ TEST_F(OnlineBudgetsTest, AnalysisTakesTheServersLinesAndTotals) {
                                             {"totals", QJsonObject{{"total_budgeted", "200"}, {"total_actual", "150.5"},
                                                                    {"total_variance", "x"}}}}}});
     nav->args = QVariantMap{{"budget", BudgetModel::fromJson(onlineBudget(5, "approved", "quarterly").toVariantMap()).toJson()}};
-    OnlineBudgetAnalysisControllerImp c;
+    BudgetAnalysisControllerImp c{std::make_unique<OnlineBudgetsStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
     EXPECT_EQ(requestsTo(QStringLiteral("/budgets/vs_actual.php")).last().form.value("period"), QStringLiteral("2026-Q1"));

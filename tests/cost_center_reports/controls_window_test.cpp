@@ -33,7 +33,7 @@ protected:
                            QVariantMap{{QStringLiteral("costCenter"), CostCenterModel::fromJson(SqlRunner::row(q)).toJson()}});
         RealScreens::settle();
         auto* view = qobject_cast<LocalCostCenterReportView*>(screens->nav()->currentPage());
-        auto* report = Services::find<LocalCostCenterReportControllerImp>();
+        auto* report = Services::find<CostCenterReportControllerImp>();
         if (!view || !report) return nullptr;
         waitFor([report] { return report->statusRequest() != StatusRequest::loading; });
         RealScreens::settle();

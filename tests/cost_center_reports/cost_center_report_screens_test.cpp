@@ -1,3 +1,4 @@
+#include "data/data_source/local/cost_centers/local_cost_centers_store.h"
 #include "controller/cost_centers/cost_center_report_controller.h"
 #include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -57,7 +58,7 @@ protected:
         screens->nav()->to(QStringLiteral("/local-cost-center-performance"));
         RealScreens::settle();
         auto* view = qobject_cast<LocalCostCentersPerformanceView*>(screens->nav()->currentPage());
-        perf = Services::find<LocalCostCentersPerformanceControllerImp>();
+        perf = Services::find<CostCentersPerformanceControllerImp>();
         if (!view || !perf) return nullptr;
         waitFor([this] { return perf->statusRequest() != StatusRequest::loading; });
         RealScreens::settle();
@@ -68,7 +69,7 @@ protected:
                            center.isValid() ? QVariant(QVariantMap{{QStringLiteral("costCenter"), center}}) : QVariant());
         RealScreens::settle();
         auto* view = qobject_cast<LocalCostCenterReportView*>(screens->nav()->currentPage());
-        report = Services::find<LocalCostCenterReportControllerImp>();
+        report = Services::find<CostCenterReportControllerImp>();
         if (!view || !report) return nullptr;
         waitFor([this] { return report->statusRequest() != StatusRequest::loading; });
         RealScreens::settle();
@@ -109,8 +110,8 @@ protected:
     }
 
     std::unique_ptr<RealScreens> screens;
-    LocalCostCentersPerformanceControllerImp* perf = nullptr;
-    LocalCostCenterReportControllerImp* report = nullptr;
+    CostCentersPerformanceControllerImp* perf = nullptr;
+    CostCenterReportControllerImp* report = nullptr;
 };
 
 TEST_F(CostCenterScreensTest, PerformanceWithoutPostingsShowsEveryActiveCenterAtPlusZero) {
@@ -206,63 +207,61 @@ TEST_F(CostCenterScreensTest, PerformanceCardsBarsRanksSortAndPrint) {
     ASSERT_TRUE(waitFor([this] { return perf->statusRequest() == StatusRequest::success && perf->loadedStart() == QStringLiteral("2020-01-01"); }));
 }
 
-// A controller whose loads the test finishes by hand, in any order.
-class HandPerformanceController : public CostCentersPerformanceController {
+// A store whose loads the test answers by hand, in any order.
+class HandStore : public LocalCostCentersStore {
 public:
-    void printReport() override {}
-    QList<quint64> tokens;
-    void answer(int load, double revenue, const QString& start) {
-        finishLoad(tokens.at(load), {QVariantMap{{QStringLiteral("code"), start}}}, revenue, 0, revenue, start, start);
+    QList<StoreReply<CostCentersPerformance>> performances;
+    QList<StoreReply<CostCenterReport>> reports;
+    void performance(const std::optional<QString>&, const QString&, const QString&,
+                     StoreReply<CostCentersPerformance> reply) override {
+        performances << reply;
     }
-
-protected:
-    void load(quint64 token, const QString&, const QString&) override { tokens << token; }
+    void report(qint64, const QString&, const QString&, StoreReply<CostCenterReport> reply) override { reports << reply; }
 };
 
 TEST_F(CostCenterScreensTest, AnEarlierLoadAnsweringLastIsDropped) {
-    HandPerformanceController c;
+    auto store = std::make_unique<HandStore>();
+    HandStore* hand = store.get();
+    CostCentersPerformanceControllerImp c{std::move(store)};
+    const auto answer = [hand](int load, double revenue, const QString& code) {
+        hand->performances.at(load)(
+            StoreAnswer<CostCentersPerformance>::done({{QVariantMap{{QStringLiteral("code"), code}}}, revenue, 0, revenue}));
+    };
     c.startDateCtrl.setText(QStringLiteral("2025-01-01"));
     c.fetchData();
     c.startDateCtrl.setText(QStringLiteral("2025-02-01"));
     c.fetchData();
-    c.answer(1, 200, QStringLiteral("2025-02-01"));
-    c.answer(0, 100, QStringLiteral("2025-01-01"));
+    answer(1, 200, QStringLiteral("2025-02-01"));
+    answer(0, 100, QStringLiteral("2025-01-01"));
     EXPECT_DOUBLE_EQ(c.totalRevenue(), 200);
     EXPECT_EQ(c.loadedStart(), QStringLiteral("2025-02-01"));
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);
 }
 
-// A report controller whose loads the test answers by hand.
-class HandReportController : public CostCenterReportController {
-public:
-    void printReport() override {}
-    QList<quint64> tokens;
-    void answer(int load, double revenue, const QString& start) {
-        finishLoad(tokens.at(load),
-                   {{QStringLiteral("revenues"), QVariantList{QVariantMap{{QStringLiteral("code"), start}}}},
-                    {QStringLiteral("total_revenue"), revenue}},
-                   start, start);
-    }
-
-protected:
-    void load(quint64 token, qint64, const QString&, const QString&) override { tokens << token; }
-};
-
 TEST_F(CostCenterScreensTest, ReportKeepsTheNewestLoadAndAsksNothingWithoutACenter) {
-    HandReportController c;
+    auto store = std::make_unique<HandStore>();
+    HandStore* hand = store.get();
+    CostCenterReportControllerImp c{std::move(store)};
+    const auto answer = [hand](int load, double revenue, const QString& code) {
+        hand->reports.at(load)(StoreAnswer<CostCenterReport>::done(CostCenterReport::read(
+            {{QStringLiteral("revenues"), QVariantList{QVariantMap{{QStringLiteral("code"), code}}}},
+             {QStringLiteral("total_revenue"), revenue}})));
+    };
     c.fetchReport();
-    EXPECT_TRUE(c.tokens.isEmpty());
+    EXPECT_TRUE(hand->reports.isEmpty());
     EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
     c.costCenter = CostCenterModel{};
     c.fetchReport();  // a center without an id
-    EXPECT_TRUE(c.tokens.isEmpty());
+    EXPECT_TRUE(hand->reports.isEmpty());
     EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
 
     c.costCenter->id = 5;
+    c.startDateCtrl.setText(QStringLiteral("2025-01-01"));
     c.fetchReport();
+    c.startDateCtrl.setText(QStringLiteral("2025-02-01"));
     c.fetchReport();
-    c.answer(1, 80, QStringLiteral("2025-02-01"));
-    c.answer(0, 10, QStringLiteral("2025-01-01"));
+    answer(1, 80, QStringLiteral("2025-02-01"));
+    answer(0, 10, QStringLiteral("2025-01-01"));
     EXPECT_DOUBLE_EQ(c.totalRevenue(), 80);
     EXPECT_EQ(c.loadedStart(), QStringLiteral("2025-02-01"));
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);

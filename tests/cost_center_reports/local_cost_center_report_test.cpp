@@ -1,3 +1,4 @@
+#include "data/data_source/local/cost_centers/local_cost_centers_store.h"
 #include "core/functions/app_clock.h"
 #include "controller/cost_centers/cost_center_report_controller.h"
 #include "controller/cost_centers/cost_centers_performance_controller.h"
@@ -32,7 +33,7 @@ TEST_F(LocalCostCenterReportTest, ChainRollsUpByDepthInTheListedTreeWhateverTheS
             EXPECT_GE(rows.at(i - 1).value(QStringLiteral("net_income")).toDouble(), rows.at(i).value(QStringLiteral("net_income")).toDouble());
 
         // The screen's totals count each line once: top-level rows only.
-        LocalCostCentersPerformanceControllerImp c;
+        CostCentersPerformanceControllerImp c{std::make_unique<LocalCostCentersStore>()};
         c.onInit();
         c.startDateCtrl.setText(kFrom);
         c.endDateCtrl.setText(kTo);
@@ -75,7 +76,7 @@ TEST_F(LocalCostCenterReportTest, InactiveCenterIsLeftOutAndItsActiveChildPasses
     EXPECT_TRUE(rowOf(rows, QStringLiteral("Q")).isEmpty());
     EXPECT_EQ(figures(rowOf(rows, QStringLiteral("R"))), QStringLiteral("40/0"));
     EXPECT_EQ(figures(rowOf(rows, QStringLiteral("P"))), QStringLiteral("0/0"));
-    const auto [rev, exp] = LocalCostCentersPerformanceControllerImp::topLevelTotals(rows);
+    const auto [rev, exp] = LocalCostCentersStore::topLevelTotals(rows);
     EXPECT_DOUBLE_EQ(rev, 40);  // R stands at the top once Q is not listed
     EXPECT_DOUBLE_EQ(exp, 0);
 }

@@ -1,5 +1,5 @@
-#include "controller/online_controller/cost_centers/online_cost_center_report_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_centers_performance_controller.h"
+#include "controller/cost_centers/cost_center_report_controller.h"
+#include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "cost_center_reports_fixture.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_cost_centers/online_cost_center_report_view.h"
@@ -53,7 +53,7 @@ protected:
         screens->nav()->to(QStringLiteral("/online-cost-center-performance"));
         RealScreens::settle();
         auto* view = qobject_cast<OnlineCostCentersPerformanceView*>(screens->nav()->currentPage());
-        perf = Services::find<OnlineCostCentersPerformanceControllerImp>();
+        perf = Services::find<CostCentersPerformanceControllerImp>();
         if (!view || !perf) return nullptr;
         waitFor([this] { return perf->statusRequest() == StatusRequest::success || perf->statusRequest() == StatusRequest::empty; });
         return view->page();
@@ -61,7 +61,7 @@ protected:
     QVariantMap rowOfCenters(const QString& code) const { return rowOf(perf->centers(), code); }
 
     std::unique_ptr<RealScreens> screens;
-    OnlineCostCentersPerformanceControllerImp* perf = nullptr;
+    CostCentersPerformanceControllerImp* perf = nullptr;
 };
 
 TEST_F(OnlineCostCenterReportTest, PerformanceRollsUpServerRowsAndShowsTheServerTotals) {
@@ -159,7 +159,7 @@ TEST_F(OnlineCostCenterReportTest, ReportAsksWithoutBranchAndKeepsFiguresWhenThe
     screens->nav()->to(QStringLiteral("/online-cost-center-report"), QVariantMap{{QStringLiteral("costCenter"), arg}});
     RealScreens::settle();
     auto* view = qobject_cast<OnlineCostCenterReportView*>(screens->nav()->currentPage());
-    auto* c = Services::find<OnlineCostCenterReportControllerImp>();
+    auto* c = Services::find<CostCenterReportControllerImp>();
     ASSERT_TRUE(view && c);
     ASSERT_TRUE(waitFor([c] { return c->statusRequest() == StatusRequest::success; }));
     EXPECT_EQ(c->pageTitle(), QStringLiteral("المبيعات"));  // Arabic in either language

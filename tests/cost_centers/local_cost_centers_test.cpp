@@ -1,7 +1,7 @@
+#include "data/data_source/local/cost_centers/local_cost_centers_store.h"
 #include "controller/cost_centers/cost_center_tree.h"
-#include "controller/local_controller/cost_centers/local_cost_centers_add_controller.h"
-#include "controller/local_controller/cost_centers/local_cost_centers_edit_controller.h"
-#include "controller/local_controller/cost_centers/local_cost_centers_view_controller.h"
+#include "controller/cost_centers/cost_center_form_controller.h"
+#include "controller/cost_centers/cost_centers_view_controller.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "cost_centers_fixture.h"
 #include "data/data_source/local/cost_centers/cost_center_refusal.h"
@@ -13,13 +13,13 @@ namespace {
 
 class LocalCostCentersTest : public CostCentersTest {
 protected:
-    QString treeAfter(LocalCostCentersViewControllerImp& c) { return drawn(c.rootCostCenters()); }
+    QString treeAfter(CostCentersViewControllerImp& c) { return drawn(c.rootCostCenters()); }
     // An inactive child under the active CC-300.
     void makeInactiveChild() { setActive(QStringLiteral("CC-302"), 0); }
 };
 
 TEST_F(LocalCostCentersTest, SeededTreeSearchAndSwitch) {
-    LocalCostCentersViewControllerImp c;
+    CostCentersViewControllerImp c{std::make_unique<LocalCostCentersStore>()};
     c.onInit();
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);
     EXPECT_EQ(c.costCenters().size(), 12);
@@ -61,7 +61,7 @@ TEST_F(LocalCostCentersTest, ParentLinksThatLoopShowNothingAndEnd) {
     run(QStringLiteral("INSERT INTO cost_centers (id, code, name_ar, name_en, parent_id, level) VALUES "
                        "(501, 'LP-A', 'حلقة أ', 'Loop A', 502, 1), (502, 'LP-B', 'حلقة ب', 'Loop B', 501, 1)"));
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
-    LocalCostCentersViewControllerImp c;
+    CostCentersViewControllerImp c{std::make_unique<LocalCostCentersStore>()};
     c.onInit();
     EXPECT_EQ(c.costCenters().size(), 14);
     EXPECT_FALSE(treeAfter(c).contains(QStringLiteral("LP-")));
@@ -72,7 +72,7 @@ TEST_F(LocalCostCentersTest, ParentLinksThatLoopShowNothingAndEnd) {
     EXPECT_EQ(treeAfter(c), QString());
 
     // The edit of A offers neither A nor B, and the store refuses B as A's parent.
-    LocalCostCentersEditControllerImp edit;
+    CostCentersEditControllerImp edit{std::make_unique<LocalCostCentersStore>()};
     edit.setCostCenter(center(QStringLiteral("LP-A")));
     edit.loadParentCostCenters();
     for (const CostCenterModel& p : edit.parentCostCenters()) EXPECT_FALSE(p.code.startsWith(QStringLiteral("LP-")));
@@ -94,7 +94,7 @@ TEST_F(LocalCostCentersTest, AddWritesLevelNamesAndStampAndRefusesTakenCodes) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
-        LocalCostCentersAddControllerImp add;
+        CostCentersAddControllerImp add{std::make_unique<LocalCostCentersStore>()};
         add.onInit();
         add.code.setText(QString::fromLatin1(k.code));
         add.nameAr.setText(QStringLiteral("فرع"));
@@ -120,7 +120,7 @@ TEST_F(LocalCostCentersTest, AddWritesLevelNamesAndStampAndRefusesTakenCodes) {
 
     // A taken code: the refusal, nothing written, the form keeps its values.
     const int before = centerCount();
-    LocalCostCentersAddControllerImp dup;
+    CostCentersAddControllerImp dup{std::make_unique<LocalCostCentersStore>()};
     dup.onInit();
     dup.code.setText(QStringLiteral("CC-101"));
     dup.nameAr.setText(QStringLiteral("مكرر"));
@@ -140,7 +140,7 @@ TEST_F(LocalCostCentersTest, BlankRequiredFieldsSendNothing) {
     };
     const int before = centerCount();
     for (const Case& k : QList<Case>{{"", "اسم"}, {"CC-777", ""}, {"  ", "اسم"}, {"CC-778", " "}}) {
-        LocalCostCentersAddControllerImp add;
+        CostCentersAddControllerImp add{std::make_unique<LocalCostCentersStore>()};
         add.onInit();
         add.code.setText(QString::fromUtf8(k.code));
         add.nameAr.setText(QString::fromUtf8(k.nameAr));
@@ -153,7 +153,7 @@ TEST_F(LocalCostCentersTest, BlankRequiredFieldsSendNothing) {
 
 TEST_F(LocalCostCentersTest, EditKeepsOwnCodeDropsInactiveParentAndLeavesChildLevels) {
     // CC-200's parent list leaves out itself and its children, and offers CC-101.
-    LocalCostCentersEditControllerImp edit;
+    CostCentersEditControllerImp edit{std::make_unique<LocalCostCentersStore>()};
     edit.setCostCenter(center(QStringLiteral("CC-200")));
     EXPECT_TRUE(edit.isLoadingParents());
     edit.loadParentCostCenters();
@@ -177,7 +177,7 @@ TEST_F(LocalCostCentersTest, EditKeepsOwnCodeDropsInactiveParentAndLeavesChildLe
 
     // Its parent made inactive: no parent shows; the save makes it a root.
     setActive(QStringLiteral("CC-100"), 0);
-    LocalCostCentersEditControllerImp second;
+    CostCentersEditControllerImp second{std::make_unique<LocalCostCentersStore>()};
     second.setCostCenter(center(QStringLiteral("CC-102")));
     second.loadParentCostCenters();
     EXPECT_FALSE(second.selectedParentId().has_value());
@@ -187,7 +187,7 @@ TEST_F(LocalCostCentersTest, EditKeepsOwnCodeDropsInactiveParentAndLeavesChildLe
     EXPECT_EQ(row.value(QStringLiteral("level")).toInt(), 0);
 
     // Another center's code is refused.
-    LocalCostCentersEditControllerImp third;
+    CostCentersEditControllerImp third{std::make_unique<LocalCostCentersStore>()};
     third.setCostCenter(center(QStringLiteral("CC-103")));
     third.loadParentCostCenters();
     third.code.setText(QStringLiteral("CC-102"));
@@ -234,7 +234,7 @@ TEST_F(LocalCostCentersTest, DeleteRefusalsAndSuccess) {
     run(QStringLiteral("INSERT INTO account_cost_center_mapping (account_id, cost_center_id) VALUES (?, ?)"),
         {account, centerId(QStringLiteral("CC-201"))});
 
-    LocalCostCentersViewControllerImp c;
+    CostCentersViewControllerImp c{std::make_unique<LocalCostCentersStore>()};
     c.onInit();
     c.search(QStringLiteral("CC-"));
     dialogs->setAutoAnswer(true);

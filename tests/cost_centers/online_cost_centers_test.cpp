@@ -1,6 +1,6 @@
-#include "controller/online_controller/cost_centers/online_cost_centers_add_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_centers_edit_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
+#include "data/data_source/remote/cost_centers/online_cost_centers_store.h"
+#include "controller/cost_centers/cost_center_form_controller.h"
+#include "controller/cost_centers/cost_centers_view_controller.h"
 #include "online_cost_centers_fixture.h"
 #include "support/client_replies.h"
 
@@ -11,7 +11,7 @@ namespace {
 const QString kView = QStringLiteral("/cost_centers/view.php");
 
 TEST_F(OnlineCostCentersTest, TreeLoadSendsUserTypeAndBranchAndEndsInItsState) {
-    OnlineCostCentersViewControllerImp c;
+    CostCentersViewControllerImp c{std::make_unique<OnlineCostCentersStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
     EXPECT_EQ(drawn(c.rootCostCenters()), QStringLiteral("C-1(C-2(C-7) C-3) C-4"));
@@ -59,7 +59,7 @@ TEST_F(OnlineCostCentersTest, TreeLoadSendsUserTypeAndBranchAndEndsInItsState) {
 }
 
 TEST_F(OnlineCostCentersTest, DeletePostsTheIdAndEveryAnswerLeavesTheTreeUsable) {
-    OnlineCostCentersViewControllerImp c;
+    CostCentersViewControllerImp c{std::make_unique<OnlineCostCentersStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
     setLanguage(QStringLiteral("en"));
@@ -99,7 +99,7 @@ TEST_F(OnlineCostCentersTest, DeletePostsTheIdAndEveryAnswerLeavesTheTreeUsable)
 
 TEST_F(OnlineCostCentersTest, AddSendsTheFormOnceAndParentsComeFromTheActiveList) {
     prefs().remove(QStringLiteral("userType"));
-    OnlineCostCentersAddControllerImp add;
+    CostCentersAddControllerImp add{std::make_unique<OnlineCostCentersStore>()};
     add.onInit();
     ASSERT_TRUE(waitFor([&] { return add.parentCostCenters().size() == 5 && add.branches().isBranchesLoaded(); }));
     // The parent list: "admin" when no type is stored, is_active, no branch yet.
@@ -146,7 +146,7 @@ TEST_F(OnlineCostCentersTest, AddSendsTheFormOnceAndParentsComeFromTheActiveList
 }
 
 TEST_F(OnlineCostCentersTest, EditLeavesOutTheCenterAndItsSubtreeAndKeepsAnUnlistedParent) {
-    OnlineCostCentersEditControllerImp edit;
+    CostCentersEditControllerImp edit{std::make_unique<OnlineCostCentersStore>()};
     CostCenterModel c2 = CostCenterModel::fromJson(onlineCenter(2, "C-2", "Sales", 1, 1, 1).toVariantMap());
     edit.setCostCenter(c2);
     edit.onInit();
@@ -157,7 +157,7 @@ TEST_F(OnlineCostCentersTest, EditLeavesOutTheCenterAndItsSubtreeAndKeepsAnUnlis
 
     // A stored parent the list does not hold (made inactive) stays, with level "0".
     CostCenterModel c7 = CostCenterModel::fromJson(onlineCenter(7, "C-7", "Retail", 99, 2, 1).toVariantMap());
-    OnlineCostCentersEditControllerImp second;
+    CostCentersEditControllerImp second{std::make_unique<OnlineCostCentersStore>()};
     second.setCostCenter(c7);
     second.onInit();
     ASSERT_TRUE(waitFor([&] { return !second.isLoadingParents(); }));

@@ -1,7 +1,7 @@
 #include "depreciation/depreciation_fixture.h"
 #include "core/functions/kill_points.h"
 
-#include "controller/local_controller/local_depreciation_calculate_controller/local_depreciation_calculate_controller.h"
+#include "controller/depreciation/depreciation_calculate_controller.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_depreciation_calculate/local_depreciation_calculate.h"
 #include "support/pdf_text.h"
@@ -143,7 +143,7 @@ TEST_F(DepreciationScreensTest, LongPostingShowsProgressAndDisablesTheActions) {
     WindowInput::click(p->calculateButton());
     RealScreens::settle();
     ASSERT_EQ(p->cards()->rowCount(), 400);
-    auto* c = Services::find<LocalDepreciationCalculateControllerImp>();
+    auto* c = Services::find<DepreciationCalculateControllerImp>();
     // Looked at each time the posting moves on (the page has followed by then).
     bool sawProgress = false;
     bool actionsOff = true;
@@ -177,7 +177,7 @@ TEST_F(DepreciationScreensTest, WindowAnswersWhileARecordIsBeingPosted) {
     WindowInput::click(p->calculateButton());
     RealScreens::settle();
     ASSERT_EQ(p->cards()->rowCount(), 5);
-    auto* c = Services::find<LocalDepreciationCalculateControllerImp>();
+    auto* c = Services::find<DepreciationCalculateControllerImp>();
 
     // Set by the posting inside the third record; answered by the window.
     std::atomic<bool> inThird{false};

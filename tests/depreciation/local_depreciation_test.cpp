@@ -1,6 +1,7 @@
+#include "data/data_source/local/local_fixed_assets_data/local_depreciation_store.h"
 #include "depreciation/depreciation_fixture.h"
 
-#include "controller/local_controller/local_depreciation_calculate_controller/local_depreciation_calculate_controller.h"
+#include "controller/depreciation/depreciation_calculate_controller.h"
 
 #include <memory>
 
@@ -8,13 +9,13 @@ namespace {
 
 class LocalDepreciationTest : public DepreciationTest {
 protected:
-    std::unique_ptr<LocalDepreciationCalculateControllerImp> controller() {
-        auto c = std::make_unique<LocalDepreciationCalculateControllerImp>();
+    std::unique_ptr<DepreciationCalculateControllerImp> controller() {
+        auto c = std::make_unique<DepreciationCalculateControllerImp>(std::make_unique<LocalDepreciationStore>());
         c->onInit();
         return c;
     }
     // Post through the controller, confirming, and wait for the end.
-    void post(LocalDepreciationCalculateControllerImp& c) {
+    void post(DepreciationCalculateControllerImp& c) {
         dialogs->clear();
         c.postDepreciationEntries();
         ASSERT_TRUE(dialogs->answer(true));

@@ -1,6 +1,6 @@
 #include "online_fixed_assets/online_assets_fixture.h"
 
-#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+#include "controller/depreciation/depreciation_calculate_controller.h"
 #include "core/services/service_registry.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_depreciation_calculate/online_depreciation_calculate.h"
@@ -53,7 +53,7 @@ protected:
 TEST_F(OnlineDepreciationScreensTest, AdministratorPicksTheBranchCalculatesAndPosts) {
     DepreciationPage* p = open();
     ASSERT_TRUE(p);
-    auto* c = Services::find<OnlineDepreciationCalculateControllerImp>();
+    auto* c = Services::find<DepreciationCalculateControllerImp>();
     ASSERT_TRUE(waitFor([&] { return c->branches().isBranchesLoaded(); }));
     RealScreens::settle();
     ASSERT_TRUE(p->branchPicker());
@@ -94,7 +94,7 @@ TEST_F(OnlineDepreciationScreensTest, OthersSeeNoBranchPicker) {
     signIn("user", "3");
     DepreciationPage* p = open();
     ASSERT_TRUE(p);
-    auto* c = Services::find<OnlineDepreciationCalculateControllerImp>();
+    auto* c = Services::find<DepreciationCalculateControllerImp>();
     ASSERT_TRUE(waitFor([&] { return c->branches().isBranchesLoaded(); }));
     RealScreens::settle();
     EXPECT_FALSE(p->branchPicker()->isVisible());

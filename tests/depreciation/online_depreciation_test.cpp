@@ -1,7 +1,8 @@
+#include "data/data_source/remote/fixed_assets/online_depreciation_store.h"
 #include "online_fixed_assets/online_assets_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+#include "controller/depreciation/depreciation_calculate_controller.h"
 #include "core/services/error_log_service.h"
 
 #include <QCoreApplication>
@@ -41,18 +42,18 @@ protected:
     void calculateReply(const QJsonArray& entries, const QJsonValue& total) {
         server->replyJson(kCalculate, {{"status", "success"}, {"data", QJsonObject{{"entries", entries}, {"total_depreciation", total}}}});
     }
-    std::unique_ptr<OnlineDepreciationCalculateControllerImp> controller() {
-        auto c = std::make_unique<OnlineDepreciationCalculateControllerImp>();
+    std::unique_ptr<DepreciationCalculateControllerImp> controller() {
+        auto c = std::make_unique<DepreciationCalculateControllerImp>(std::make_unique<OnlineDepreciationStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return c->branches().isBranchesLoaded(); }));
         return c;
     }
-    bool calculate(OnlineDepreciationCalculateControllerImp& c) {
+    bool calculate(DepreciationCalculateControllerImp& c) {
         dialogs->clear();
         c.calculateDepreciation();
         return waitFor([&] { return !c.isRunning(); });
     }
-    bool post(OnlineDepreciationCalculateControllerImp& c) {
+    bool post(DepreciationCalculateControllerImp& c) {
         dialogs->clear();
         c.postDepreciationEntries();
         if (!dialogs->answer(true)) return false;
@@ -242,7 +243,7 @@ TEST(OnlineDepreciationReply, ReadsEscapedTextsAndTheServersTotal) {
     const QByteArray body =
         R"(Notice: x{"status":"success","data":{"entries":[{"asset_id":3,"asset_name":"Van \"A\" \u0633","asset_number":"FA-3",)"
         R"("depreciation_amount":"2.5","accumulated":10}],"total_depreciation":"7"}})";
-    const auto reply = OnlineDepreciationCalculateControllerImp::readCalculateReply(body);
+    const auto reply = OnlineDepreciationStore::readCalculateReply(body);
     ASSERT_TRUE(reply.readable) << reply.error.toStdString();
     EXPECT_EQ(reply.status, QStringLiteral("success"));
     ASSERT_EQ(reply.entries.size(), 1);
@@ -251,21 +252,21 @@ TEST(OnlineDepreciationReply, ReadsEscapedTextsAndTheServersTotal) {
     EXPECT_DOUBLE_EQ(reply.entries[0].depreciationAmount.value_or(0), 2.5);
     EXPECT_DOUBLE_EQ(reply.entries[0].accumulatedDepreciation.value_or(0), 10);
     EXPECT_DOUBLE_EQ(reply.total, 7);
-    EXPECT_FALSE(OnlineDepreciationCalculateControllerImp::readCalculateReply("<html>down</html>").readable);
+    EXPECT_FALSE(OnlineDepreciationStore::readCalculateReply("<html>down</html>").readable);
 }
 
 // The records are read in one pass, before a status that comes after them:
 // they count only for a "success"; amounts as text read as the number
 // (exponents and blanks too), anything else leaves the amount empty.
 TEST(OnlineDepreciationReply, RecordsCountOnlyForASuccessAndAmountsReadAsNumbers) {
-    const auto failed = OnlineDepreciationCalculateControllerImp::readCalculateReply(
+    const auto failed = OnlineDepreciationStore::readCalculateReply(
         R"({"data":{"entries":[{"asset_id":"7"}],"total_depreciation":"9"},"status":"failure"})");
     ASSERT_TRUE(failed.readable) << failed.error.toStdString();
     EXPECT_EQ(failed.status, QStringLiteral("failure"));
     EXPECT_TRUE(failed.entries.isEmpty());
     EXPECT_DOUBLE_EQ(failed.total, 0);
 
-    const auto broken = OnlineDepreciationCalculateControllerImp::readCalculateReply(
+    const auto broken = OnlineDepreciationStore::readCalculateReply(
         R"({"status":"success","data":{"entries":[{"asset_id":1},{"asset_id":2,]}})");
     EXPECT_FALSE(broken.readable);
     EXPECT_TRUE(broken.entries.isEmpty());
@@ -282,7 +283,7 @@ TEST(OnlineDepreciationReply, RecordsCountOnlyForASuccessAndAmountsReadAsNumbers
         body += (i ? "," : "") + QByteArray(R"({"asset_id":)") + QByteArray::number(i + 1) +
                 R"(,"depreciation_amount":")" + amounts[i].text + R"("})";
     body += R"(]},"status":"success"})";
-    const auto reply = OnlineDepreciationCalculateControllerImp::readCalculateReply(body);
+    const auto reply = OnlineDepreciationStore::readCalculateReply(body);
     ASSERT_TRUE(reply.readable) << reply.error.toStdString();
     ASSERT_EQ(reply.entries.size(), qsizetype(std::size(amounts)));
     for (qsizetype i = 0; i < reply.entries.size(); ++i) {

@@ -1,6 +1,7 @@
+#include "data/data_source/local/periods/local_periods_store.h"
 #include "shop_days_fixture.h"
 
-#include "controller/local_controller/local_period_closing_controller/local_period_closing_controller.h"
+#include "controller/period_closing/period_closing_controller.h"
 #include "support/test_clock.h"
 
 // A shop whose file was made in an earlier year works on 1 January as on any
@@ -13,7 +14,7 @@ TEST_F(BooksAddUp, NewYearsDayKeepsTheBooksAsAnyOtherDay) {
     ASSERT_EQ(scalar("SELECT COUNT(*) FROM accounting_periods WHERE fiscal_year = 2027").toInt(), 0);
     {
         prefs().setString("userType", "accountant");
-        LocalPeriodClosingControllerImp periods;
+        PeriodClosingControllerImp periods{std::make_unique<LocalPeriodsStore>()};
         EXPECT_EQ(periods.selectedYear(), 2027);
         periods.generateFiscalYear(periods.selectedYear());
         prefs().setString("userType", "admin");

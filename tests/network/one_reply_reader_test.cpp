@@ -1,6 +1,8 @@
-#include "controller/online_controller/budgets/online_budget_analysis_controller.h"
+#include "data/data_source/remote/fixed_assets/online_depreciation_store.h"
+#include "data/data_source/remote/budgets/online_budgets_store.h"
+#include "controller/budgets/budget_analysis_controller.h"
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
-#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+#include "controller/depreciation/depreciation_calculate_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
@@ -73,7 +75,7 @@ const QList<Row>& rows() {
          StatusRequest::empty},
         {"budgets and cost centers: a refusal is the empty state", false, OnlineListReply::kReplyReading,
          R"({"status":"failure"})", StatusRequest::empty},
-        {"budget analysis: a refusal is the empty state", false, OnlineBudgetAnalysisControllerImp::kReplyReading,
+        {"budget analysis: a refusal is the empty state", false, OnlineBudgetsStore::kAnalysisReading,
          R"({"status":"error","message":"no budget"})", StatusRequest::empty},
         {"fixed assets: a refusal is the empty state", false, OnlineFixedAssetsViewControllerImp::kReplyReading,
          R"({"status":"failure"})", StatusRequest::empty},
@@ -86,7 +88,7 @@ const QList<Row>& rows() {
         {"purchase register: empty", false, OnlinePurchasesInvoiceViewControllerImp::kReplyReading,
          R"({"status":"empty"})", StatusRequest::empty},
         {"depreciation: a refused calculation is the empty state", false,
-         OnlineDepreciationCalculateControllerImp::kReplyReading, R"({"status":"failure"})", StatusRequest::empty},
+         OnlineDepreciationStore::kReplyReading, R"({"status":"failure"})", StatusRequest::empty},
         {"stock history: a refusal is the empty state", false, OnlineStockHistoryRows::kReplyReading,
          R"({"status":"failure"})", StatusRequest::empty},
         {"stock history: an HTML page is still no reply", false, OnlineStockHistoryRows::kReplyReading, "<html></html>",

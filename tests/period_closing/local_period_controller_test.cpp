@@ -1,4 +1,5 @@
-#include "controller/local_controller/local_period_closing_controller/local_period_closing_controller.h"
+#include "data/data_source/local/periods/local_periods_store.h"
+#include "controller/period_closing/period_closing_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/domain/period_closing/local_period_closing_helper.h"
 #include "periods_fixture.h"
@@ -11,7 +12,7 @@ class LocalPeriodControllerTest : public PeriodsTest {
 protected:
     void SetUp() override {
         PeriodsTest::SetUp();
-        c = std::make_unique<LocalPeriodClosingControllerImp>();
+        c = std::make_unique<PeriodClosingControllerImp>(std::make_unique<LocalPeriodsStore>());
     }
     void TearDown() override {
         c.reset();
@@ -19,7 +20,7 @@ protected:
     }
     QString lastTitle() const { return dialogs->lastRequest().title; }
     QString lastMessage() const { return dialogs->lastRequest().message; }
-    std::unique_ptr<LocalPeriodClosingControllerImp> c;
+    std::unique_ptr<PeriodClosingControllerImp> c;
 };
 
 TEST_F(LocalPeriodControllerTest, GenerateWarnsOnAnExistingYearWithoutAsking) {

@@ -1,4 +1,5 @@
-#include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
+#include "data/data_source/remote/periods/online_periods_store.h"
+#include "controller/period_closing/period_closing_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/domain/period_closing/online_period_closing_helper.h"
 #include "online_periods_fixture.h"
@@ -134,7 +135,7 @@ protected:
         OnlinePeriodsTest::TearDown();
     }
     void start() {
-        c = std::make_unique<OnlinePeriodClosingControllerImp>();
+        c = std::make_unique<PeriodClosingControllerImp>(std::make_unique<OnlinePeriodsStore>());
         c->onInit();
         ASSERT_TRUE(waitFor([&] { return c->statusRequest() != StatusRequest::loading && c->statusRequest() != StatusRequest::none; }));
     }
@@ -142,7 +143,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return c->statusRequest() != StatusRequest::loading; }));
     }
     QString lastMessage() const { return dialogs->lastRequest().message; }
-    std::unique_ptr<OnlinePeriodClosingControllerImp> c;
+    std::unique_ptr<PeriodClosingControllerImp> c;
 };
 
 TEST_F(OnlinePeriodControllerTest, LoadsTheBranchYearAndReadsRecordsStrictly) {

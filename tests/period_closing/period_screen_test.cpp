@@ -1,5 +1,4 @@
-#include "controller/local_controller/local_period_closing_controller/local_period_closing_controller.h"
-#include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
+#include "controller/period_closing/period_closing_controller.h"
 #include "core/services/service_registry.h"
 #include "documents/print/print_output.h"
 #include "online_periods_fixture.h"
@@ -64,7 +63,7 @@ protected:
     }
     // The year 2026 on screen, picked through the drop-down when it offers it.
     void show2026(PeriodClosingPage* p) {
-        if (!WindowInput::pick(p->yearBox(), 2026)) Services::find<LocalPeriodClosingControllerImp>()->changeYear(2026);
+        if (!WindowInput::pick(p->yearBox(), 2026)) Services::find<PeriodClosingControllerImp>()->changeYear(2026);
         RealScreens::settle();
     }
     template <class W = QDialog> static W* shownDialog(const QString& name) {
@@ -228,7 +227,7 @@ TEST_F(PeriodScreenTest, OnlineBranchFilterPillsAndAnEmptyYear) {
     PeriodClosingPage* p = open(true);
     ASSERT_TRUE(p);
     setLanguage(QStringLiteral("en"));
-    auto* c = Services::find<OnlinePeriodClosingControllerImp>();
+    auto* c = Services::find<PeriodClosingControllerImp>();
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }));
     c->changeYear(2026);
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success && p->table()->rowCount() == 12; }));
@@ -259,7 +258,7 @@ TEST_F(PeriodScreenTest, OnlineBranchFilterPillsAndAnEmptyYear) {
     screens.reset();
     PeriodClosingPage* q = open(true);
     ASSERT_TRUE(q);
-    auto* c2 = Services::find<OnlinePeriodClosingControllerImp>();
+    auto* c2 = Services::find<PeriodClosingControllerImp>();
     ASSERT_TRUE(waitFor([&] { return c2->branches().isBranchesLoaded() && c2->statusRequest() != StatusRequest::loading; }));
     RealScreens::settle();
     EXPECT_FALSE(q->branchFilter()->isVisible());

@@ -1,27 +1,43 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/model/budget_model.h"
+#include "data/store/budgets_store.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 // One budget's lines of one period beside what the journal shows: the
 // period keys of the budget's type, the lines and totals of the chosen
-// period, the recomputation of the actual amounts and the printed report.
-class BudgetAnalysisController : public Controller {
+// period (as the store gives them), the recomputation of the actual amounts
+// and the printed report (with a branch store, naming the branch). Only the
+// newest load started may change the lines.
+class BudgetAnalysisControllerImp : public Controller {
     Q_OBJECT
     Q_PROPERTY(bool isPrinting READ isPrinting NOTIFY printingChanged)
 public:
     using Totals = BudgetTotals;
 
-    BudgetAnalysisController(bool online, QObject* parent = nullptr);
+    explicit BudgetAnalysisControllerImp(std::unique_ptr<BudgetsStore> store, QObject* parent = nullptr);
 
-    bool isOnline() const { return m_online; }
+    bool isOnline() const { return m_store->online(); }
+    // The route's budget, then its first period's figures (once the
+    // branches are known).
+    void onInit() override;
+    // The branch the paper names: the device's "branch_id" setting.
+    const std::optional<QString>& branchId() const { return m_branchId; }
+    // With a store that has branches only.
+    BranchesMixin& branches() { return *m_branches; }
+    // The printed report's branch: none for "all" (or no branch), else its name.
+    std::optional<QString> printedBranchName() const;
     StatusRequest statusRequest() const { return m_status; }
     const std::optional<BudgetModel>& budget() const { return m_budget; }
     const QString& selectedPeriod() const { return m_period; }
@@ -36,25 +52,25 @@ public:
     static Totals calculateTotals(const QList<BudgetAnalysisLine>& lines);
 
     void changePeriod(const QString& key);
-    virtual void loadBudgetData() = 0;
-    virtual void updateActualAmounts() = 0;
+    void loadBudgetData();
+    void updateActualAmounts();
     // A second press while a print runs does nothing.
     void printReport();
 
 Q_SIGNALS:
     void printingChanged(bool printing);
 
-protected:
+private:
     // The budget of the route's argument "budget" and its first period.
     void readRouteBudget();
-    virtual void runPrint(std::function<void()> done) = 0;
+    void runPrint(std::function<void()> done);
     void setStatus(StatusRequest s) { m_status = s; }
-    void setLines(QList<BudgetAnalysisLine> lines) { m_lines = std::move(lines); }
-    void setTotals(const Totals& t) { m_totals = t; }
-    static QString failureLogText() { return QStringLiteral("❌ خطأ في جلب بيانات الموازنة: "); }
+    std::optional<qint64> budgetId() const { return m_budget ? m_budget->id : std::nullopt; }
 
-private:
-    bool m_online;
+    std::unique_ptr<BudgetsStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
+    std::optional<QString> m_branchId;
+    NewestLoad m_loads;
     StatusRequest m_status = StatusRequest::none;
     std::optional<BudgetModel> m_budget;
     QString m_period;
@@ -62,3 +78,5 @@ private:
     Totals m_totals;
     bool m_printing = false;
 };
+
+using BudgetAnalysisController = BudgetAnalysisControllerImp;

@@ -1,38 +1,52 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/model/budget_model.h"
+#include "data/store/budgets_store.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
-// What the local and online budget lists share: the budgets of the chosen
-// fiscal year, the five years offered, the way to the add, edit and
-// analysis screens, and the status names and colours of the cards.
-class BudgetsViewController : public Controller {
+// The budget list of either system over its store: the budgets of the
+// chosen fiscal year (and, with a branch store, branch), the five years
+// offered, approve and delete (asked first where the store says so), the
+// way to the add, edit and analysis screens, and the status names and
+// colours of the cards. Only the newest load started may change the list.
+class BudgetsViewControllerImp : public Controller {
     Q_OBJECT
 public:
-    BudgetsViewController(bool online, QObject* parent = nullptr);
+    explicit BudgetsViewControllerImp(std::unique_ptr<BudgetsStore> store, QObject* parent = nullptr);
 
-    bool isOnline() const { return m_online; }
+    bool isOnline() const { return m_store->online(); }
+    // The page offers the branch filter.
+    bool hasBranches() const { return m_store->branches(); }
+    // With a store that has branches only.
+    BranchesMixin& branches() { return *m_branches; }
+    const BranchesMixin& branches() const { return *m_branches; }
+    void filterByBranch(const std::optional<QString>& branchId);
     StatusRequest statusRequest() const { return m_status; }
     const QList<BudgetModel>& budgets() const { return m_budgets; }
     int selectedYear() const { return m_year; }
     // The current calendar year minus 2 to plus 2, ascending.
     static QList<int> availableYears();
 
+    void onInit() override;
     // Reloads; `done` runs once the load has ended (a save waits for it).
-    virtual void getData(std::function<void()> done = {}) = 0;
+    void getData(std::function<void()> done = {});
     void onRevisit() override { getData(); }
     void changeYear(int year);
 
     // Administrators and accountants only.
-    virtual void approveBudget(qint64 id) = 0;
-    virtual void deleteBudget(const QString& id) = 0;
+    void approveBudget(qint64 id);
+    void deleteBudget(const QString& id);
 
     void goToAddBudget();
     void goToEditBudget(const BudgetModel& budget);
@@ -48,16 +62,19 @@ public:
     QString editRoute() const;
     QString analysisRoute() const;
 
-protected:
+private:
+    void performApprove(qint64 id);
+    void performDelete(const QString& id);
     void setStatus(StatusRequest s) { m_status = s; }
-    void setBudgets(QList<BudgetModel> budgets) { m_budgets = std::move(budgets); }
-    void clearBudgets() { m_budgets.clear(); }
     // Takes every budget whose id as text is `id` out of the list.
     void dropDeleted(const QString& id);
 
-private:
-    bool m_online;
+    std::unique_ptr<BudgetsStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
+    NewestLoad m_loads;
     StatusRequest m_status = StatusRequest::none;
     QList<BudgetModel> m_budgets;
     int m_year;
 };
+
+using BudgetsViewController = BudgetsViewControllerImp;

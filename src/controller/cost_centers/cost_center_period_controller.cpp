@@ -1,8 +1,14 @@
 #include "controller/cost_centers/cost_center_period_controller.h"
 
 #include "core/functions/app_clock.h"
-
 #include "core/functions/console_print.h"
+
+#include <QPointer>
+
+CostCenterPeriodController::CostCenterPeriodController(std::unique_ptr<CostCentersStore> store, QObject* parent)
+    : Controller(parent),
+      m_store(std::move(store)),
+      m_branches(m_store->branches() ? std::make_unique<BranchesMixin>(this) : nullptr) {}
 
 QString CostCenterPeriodController::firstOfMonth(const QDate& today) {
     return QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy-MM-dd"));
@@ -14,7 +20,14 @@ void CostCenterPeriodController::openOnThisMonth() {
     endDateCtrl.setText(today.toString(QStringLiteral("yyyy-MM-dd")));
     m_loadedStart = startDate();
     m_loadedEnd = endDate();
-    startFirstLoad();
+    if (!m_branches) {
+        firstLoad();
+        return;
+    }
+    QPointer<CostCenterPeriodController> self(this);
+    m_branches->ensureBranchesInitialized([self] {
+        if (self) self->firstLoad();
+    });
 }
 
 void CostCenterPeriodController::setStatus(StatusRequest status) {

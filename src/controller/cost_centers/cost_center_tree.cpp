@@ -1,8 +1,7 @@
 #include "controller/cost_centers/cost_center_tree.h"
 
-#include "data/model/id_subtree.h"
-
 #include <QHash>
+#include <QSet>
 
 namespace CostCenterTree {
 
@@ -111,13 +110,6 @@ QList<CostCenterModel> buildOnline(const QList<CostCenterModel>& all, const QStr
         working.append(&c);
     }
     return attach(working);
-}
-
-QSet<qint64> subtreeOf(const QList<CostCenterModel>& all, qint64 id) {
-    QHash<qint64, QList<qint64>> children;
-    for (const CostCenterModel& c : all)
-        if (c.parent_id && c.id) children[*c.parent_id].append(*c.id);
-    return IdSubtree::reach(children, id);
 }
 
 }  // namespace CostCenterTree

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 
 // The tree the cost-center screens draw, built from the loaded centers. A
@@ -24,7 +23,5 @@ QHash<qint64, int> positionsOf(const QList<CostCenterModel>& all);
 QList<CostCenterModel> buildOnline(const QList<CostCenterModel>& all, const QString& search, bool showInactive);
 // Roots of `nodes` (no parent_id) with their children attached, in list order.
 QList<CostCenterModel> attach(const QList<const CostCenterModel*>& nodes);
-// The center and every center below it among `all`.
-QSet<qint64> subtreeOf(const QList<CostCenterModel>& all, qint64 id);
 
 }  // namespace CostCenterTree

@@ -1,15 +1,12 @@
 #include "controller/cost_centers/cost_centers_performance_controller.h"
 
-#include "controller/cost_centers/cost_center_report_controller.h"
-#include "core/functions/console_print.h"
-#include "data/services/cost_center_report_service.h"
-#include "core/services/report_read/report_read.h"
+#include "controller/online_controller/advanced_reports/online_report_branch.h"
 #include "core/functions/json_read.h"
 #include "data/model/cost_center_figures.h"
 #include "documents/cost_and_budget_print/local_cost_and_budget_print_helper.h"
+#include "documents/cost_and_budget_print/online_cost_and_budget_print_helper.h"
 
 #include <QPointer>
-#include <QSet>
 
 #include <algorithm>
 
@@ -18,41 +15,44 @@ namespace {
 QString perfText(const QVariant& v) { return JsonRead::isNull(v) ? QString() : JsonRead::textOf(v); }
 }  // namespace
 
-void CostCentersPerformanceController::onInit() { openOnThisMonth(); }
+void CostCentersPerformanceControllerImp::onInit() { openOnThisMonth(); }
 
-QString CostCentersPerformanceController::selectedBranch() const { return QStringLiteral("all"); }
+QString CostCentersPerformanceControllerImp::selectedBranch() const {
+    if (!m_branches) return BranchesMixin::kAll;
+    const std::optional<QString>& id = m_branches->selectedBranchId();
+    return id && !id->isEmpty() ? *id : BranchesMixin::kAll;
+}
 
-void CostCentersPerformanceController::fetchData() {
+void CostCentersPerformanceControllerImp::filterByBranch(const QString& branchId) {
+    if (!m_branches) return;
+    m_branches->onBranchChanged(branchId == BranchesMixin::kAll || branchId.isEmpty() ? std::nullopt
+                                                                                      : std::optional<QString>(branchId));
+    fetchData();
+}
+
+void CostCentersPerformanceControllerImp::fetchData() {
     const quint64 token = m_loads.start();
     setStatus(StatusRequest::loading);
-    load(token, startDate(), endDate());
+    const QString start = startDate();
+    const QString end = endDate();
+    const QString branch = selectedBranch();
+    const std::optional<QString> sent = branch == BranchesMixin::kAll ? std::nullopt : std::optional<QString>(branch);
+    m_store->performance(sent, start, end, {this, [this, token, start, end](StoreAnswer<CostCentersPerformance> a) {
+                             if (!m_loads.isNewest(token)) return;
+                             if (a.outcome != StoreOutcome::empty && !a.ok()) return failLoad(token, a.message);
+                             // No centers: the empty state, with no figures.
+                             m_figures = std::move(a.value);
+                             setLoadedPeriod(start, end);
+                             setStatus(a.ok() ? StatusRequest::success : StatusRequest::empty);
+                         }});
 }
 
-void CostCentersPerformanceController::finishLoad(quint64 token, QList<QVariantMap> rows, double revenue, double expenses,
-                                                  double net, const QString& start, const QString& end) {
-    if (!m_loads.isNewest(token)) return;
-    m_centers = std::move(rows);
-    m_totalRevenue = revenue;
-    m_totalExpenses = expenses;
-    m_netIncome = net;
-    setLoadedPeriod(start, end);
-    setStatus(StatusRequest::success);
-}
-
-void CostCentersPerformanceController::finishEmpty(quint64 token, const QString& start, const QString& end) {
-    if (!m_loads.isNewest(token)) return;
-    m_centers.clear();
-    m_totalRevenue = m_totalExpenses = m_netIncome = 0;
-    setLoadedPeriod(start, end);
-    setStatus(StatusRequest::empty);
-}
-
-void CostCentersPerformanceController::search(const QString& text) {
+void CostCentersPerformanceControllerImp::search(const QString& text) {
     m_search = text;
     Q_EMIT changed();
 }
 
-void CostCentersPerformanceController::changeSort(const QString& key) {
+void CostCentersPerformanceControllerImp::changeSort(const QString& key) {
     if (key == m_sortBy) {
         m_ascending = !m_ascending;
     } else {
@@ -62,11 +62,11 @@ void CostCentersPerformanceController::changeSort(const QString& key) {
     Q_EMIT changed();
 }
 
-QList<QVariantMap> CostCentersPerformanceController::filteredCenters() const {
+QList<QVariantMap> CostCentersPerformanceControllerImp::filteredCenters() const {
     QList<QVariantMap> out;
-    out.reserve(m_centers.size());
+    out.reserve(m_figures.rows.size());
     const QString q = m_search;
-    for (const QVariantMap& r : m_centers) {
+    for (const QVariantMap& r : m_figures.rows) {
         if (!q.isEmpty()) {
             const auto has = [&r, &q](const char* key) {
                 return perfText(r.value(QLatin1String(key))).contains(q, Qt::CaseInsensitive);
@@ -94,53 +94,20 @@ QList<QVariantMap> CostCentersPerformanceController::filteredCenters() const {
     return out;
 }
 
-std::pair<double, double> LocalCostCentersPerformanceControllerImp::topLevelTotals(const QList<QVariantMap>& rows) {
-    QSet<qint64> listed;
-    for (const QVariantMap& r : rows)
-        if (const auto id = CostCenterReportService::_toId(r.value(QStringLiteral("id")))) listed.insert(*id);
-    double revenue = 0;
-    double expenses = 0;
-    for (const QVariantMap& r : rows) {
-        const auto parent = CostCenterReportService::_toId(r.value(QStringLiteral("parent_id")));
-        if (parent && listed.contains(*parent)) continue;
-        revenue += JsonRead::safeDouble(r.value(QStringLiteral("total_revenue")));
-        expenses += JsonRead::safeDouble(r.value(QStringLiteral("total_expenses")));
-    }
-    return {revenue, expenses};
-}
 
-void LocalCostCentersPerformanceControllerImp::load(quint64 token, const QString& start, const QString& end) {
-    QPointer<LocalCostCentersPerformanceControllerImp> self(this);
-    ReportRead::run(
-        this,
-        [start, end](QSqlDatabase& db) {
-            QVariantList rows;
-            for (QVariantMap& r : CostCenterReportService::getAllCentersPerformanceLocal(db, start, end)) rows.append(std::move(r));
-            return QVariant(rows);
-        },
-        [self, token, start, end](const ReportRead::Result& r) {
-            if (!self) return;
-            if (!r.ok()) {
-                self->failLoad(token, QStringLiteral("❌ خطأ في مقارنة المراكز المحلية: ") + r.error);
-                return;
-            }
-            QList<QVariantMap> rows;
-            for (const QVariant& v : r.value.toList()) rows.append(v.toMap());
-            if (rows.isEmpty()) {
-                self->finishEmpty(token, start, end);
-                return;
-            }
-            const auto [revenue, expenses] = topLevelTotals(rows);
-            self->finishLoad(token, std::move(rows), revenue, expenses, revenue - expenses, start, end);
-        });
-}
-
-void LocalCostCentersPerformanceControllerImp::printReport() {
+void CostCentersPerformanceControllerImp::printReport() {
     if (isPrinting()) return;
     setPrinting(true);
-    QPointer<LocalCostCentersPerformanceControllerImp> self(this);
-    LocalCostAndBudgetPrintHelper::printCostCentersPerformance({CostCenterRows::performanceRows(centers()), totalRevenue(), totalExpenses(), netIncome()},
-                                                               loadedStart(), loadedEnd(), [self] {
-                                                                   if (self) self->setPrinting(false);
-                                                               });
+    QPointer<CostCentersPerformanceControllerImp> self(this);
+    const auto done = [self] {
+        if (self) self->setPrinting(false);
+    };
+    const CostCentersPerformanceFigures figures{CostCenterRows::performanceRows(centers()), totalRevenue(), totalExpenses(),
+                                                netIncome()};
+    if (!m_branches) {
+        LocalCostAndBudgetPrintHelper::printCostCentersPerformance(figures, loadedStart(), loadedEnd(), done);
+        return;
+    }
+    OnlineCostAndBudgetPrintHelper::printCostCentersPerformance(OnlineReportBranch::printedName(*m_branches, selectedBranch()),
+                                                                figures, loadedStart(), loadedEnd(), done);
 }

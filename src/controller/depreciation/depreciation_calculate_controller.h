@@ -1,24 +1,28 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/depreciation_entry_model.h"
+#include "data/store/depreciation_store.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
-// The monthly depreciation screen of either system: the month, the
-// calculated records with their total, the print flag and the screen's
-// status. A system's controller calculates and posts; Calculate and Post
-// are refused while either runs (isRunning).
-class DepreciationCalculateController : public Controller {
+// The monthly depreciation screen of either system over its store: the
+// month, the calculated records with their total, the print flag, the
+// screen's status and a posting's progress. Calculate and Post are refused
+// while either runs (isRunning).
+class DepreciationCalculateControllerImp : public Controller {
     Q_OBJECT
 public:
-    using Controller::Controller;
+    explicit DepreciationCalculateControllerImp(std::unique_ptr<DepreciationStore> store, QObject* parent = nullptr);
 
     TextEditingController periodDate;
     QList<DepreciationEntryModel> entries;
@@ -29,14 +33,26 @@ public:
     int postingDone = 0;
     int postingTotal = 0;
 
-    virtual void calculateDepreciation() = 0;
-    virtual void postDepreciationEntries() = 0;
+    // The month set to this one; the active assets read (where the store lists them).
+    void onInit() override;
+    void loadActiveAssets();
+    void calculateDepreciation();
+    void postDepreciationEntries();
     // Builds the printed rows and waits for the system's print call.
     void printReport();
     void onClose() override { periodDate.clear(); }
 
     bool isRunning() const { return m_running; }
-    virtual bool isOnline() const = 0;
+    bool isOnline() const { return m_store->online(); }
+    // The store's assets belong to branches: the screen offers a branch.
+    bool hasBranches() const { return m_store->branches(); }
+    // With a store that has branches only.
+    BranchesMixin& branches() { return *m_branches; }
+    void onBranchChanged(const std::optional<QString>& branchId) {
+        if (m_branches) m_branches->onBranchChanged(branchId);
+    }
+    // The selected branch id, empty when none.
+    QString branchId() const;
 
     // The first seven characters of today's local date ("yyyy-MM").
     static QString currentMonth();
@@ -51,9 +67,7 @@ Q_SIGNALS:
     // A posting moved on (postingDone).
     void progressChanged();
 
-protected:
-    using PrintDone = std::function<void()>;
-    virtual void printRows(const QList<DepreciationEntryModel>& rows, const QString& period, double total, PrintDone done) = 0;
+private:
     // The warning of an action refused while another runs.
     bool refuseWhileRunning();
     // The checks before Post: nothing running, records calculated and the
@@ -63,6 +77,12 @@ protected:
     void calculationFailed(const QString& message);
     // Asks to post the records; confirmed runs on "Post".
     void askToPost(std::function<void()> confirmed);
+    void startPosting();
+    void finishPosting(const StoreAnswer<DepreciationRun>& answer);
 
+    std::unique_ptr<DepreciationStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
     bool m_running = false;
 };
+
+using DepreciationCalculateController = DepreciationCalculateControllerImp;

@@ -140,3 +140,14 @@ double amountOf(const QVariant& value) { return JsonRead::finiteDouble(value); }
 QString amountText(double value) { return JsonRead::realText(value); }
 
 }  // namespace BudgetVocabulary
+
+BudgetTotals BudgetAnalysisReply::totalsOf(const QList<BudgetAnalysisLine>& lines) {
+    BudgetTotals t;
+    for (const BudgetAnalysisLine& l : lines) {
+        t.budgeted += l.budgetedAmount;
+        t.actual += l.actualAmount;
+    }
+    t.variance = t.actual - t.budgeted;
+    t.variancePercentage = t.budgeted != 0 ? t.variance / t.budgeted * 100.0 : 0.0;
+    return t;
+}

@@ -77,6 +77,9 @@ struct BudgetAnalysisReply {
     // passed over) and "totals" (total_budgeted, total_actual,
     // total_variance, total_variance_percentage; 0 for what is no number).
     static BudgetAnalysisReply fromJson(const QVariantMap& data);
+    // The totals of `lines`: sums, actual less budgeted, and that as a
+    // percentage of the budgeted (0 with nothing budgeted).
+    static BudgetTotals totalsOf(const QList<BudgetAnalysisLine>& lines);
 };
 
 // One budget line while a form holds it.

@@ -40,3 +40,30 @@ QList<CostCenterPerformanceRow> performanceRows(const QList<QVariantMap>& rows) 
 }
 
 }  // namespace CostCenterRows
+
+QList<QVariantMap> CostCenterReport::rowsOf(const QVariant& value) {
+    QList<QVariantMap> out;
+    if (!JsonRead::isList(value)) return out;
+    const QVariantList list = value.toList();
+    out.reserve(list.size());
+    for (const QVariant& v : list) {
+        if (v.typeId() != QMetaType::QVariantMap)
+            throw JsonRead::RecordReadError(QStringLiteral("a report row is not a map"));
+        out.append(v.toMap());
+    }
+    return out;
+}
+
+CostCenterReport CostCenterReport::read(const QVariantMap& report) {
+    CostCenterReport r;
+    r.revenues = rowsOf(report.value(QStringLiteral("revenues")));
+    r.expenses = rowsOf(report.value(QStringLiteral("expenses")));
+    r.transactions = rowsOf(report.value(QStringLiteral("transactions")));
+    r.figures.revenues = CostCenterRows::accountLines(r.revenues);
+    r.figures.expenses = CostCenterRows::accountLines(r.expenses);
+    r.figures.transactions = CostCenterRows::journalLines(r.transactions);
+    r.figures.totalRevenue = JsonRead::safeDouble(report.value(QStringLiteral("total_revenue")));
+    r.figures.totalExpenses = JsonRead::safeDouble(report.value(QStringLiteral("total_expenses")));
+    r.figures.netIncome = JsonRead::safeDouble(report.value(QStringLiteral("net_income")));
+    return r;
+}

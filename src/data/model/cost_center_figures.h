@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 // One revenue or expense account of a center's report.
@@ -50,6 +51,31 @@ struct CostCenterPerformanceRow {
 
 struct CostCentersPerformanceFigures {
     QList<CostCenterPerformanceRow> rows;
+    double totalRevenue = 0;
+    double totalExpenses = 0;
+    double netIncome = 0;
+};
+
+// One center's report as its screen shows it: the rows of its three tables
+// and the same rows read once for the paper.
+struct CostCenterReport {
+    QList<QVariantMap> revenues;
+    QList<QVariantMap> expenses;
+    QList<QVariantMap> transactions;
+    CostCenterReportFigures figures;
+
+    // The rows and totals of a report map; throws JsonRead::RecordReadError
+    // on a row that is not a map.
+    static CostCenterReport read(const QVariantMap& report);
+    // A list of row maps; nothing for what is not a list.
+    static QList<QVariantMap> rowsOf(const QVariant& value);
+    bool hasRows() const { return !revenues.isEmpty() || !expenses.isEmpty() || !transactions.isEmpty(); }
+};
+
+// Every center's revenue, expenses and net income over a period, with the
+// totals the screen shows.
+struct CostCentersPerformance {
+    QList<QVariantMap> rows;
     double totalRevenue = 0;
     double totalExpenses = 0;
     double netIncome = 0;

@@ -1,5 +1,7 @@
 #include "data/model/cost_center_model.h"
 
+#include "data/model/id_subtree.h"
+
 #include "core/functions/json_read.h"
 
 #include <QStringList>
@@ -44,4 +46,11 @@ QVariantMap CostCenterModel::toJson() const {
             {"description", JsonRead::value(description)},
             {"created_at", JsonRead::value(created_at)},
             {"updated_at", JsonRead::value(updated_at)}};
+}
+
+QSet<qint64> CostCenterModel::subtreeOf(const QList<CostCenterModel>& all, qint64 id) {
+    QHash<qint64, QList<qint64>> children;
+    for (const CostCenterModel& c : all)
+        if (c.parent_id && c.id) children[*c.parent_id].append(*c.id);
+    return IdSubtree::reach(children, id);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -32,4 +33,6 @@ public:
     // The thirteen keys in their fixed order, absent values as null.
     QVariantMap toJson() const;
     static const QStringList& keys();
+    // The center and every center below it among `all`.
+    static QSet<qint64> subtreeOf(const QList<CostCenterModel>& all, qint64 id);
 };

@@ -3,7 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class BudgetAnalysisController;
+class BudgetAnalysisControllerImp;
+using BudgetAnalysisController = BudgetAnalysisControllerImp;
 class CustomDataTable;
 class HandlingDataView;
 class QComboBox;

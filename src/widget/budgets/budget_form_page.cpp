@@ -1,7 +1,6 @@
 #include "widget/budgets/budget_form_page.h"
 
 #include "controller/budgets/budget_form_controller.h"
-#include "controller/online_controller/budgets/online_budgets_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/budgets/budget_lines_delegate.h"
@@ -133,9 +132,10 @@ BudgetFormPage::BudgetFormPage(BudgetFormController* controller, QWidget* parent
         hv->addLayout(first);
         hv->addLayout(dates);
         hv->addWidget(m_notes);
-        if (auto* o = qobject_cast<OnlineBudgetsAddControllerImp*>(c)) {
-            QPointer<OnlineBudgetsAddControllerImp> og(o);
-            m_branch = new BranchSelectorWidget(&o->branches(),
+        // The edit request carries no branch, so only the add form offers one.
+        if (c->hasBranches() && !c->isEdit()) {
+            QPointer<BudgetFormController> og(c);
+            m_branch = new BranchSelectorWidget(&c->branches(),
                                                 {.selectedBranchId = [og]() -> std::optional<QString> {
                                                      return og ? og->branches().selectedBranchId() : std::nullopt;
                                                  },

@@ -1,7 +1,6 @@
 #include "widget/budgets/budgets_list_page.h"
 
 #include "controller/budgets/budgets_view_controller.h"
-#include "controller/online_controller/budgets/online_budgets_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
@@ -35,9 +34,9 @@ BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* par
     bar->setObjectName(QStringLiteral("budgetYearBar"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    if (auto* o = qobject_cast<OnlineBudgetsViewControllerImp*>(c)) {
-        QPointer<OnlineBudgetsViewControllerImp> og(o);
-        m_branch = new BranchFilterWidget(&o->branches(),
+    if (c->hasBranches()) {
+        QPointer<BudgetsViewController> og(c);
+        m_branch = new BranchFilterWidget(&c->branches(),
                                           {.selectedBranchId = [og]() -> std::optional<QString> {
                                                if (!og) return std::nullopt;
                                                const auto& id = og->branches().selectedBranchId();

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 class BranchFilterWidget;
-class BudgetsViewController;
+class BudgetsViewControllerImp;
+using BudgetsViewController = BudgetsViewControllerImp;
 class CustomDataTable;
 class HandlingDataView;
 class QComboBox;

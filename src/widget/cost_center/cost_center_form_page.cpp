@@ -1,7 +1,6 @@
 #include "widget/cost_center/cost_center_form_page.h"
 
 #include "controller/cost_centers/cost_center_form_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_center_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/accent_bar.h"
@@ -106,11 +105,10 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
     m_description->setObjectName(QStringLiteral("costCenterDescription"));
     cv->addWidget(m_description);
 
-    auto* onlineForm = qobject_cast<OnlineCostCenterFormController*>(c);
     // The online edit request carries no branch, so only the add form offers one.
-    if (onlineForm && !edit) {
-        QPointer<OnlineCostCenterFormController> o(onlineForm);
-        m_branch = new BranchSelectorWidget(&onlineForm->branches(),
+    if (c->hasBranches() && !edit) {
+        QPointer<CostCenterFormController> o(c);
+        m_branch = new BranchSelectorWidget(&c->branches(),
                                             {.selectedBranchId =
                                                  [o]() -> std::optional<QString> {
                                                      return o ? o->branches().selectedBranchId() : std::nullopt;

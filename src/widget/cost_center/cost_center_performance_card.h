@@ -14,7 +14,8 @@
 #include <optional>
 
 class BranchesMixin;
-class CostCentersPerformanceController;
+class CostCentersPerformanceControllerImp;
+using CostCentersPerformanceController = CostCentersPerformanceControllerImp;
 class QLabel;
 class QLineEdit;
 class ReportDateBox;

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 class AccountsTable;
-class CostCenterReportController;
+class CostCenterReportControllerImp;
+using CostCenterReportController = CostCenterReportControllerImp;
 class HandlingDataView;
 class QStackedWidget;
 class ReportDateFilterBar;

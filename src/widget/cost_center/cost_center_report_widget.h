@@ -13,7 +13,8 @@
 #include <functional>
 #include <optional>
 
-class CostCenterReportController;
+class CostCenterReportControllerImp;
+using CostCenterReportController = CostCenterReportControllerImp;
 class QLabel;
 class QListView;
 class QPushButton;

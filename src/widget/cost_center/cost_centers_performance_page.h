@@ -4,7 +4,8 @@
 #include <QWidget>
 
 class CostCenterPerformanceModel;
-class CostCentersPerformanceController;
+class CostCentersPerformanceControllerImp;
+using CostCentersPerformanceController = CostCentersPerformanceControllerImp;
 class HandlingDataView;
 class PerformanceFilterBar;
 class PerformanceSummaryCards;

@@ -1,7 +1,6 @@
 #include "widget/cost_center/cost_centers_tree_page.h"
 
 #include "controller/cost_centers/cost_centers_view_controller.h"
-#include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/branches/controller_branch_filter.h"
@@ -89,8 +88,8 @@ QWidget* CostCentersTreePage::buildBar() {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    if (auto* online = qobject_cast<OnlineCostCentersViewControllerImp*>(m_c.data())) {
-        m_branchFilter = controllerBranchFilter(online);
+    if (m_c->hasBranches()) {
+        m_branchFilter = controllerBranchFilter(m_c.data());
         m_branchFilter->setObjectName(QStringLiteral("costCentersBranchFilter"));
         row->addWidget(m_branchFilter);
         auto* divider = new QFrame;
@@ -158,8 +157,8 @@ void CostCentersTreePage::refresh() {
     m_switch->setIcon(AppIcons::icon(inactive ? AppIcon::Visibility : AppIcon::VisibilityOff, Qt::white, 18));
     m_switch->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 14px; }")
                                 .arg(inactive ? KitPalette::hex(KitPalette::grey) : KitPalette::hex(KitPalette::navy)));
-    if (auto* online = qobject_cast<OnlineCostCentersViewControllerImp*>(m_c.data())) {
-        const bool admin = online->branches().canViewAllBranches();
+    if (m_c->hasBranches()) {
+        const bool admin = m_c->branches().canViewAllBranches();
         m_branchFilter->setVisible(admin);
         m_branchDivider->setVisible(admin);
         m_branchFilter->refresh();

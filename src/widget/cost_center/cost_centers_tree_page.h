@@ -5,7 +5,8 @@
 
 class BranchFilterWidget;
 class CostCenterTreeModel;
-class CostCentersViewController;
+class CostCentersViewControllerImp;
+using CostCentersViewController = CostCentersViewControllerImp;
 class HandlingDataView;
 class QLineEdit;
 class QPushButton;

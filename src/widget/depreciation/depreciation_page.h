@@ -5,7 +5,8 @@
 
 #include <functional>
 
-class DepreciationCalculateController;
+class DepreciationCalculateControllerImp;
+using DepreciationCalculateController = DepreciationCalculateControllerImp;
 class DepreciationCardsModel;
 class DepreciationCardDelegate;
 class HandlingDataView;

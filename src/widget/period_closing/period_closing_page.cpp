@@ -3,7 +3,6 @@
 #include "core/functions/app_clock.h"
 #include "core/services/sqlite/local_seeds.h"
 
-#include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
 #include "controller/period_closing/period_closing_controller.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/branches/controller_branch_filter.h"
@@ -66,8 +65,8 @@ PeriodClosingPage::PeriodClosingPage(PeriodClosingController* controller, QWidge
 }
 
 QWidget* PeriodClosingPage::buildToolbar() {
-    if (auto* online = qobject_cast<OnlinePeriodClosingControllerImp*>(m_c.data())) {
-        m_branchFilter = controllerBranchFilter(online);
+    if (m_c->hasBranches()) {
+        m_branchFilter = controllerBranchFilter(m_c.data());
         m_branchFilter->setObjectName(QStringLiteral("periodsBranchFilter"));
     }
     auto* yearGroup = new QWidget;
@@ -158,8 +157,8 @@ void PeriodClosingPage::refresh() {
     for (int y : yearChoices(AppClock::today().year())) m_year->addItem(QString::number(y), y);
     m_year->setCurrentIndex(m_year->findData(m_c->selectedYear()));
     m_filling = false;
-    if (auto* online = qobject_cast<OnlinePeriodClosingControllerImp*>(m_c.data())) {
-        m_branchFilter->setVisible(online->branches().canViewAllBranches());
+    if (m_c->hasBranches()) {
+        m_branchFilter->setVisible(m_c->branches().canViewAllBranches());
         m_branchFilter->refresh();
     }
 

@@ -6,7 +6,8 @@
 class BranchFilterWidget;
 class CustomDataTable;
 class HandlingDataView;
-class PeriodClosingController;
+class PeriodClosingControllerImp;
+using PeriodClosingController = PeriodClosingControllerImp;
 class PeriodToolbar;
 class QComboBox;
 class QLabel;

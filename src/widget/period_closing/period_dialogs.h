@@ -2,7 +2,8 @@
 
 #include "data/domain/period_closing/period_closing_views.h"
 
-class PeriodClosingController;
+class PeriodClosingControllerImp;
+using PeriodClosingController = PeriodClosingControllerImp;
 class QWidget;
 
 // The period screen's own dialogs, each a card over the window that `from`

@@ -50,6 +50,7 @@ struct FiscalYearSummaryView {
         double revenue = 0;
         double expenses = 0;
         double net = 0;
+        QString status;  // the stored status
         QString statusName;
         QColor statusColor;
     };

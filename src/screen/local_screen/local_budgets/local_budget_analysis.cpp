@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_budgets/local_budget_analysis.h"
 
-#include "controller/local_controller/budgets/local_budget_analysis_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/budgets/budget_analysis_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalBudgetAnalysis::LocalBudgetAnalysis(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalBudgetAnalysis"));
-    m_page = new BudgetAnalysisPage(Services::find<LocalBudgetAnalysisControllerImp>());
+    m_page = new BudgetAnalysisPage(Services::find<BudgetAnalysisControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

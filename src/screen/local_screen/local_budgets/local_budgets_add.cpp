@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_budgets/local_budgets_add.h"
 
-#include "controller/local_controller/budgets/local_budgets_add_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/budgets/budget_form_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalBudgetsAdd::LocalBudgetsAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalBudgetsAdd"));
-    m_page = new BudgetFormPage(Services::find<LocalBudgetsAddControllerImp>());
+    m_page = new BudgetFormPage(Services::find<BudgetsAddControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

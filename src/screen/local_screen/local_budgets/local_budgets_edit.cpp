@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_budgets/local_budgets_edit.h"
 
-#include "controller/local_controller/budgets/local_budgets_edit_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/budgets/budget_form_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalBudgetsEdit::LocalBudgetsEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalBudgetsEdit"));
-    m_page = new BudgetFormPage(Services::find<LocalBudgetsEditControllerImp>());
+    m_page = new BudgetFormPage(Services::find<BudgetsEditControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_budgets/local_budgets_view.h"
 
-#include "controller/local_controller/budgets/local_budgets_view_controller.h"
+#include "controller/budgets/budgets_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/budgets/budgets_list_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalBudgetsView::LocalBudgetsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalBudgetsView"));
-    m_page = new BudgetsListPage(Services::find<LocalBudgetsViewControllerImp>());
+    m_page = new BudgetsListPage(Services::find<BudgetsViewControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -8,7 +8,7 @@
 
 LocalCostCenterReportView::LocalCostCenterReportView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCostCenterReportView"));
-    m_page = new CostCenterReportPage(Services::find<LocalCostCenterReportControllerImp>());
+    m_page = new CostCenterReportPage(Services::find<CostCenterReportControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

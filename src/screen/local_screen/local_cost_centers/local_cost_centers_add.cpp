@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_cost_centers/local_cost_centers_add.h"
 
-#include "controller/local_controller/cost_centers/local_cost_centers_add_controller.h"
+#include "controller/cost_centers/cost_center_form_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/cost_center/cost_center_form_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalCostCentersAdd::LocalCostCentersAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCostCentersAdd"));
-    m_page = new CostCenterFormPage(Services::find<LocalCostCentersAddControllerImp>());
+    m_page = new CostCenterFormPage(Services::find<CostCentersAddControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -8,7 +8,7 @@
 
 LocalCostCentersPerformanceView::LocalCostCentersPerformanceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCostCentersPerformanceView"));
-    m_page = new CostCentersPerformancePage(Services::find<LocalCostCentersPerformanceControllerImp>());
+    m_page = new CostCentersPerformancePage(Services::find<CostCentersPerformanceControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_cost_centers/local_cost_centers_view.h"
 
-#include "controller/local_controller/cost_centers/local_cost_centers_view_controller.h"
+#include "controller/cost_centers/cost_centers_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/cost_center/cost_centers_tree_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalCostCentersView::LocalCostCentersView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCostCentersView"));
-    m_page = new CostCentersTreePage(Services::find<LocalCostCentersViewControllerImp>());
+    m_page = new CostCentersTreePage(Services::find<CostCentersViewControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_period_closing/local_period_closing_view.h"
 
-#include "controller/local_controller/local_period_closing_controller/local_period_closing_controller.h"
+#include "controller/period_closing/period_closing_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/period_closing/period_closing_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalPeriodClosingView::LocalPeriodClosingView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalPeriodClosingView"));
-    m_page = new PeriodClosingPage(Services::find<LocalPeriodClosingControllerImp>());
+    m_page = new PeriodClosingPage(Services::find<PeriodClosingControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_budgets/online_budget_analysis.h"
 
-#include "controller/online_controller/budgets/online_budget_analysis_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/budgets/budget_analysis_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineBudgetAnalysis::OnlineBudgetAnalysis(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineBudgetAnalysis"));
-    m_page = new BudgetAnalysisPage(Services::find<OnlineBudgetAnalysisControllerImp>());
+    m_page = new BudgetAnalysisPage(Services::find<BudgetAnalysisControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

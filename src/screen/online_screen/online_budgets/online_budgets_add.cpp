@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_budgets/online_budgets_add.h"
 
-#include "controller/online_controller/budgets/online_budgets_add_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/budgets/budget_form_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineBudgetsAdd::OnlineBudgetsAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineBudgetsAdd"));
-    m_page = new BudgetFormPage(Services::find<OnlineBudgetsAddControllerImp>());
+    m_page = new BudgetFormPage(Services::find<BudgetsAddControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_budgets/online_budgets_edit.h"
 
-#include "controller/online_controller/budgets/online_budgets_edit_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/budgets/budget_form_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineBudgetsEdit::OnlineBudgetsEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineBudgetsEdit"));
-    m_page = new BudgetFormPage(Services::find<OnlineBudgetsEditControllerImp>());
+    m_page = new BudgetFormPage(Services::find<BudgetsEditControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_cost_centers/online_cost_centers_add.h"
 
-#include "controller/online_controller/cost_centers/online_cost_centers_add_controller.h"
+#include "controller/cost_centers/cost_center_form_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/cost_center/cost_center_form_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineCostCentersAdd::OnlineCostCentersAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineCostCentersAdd"));
-    m_page = new CostCenterFormPage(Services::find<OnlineCostCentersAddControllerImp>());
+    m_page = new CostCenterFormPage(Services::find<CostCentersAddControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_depreciation_calculate/online_depreciation_calculate.h"
 
-#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
+#include "controller/depreciation/depreciation_calculate_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/depreciation/depreciation_page.h"
@@ -10,8 +10,8 @@
 
 OnlineDepreciationCalculate::OnlineDepreciationCalculate(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineDepreciationCalculate"));
-    auto* c = Services::find<OnlineDepreciationCalculateControllerImp>();
-    QPointer<OnlineDepreciationCalculateControllerImp> guard(c);
+    auto* c = Services::find<DepreciationCalculateControllerImp>();
+    QPointer<DepreciationCalculateControllerImp> guard(c);
     DepreciationPage::Options options{.online = true};
     if (c) {
         auto* picker = new BranchSelectorWidget(
