@@ -1,10 +1,10 @@
 #include "widget/settings/settings_view.h"
 
 #include "controller/settings/general_settings_controller.h"
-#include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
+#include "controller/settings/inventory_accounting_settings_controller.h"
 #include "controller/settings/printing_settings_controller.h"
-#include "controller/local_controller/settings/zatca_panel_controller.h"
-#include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "controller/branches/branches_mixin.h"
+#include "controller/settings/zatca_panel_controller.h"
 #include "core/constant/app_link.h"
 #include "data/services/cost_center_service.h"
 #include "core/class/custom_default_dialogs.h"
@@ -64,7 +64,7 @@ SettingsView::SettingsView(PrintingSettingsController* printing, GeneralSettings
     rebuild();
 }
 
-bool SettingsView::isOnline() const { return qobject_cast<OnlinePrintingSettingsController*>(m_printing.data()) != nullptr; }
+bool SettingsView::isOnline() const { return m_printing && m_printing->online(); }
 
 void SettingsView::rebuildSoon() {
     if (m_rebuildPending) return;
@@ -271,9 +271,8 @@ QWidget* SettingsView::buildPanel(int index) {
     if (index == 2) return InventoryPanel::build(m_stock);
     if (index == 3 && m_state) {
         CostCenterService::Loader centers = CostCenterService::localLoader();
-        if (auto* online = qobject_cast<OnlinePrintingSettingsController*>(m_printing.data()))
-            centers = CostCenterService::onlineLoader(AppLink::costCentersView(),
-                                                      online->branches().selectedBranchId());
+        if (BranchesMixin* branches = m_printing ? m_printing->branches() : nullptr)
+            centers = CostCenterService::onlineLoader(AppLink::costCentersView(), branches->selectedBranchId());
         return AccountingPanel::build(m_stock, m_state, centers);
     }
     if (index == 4) return ZatcaPanel::build(m_zatca, m_zatca->linkZatca());

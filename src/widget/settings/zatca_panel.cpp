@@ -3,7 +3,7 @@
 #include "core/class/navigator.h"
 
 #include "core/constant/settings_keys.h"
-#include "controller/local_controller/settings/zatca_panel_controller.h"
+#include "controller/settings/zatca_panel_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"

@@ -1,4 +1,4 @@
-#include "controller/local_controller/settings/payment_settings.h"
+#include "controller/settings/payment_settings.h"
 
 #include "core/constant/settings_keys.h"
 #include "core/services/my_services.h"

@@ -1,4 +1,4 @@
-#include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
+#include "controller/settings/inventory_accounting_settings_controller.h"
 
 #include "core/constant/settings_keys.h"
 #include "core/class/dialog_presenter.h"

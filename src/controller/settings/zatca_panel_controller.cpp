@@ -1,4 +1,4 @@
-#include "controller/local_controller/settings/zatca_panel_controller.h"
+#include "controller/settings/zatca_panel_controller.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/constant/settings_keys.h"
