@@ -1,21 +1,12 @@
 #include "controller/settings/zatca_panel_controller.h"
 
-#include "core/class/crud_outcome.h"
 #include "core/constant/settings_keys.h"
-#include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "zatca_settings/services/zatca_database.h"
-#include "zatca_settings/services/zatca_web_service.h"
 
-#include <QMetaType>
-#include <QPointer>
-
-ZatcaPanelController::ZatcaPanelController(System system, QObject* parent)
-    : Controller(parent), m_system(system) {
-    if (system == System::Local) m_database = std::make_unique<ZatcaDatabase>();
-}
+ZatcaPanelController::ZatcaPanelController(std::unique_ptr<EinvoicingStatusStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {}
 
 ZatcaPanelController::~ZatcaPanelController() = default;
 
@@ -27,42 +18,17 @@ void ZatcaPanelController::setLinkZatca(bool on) {
     Q_EMIT appRebuildRequested();
 }
 
-void ZatcaPanelController::refreshLocalStatus() {
-    if (!m_database) return;
-    m_local = m_database->getSettings();
+void ZatcaPanelController::refreshStatus() {
+    m_reading = true;
     Q_EMIT statusChanged();
-}
-
-void ZatcaPanelController::refreshOnlineStatus() {
-    m_online = OnlineStatus::Loading;
-    Q_EMIT statusChanged();
-    const int request = ++m_onlineRequest;
-    QPointer<ZatcaPanelController> self(this);
-    ZatcaWebService::getSettings(this, [self, request](const QVariantMap& answer) {
-        // Only the newest drawing's answer counts.
-        if (!self || request != self->m_onlineRequest) return;
-        self->m_online = isOnlineActive(answer) ? OnlineStatus::Active : OnlineStatus::Inactive;
-        Q_EMIT self->statusChanged();
-    });
-}
-
-bool ZatcaPanelController::isOnlineActive(const QVariantMap& answer) {
-    if (!CrudOutcome::succeeded(answer)) return false;
-    const QVariant data = answer.value(QStringLiteral("data"));
-    if (data.typeId() != QMetaType::QVariantMap) return false;
-    const QVariant active = data.toMap().value(QStringLiteral("isActive"));
-    // The text "1" is not the number 1: the sales paths read it the same way.
-    switch (active.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return active.toLongLong() == 1;
-    case QMetaType::Double:
-        return JsonRead::safeDouble(active) == 1.0;
-    default:
-        return false;
-    }
+    const int request = ++m_request;
+    m_store->status({this, [this, request](StoreAnswer<EinvoicingStatus> a) {
+                             // Only the newest drawing's answer counts.
+                             if (request != m_request) return;
+                             m_status = std::move(a.value);
+                             m_reading = false;
+                             Q_EMIT statusChanged();
+                         }});
 }
 
 QString ZatcaPanelController::_formatDate(const QDateTime& lastSync, const QDateTime& now) {

@@ -2,6 +2,7 @@
 
 #include "core/functions/app_clock.h"
 #include "core/class/controller.h"
+#include "zatca_settings/services/einvoicing_status_store.h"
 #include "zatca_settings/models/zatca_settings.h"
 
 #include <QDateTime>
@@ -11,36 +12,34 @@
 #include <memory>
 #include <optional>
 
-class ZatcaDatabase;
-
 // The E-invoicing panel of both settings screens: the link switch, and the
-// status read afresh at every drawing (local settings row, or the company
-// server's answer).
+// status read afresh from the system's store at every drawing (the local
+// settings row, or the company server's answer).
 class ZatcaPanelController : public Controller {
     Q_OBJECT
 public:
     enum class System { Local, Online };
     enum class OnlineStatus { Loading, Active, Inactive };
 
-    explicit ZatcaPanelController(System system, QObject* parent = nullptr);
+    explicit ZatcaPanelController(std::unique_ptr<EinvoicingStatusStore> store, QObject* parent = nullptr);
     ~ZatcaPanelController() override;
 
-    System system() const { return m_system; }
+    // Which panel the page draws: the local row's details, or the server's status.
+    System system() const { return m_store->online() ? System::Online : System::Local; }
     // link_zatca, off while unset.
     bool linkZatca() const;
     void setLinkZatca(bool on);
 
-    // Local: reads the settings row again; the previous result stays shown
-    // until then (none before the first read).
-    void refreshLocalStatus();
-    const std::optional<ZatcaSettings>& localSettings() const { return m_local; }
-    bool localActive() const { return m_local && m_local->isActive; }
-
-    // Online: asks the server again, Loading until it answers.
-    void refreshOnlineStatus();
-    OnlineStatus onlineStatus() const { return m_online; }
-    // Active only for "status" "success" with data.isActive the number 1.
-    static bool isOnlineActive(const QVariantMap& answer);
+    // Reads the status again: Loading until the store answers (the local one
+    // at once); only the newest read counts. Local: the previous row stays
+    // shown until then (none before the first read).
+    void refreshStatus();
+    const std::optional<ZatcaSettings>& localSettings() const { return m_status.settings; }
+    bool localActive() const { return m_status.active; }
+    OnlineStatus onlineStatus() const {
+        if (m_reading) return OnlineStatus::Loading;
+        return m_status.active ? OnlineStatus::Active : OnlineStatus::Inactive;
+    }
 
     // How long ago the last synchronisation was, in whole units cut down:
     // minutes under an hour, hours under a day, days under a week, else the
@@ -54,9 +53,8 @@ Q_SIGNALS:
     void statusChanged();
 
 private:
-    System m_system;
-    std::unique_ptr<ZatcaDatabase> m_database;
-    std::optional<ZatcaSettings> m_local;
-    OnlineStatus m_online = OnlineStatus::Loading;
-    int m_onlineRequest = 0;
+    std::unique_ptr<EinvoicingStatusStore> m_store;
+    EinvoicingStatus m_status;
+    bool m_reading = true;
+    int m_request = 0;
 };

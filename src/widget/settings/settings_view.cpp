@@ -6,6 +6,7 @@
 #include "controller/branches/branches_mixin.h"
 #include "controller/settings/zatca_panel_controller.h"
 #include "core/constant/app_link.h"
+#include "zatca_settings/services/einvoicing_status_store.h"
 #include "data/services/cost_center_service.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -49,8 +50,10 @@ SettingsView::SettingsView(PrintingSettingsController* printing, GeneralSettings
     m_stock = new InventoryAccountingSettingsController(this);
     connect(m_stock, &Controller::changed, this, &SettingsView::rebuildSoon);
     connect(m_stock, &InventoryAccountingSettingsController::appRebuildRequested, this, &SettingsView::requestAppRebuild);
-    m_zatca = new ZatcaPanelController(isOnline() ? ZatcaPanelController::System::Online : ZatcaPanelController::System::Local,
-                                       this);
+    std::unique_ptr<EinvoicingStatusStore> zatcaStore;
+    if (isOnline()) zatcaStore = std::make_unique<OnlineEinvoicingStatusStore>();
+    else zatcaStore = std::make_unique<LocalEinvoicingStatusStore>();
+    m_zatca = new ZatcaPanelController(std::move(zatcaStore), this);
     connect(m_zatca, &Controller::changed, this, &SettingsView::rebuildSoon);
     connect(m_zatca, &ZatcaPanelController::appRebuildRequested, this, &SettingsView::requestAppRebuild);
     if (m_printing) {
