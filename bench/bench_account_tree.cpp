@@ -6,7 +6,8 @@
 // FilterBuild runs show where the load's time goes.
 
 #include "controller/accounts/account_tree.h"
-#include "controller/local_controller/accounts/local_accounts_view_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
+#include "data/data_source/local/accounts/local_accounts_store.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
@@ -75,7 +76,7 @@ void BM_AccountTree_Bare(benchmark::State& state) {
 
 void BM_AccountTree_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        LocalAccountsViewControllerImp c;
+        AccountsTreeController c(std::make_unique<LocalAccountsStore>());
         c.getData();
         benchmark::DoNotOptimize(c.rootAccounts().size());
     }
@@ -111,7 +112,7 @@ void BM_AccountTree_FilterBuild(benchmark::State& state) {
 }
 
 void BM_AccountTree_Search(benchmark::State& state) {
-    LocalAccountsViewControllerImp c;
+    AccountsTreeController c(std::make_unique<LocalAccountsStore>());
     c.getData();
     for (auto _ : state) {
         c.search(QStringLiteral("-01"));

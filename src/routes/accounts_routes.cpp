@@ -1,11 +1,10 @@
 #include "routes/accounts_routes.h"
 
-#include "controller/local_controller/accounts/local_accounts_add_controller.h"
-#include "controller/local_controller/accounts/local_accounts_edit_controller.h"
-#include "controller/local_controller/accounts/local_accounts_view_controller.h"
-#include "controller/online_controller/accounts/online_accounts_add_controller.h"
-#include "controller/online_controller/accounts/online_accounts_edit_controller.h"
-#include "controller/online_controller/accounts/online_accounts_view_controller.h"
+#include "controller/accounts/accounts_add_controller.h"
+#include "controller/accounts/accounts_edit_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
+#include "data/data_source/local/accounts/local_accounts_store.h"
+#include "data/data_source/remote/accounts/online_accounts_store.h"
 #include "screen/local_screen/accounts/local_accounts_add.h"
 #include "screen/local_screen/accounts/local_accounts_edit.h"
 #include "screen/local_screen/accounts/local_accounts_view.h"
@@ -17,31 +16,33 @@ namespace AccountsRoutes {
 
 namespace {
 
-template <class Page, class C>
+// The one controller of the page over the system's store.
+template <class Page, class C, class Store>
 AppRoute accountsRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))},
             pageOf<Page>(), {}};
 }
 
 }  // namespace
 
 AppRoute localAccountsView() {
-    return accountsRoute<LocalAccountsView, LocalAccountsViewControllerImp>("/localAccountsView", "LocalAccountsView");
+    return accountsRoute<LocalAccountsView, AccountsTreeController, LocalAccountsStore>("/localAccountsView", "LocalAccountsView");
 }
 AppRoute localAccountsAdd() {
-    return accountsRoute<LocalAccountsAdd, LocalAccountsAddControllerImp>("/localAccountsAdd", "LocalAccountsAdd");
+    return accountsRoute<LocalAccountsAdd, AccountsAddControllerImp, LocalAccountsStore>("/localAccountsAdd", "LocalAccountsAdd");
 }
 AppRoute localAccountsEdit() {
-    return accountsRoute<LocalAccountsEdit, LocalAccountsEditControllerImp>("/localAccountsEdit", "LocalAccountsEdit");
+    return accountsRoute<LocalAccountsEdit, AccountsEditControllerImp, LocalAccountsStore>("/localAccountsEdit", "LocalAccountsEdit");
 }
 AppRoute onlineAccountsView() {
-    return accountsRoute<OnlineAccountsView, OnlineAccountsViewControllerImp>("/onlineAccountsView", "OnlineAccountsView");
+    return accountsRoute<OnlineAccountsView, AccountsTreeController, OnlineAccountsStore>("/onlineAccountsView", "OnlineAccountsView");
 }
 AppRoute onlineAccountsAdd() {
-    return accountsRoute<OnlineAccountsAdd, OnlineAccountsAddControllerImp>("/onlineAccountsAdd", "OnlineAccountsAdd");
+    return accountsRoute<OnlineAccountsAdd, AccountsAddControllerImp, OnlineAccountsStore>("/onlineAccountsAdd", "OnlineAccountsAdd");
 }
 AppRoute onlineAccountsEdit() {
-    return accountsRoute<OnlineAccountsEdit, OnlineAccountsEditControllerImp>("/onlineAccountsEdit", "OnlineAccountsEdit");
+    return accountsRoute<OnlineAccountsEdit, AccountsEditControllerImp, OnlineAccountsStore>("/onlineAccountsEdit", "OnlineAccountsEdit");
 }
 
 }  // namespace AccountsRoutes

@@ -1,11 +1,10 @@
 #include "routes/company_info_routes.h"
 
-#include "controller/local_controller/company_info/local_add_company_info_controller.h"
-#include "controller/local_controller/company_info/local_edit_company_info_controller.h"
-#include "controller/local_controller/company_info/local_view_company_info_controller.h"
-#include "controller/online_controller/company_info/online_company_info_add_controller.h"
-#include "controller/online_controller/company_info/online_company_info_edit_controller.h"
-#include "controller/online_controller/company_info/online_company_info_view_controller.h"
+#include "controller/company_info/company_info_add_controller.h"
+#include "controller/company_info/company_info_edit_controller.h"
+#include "controller/company_info/company_info_view_controller.h"
+#include "data/data_source/local/company_info/local_company_info_store.h"
+#include "data/data_source/remote/company_info/online_company_info_store.h"
 #include "screen/local_screen/company_info/local_company_info_add.h"
 #include "screen/local_screen/company_info/local_company_info_edit.h"
 #include "screen/local_screen/company_info/local_company_info_view.h"
@@ -17,37 +16,39 @@ namespace CompanyInfoRoutes {
 
 namespace {
 
-template <class Page, class C>
+// The one controller of the page over the system's store.
+template <class Page, class C, class Store>
 AppRoute companyRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))},
             pageOf<Page>(), {}};
 }
 
 }  // namespace
 
 AppRoute localView() {
-    return companyRoute<LocalCompanyInfoView, LocalViewCompanyInfoControllerImp>("/localCompanyInfoView",
-                                                                                 "LocalCompanyInfoView");
+    return companyRoute<LocalCompanyInfoView, CompanyInfoViewControllerImp, LocalCompanyInfoStore>(
+        "/localCompanyInfoView", "LocalCompanyInfoView");
 }
 AppRoute localAdd() {
-    return companyRoute<LocalCompanyInfoAdd, LocalAddCompanyInfoControllerImp>("/localCompanyInfoAdd",
-                                                                               "LocalCompanyInfoAdd");
+    return companyRoute<LocalCompanyInfoAdd, CompanyInfoAddControllerImp, LocalCompanyInfoStore>(
+        "/localCompanyInfoAdd", "LocalCompanyInfoAdd");
 }
 AppRoute localEdit() {
-    return companyRoute<LocalCompanyInfoEdit, LocalEditCompanyInfoControllerImp>("/localCompanyInfoEdit",
-                                                                                 "LocalCompanyInfoEdit");
+    return companyRoute<LocalCompanyInfoEdit, CompanyInfoEditControllerImp, LocalCompanyInfoStore>(
+        "/localCompanyInfoEdit", "LocalCompanyInfoEdit");
 }
 AppRoute onlineView() {
-    return companyRoute<OnlineCompanyInfoView, OnlineCompanyInfoViewControllerImp>("/onlineCompanyInfoView",
-                                                                                   "OnlineCompanyInfoView");
+    return companyRoute<OnlineCompanyInfoView, CompanyInfoViewControllerImp, OnlineCompanyInfoStore>(
+        "/onlineCompanyInfoView", "OnlineCompanyInfoView");
 }
 AppRoute onlineAdd() {
-    return companyRoute<OnlineCompanyInfoAdd, OnlineCompanyInfoAddControllerImp>("/onlineCompanyInfoAdd",
-                                                                                 "OnlineCompanyInfoAdd");
+    return companyRoute<OnlineCompanyInfoAdd, CompanyInfoAddControllerImp, OnlineCompanyInfoStore>(
+        "/onlineCompanyInfoAdd", "OnlineCompanyInfoAdd");
 }
 AppRoute onlineEdit() {
-    return companyRoute<OnlineCompanyInfoEdit, OnlineCompanyInfoEditControllerImp>("/onlineCompanyInfoEdit",
-                                                                                   "OnlineCompanyInfoEdit");
+    return companyRoute<OnlineCompanyInfoEdit, CompanyInfoEditControllerImp, OnlineCompanyInfoStore>(
+        "/onlineCompanyInfoEdit", "OnlineCompanyInfoEdit");
 }
 
 }  // namespace CompanyInfoRoutes

@@ -1,10 +1,11 @@
 #include "routes/settings_routes.h"
 
-#include "controller/local_controller/settings/local_printing_settings_controller.h"
-#include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "controller/settings/general_settings_controller.h"
 #include "data/data_source/local/settings/local_price_check_data.h"
+#include "data/data_source/local/settings/local_settings_store.h"
 #include "data/data_source/remote/settings/online_price_check_data.h"
+#include "data/data_source/remote/settings/online_settings_store.h"
 #include "screen/local_screen/settings/local_settings.h"
 #include "screen/online_screen/settings/online_settings.h"
 #include "widget/settings/settings_screen_state.h"
@@ -17,8 +18,10 @@ namespace {
 
 // The open panel and the price check live with the route, so a redraw of
 // every screen keeps them.
-template <class PriceCheck> QList<ControllerSpec> settingsControllers(ControllerSpec printing) {
-    return {std::move(printing), controllerOf<SettingsScreenState>(),
+template <class Store, class PriceCheck> QList<ControllerSpec> settingsControllers() {
+    return {controllerOf<PrintingSettingsController>(
+                [] { return new PrintingSettingsController(std::make_unique<Store>()); }),
+            controllerOf<SettingsScreenState>(),
             controllerOf<GeneralSettingsController>(
                 [] { return new GeneralSettingsController(std::make_unique<PriceCheck>()); })};
 }
@@ -27,13 +30,13 @@ template <class PriceCheck> QList<ControllerSpec> settingsControllers(Controller
 
 AppRoute localSettings() {
     return {QStringLiteral("/localSettings"), QStringLiteral("LocalSettings"), BindingKind::Single,
-            settingsControllers<LocalPriceCheckData>(controllerOf<LocalPrintingSettingsController>()),
+            settingsControllers<LocalSettingsStore, LocalPriceCheckData>(),
             pageOf<LocalSettings>(), {}};
 }
 
 AppRoute onlineSettings() {
     return {QStringLiteral("/onlineSettings"), QStringLiteral("OnlineSettings"), BindingKind::Single,
-            settingsControllers<OnlinePriceCheckData>(controllerOf<OnlinePrintingSettingsController>()),
+            settingsControllers<OnlineSettingsStore, OnlinePriceCheckData>(),
             pageOf<OnlineSettings>(), {}};
 }
 

@@ -1,6 +1,7 @@
 #include "accounts_fixture.h"
-#include "controller/local_controller/accounts/local_accounts_add_controller.h"
-#include "controller/local_controller/accounts/local_accounts_edit_controller.h"
+#include "controller/accounts/accounts_add_controller.h"
+#include "controller/accounts/accounts_edit_controller.h"
+#include "data/data_source/local/accounts/local_accounts_store.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
 namespace {
@@ -8,19 +9,19 @@ namespace {
 class LocalAccountFormsTest : public AccountsScreensTest {
 protected:
     // An add form opened on the current chart, filled as a user would.
-    std::unique_ptr<LocalAccountsAddControllerImp> openAdd() {
-        auto c = std::make_unique<LocalAccountsAddControllerImp>();
+    std::unique_ptr<AccountsAddControllerImp> openAdd() {
+        auto c = std::make_unique<AccountsAddControllerImp>(std::make_unique<LocalAccountsStore>());
         c->onInit();
         return c;
     }
-    static void fill(LocalAccountsAddControllerImp& c, const QString& parentCode, const QString& opening) {
+    static void fill(AccountsAddControllerImp& c, const QString& parentCode, const QString& opening) {
         c.nameAr.setText(QStringLiteral("صندوق فرعي"));
         c.nameEn.setText(QStringLiteral("Petty Cash"));
         c.onParentChanged(accountId(parentCode));
         c.openingBalance.setText(opening);
     }
-    std::unique_ptr<LocalAccountsEditControllerImp> openEdit(const QString& code) {
-        auto c = std::make_unique<LocalAccountsEditControllerImp>();
+    std::unique_ptr<AccountsEditControllerImp> openEdit(const QString& code) {
+        auto c = std::make_unique<AccountsEditControllerImp>(std::make_unique<LocalAccountsStore>());
         c->setRecordForTest(accountRow(code));
         c->loadParentAccounts();
         return c;

@@ -1,13 +1,14 @@
 #include "accounts_fixture.h"
-#include "controller/local_controller/accounts/local_accounts_view_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
+#include "data/data_source/local/accounts/local_accounts_store.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 
 namespace {
 
 class LocalAccountsTreeTest : public AccountsScreensTest {
 protected:
-    std::unique_ptr<LocalAccountsViewControllerImp> openTree() {
-        auto c = std::make_unique<LocalAccountsViewControllerImp>();
+    std::unique_ptr<AccountsTreeController> openTree() {
+        auto c = std::make_unique<AccountsTreeController>(std::make_unique<LocalAccountsStore>());
         c->onInit();
         return c;
     }

@@ -1,26 +1,27 @@
-#include "controller/online_controller/accounts/online_accounts_add_controller.h"
-#include "controller/online_controller/accounts/online_accounts_edit_controller.h"
-#include "controller/online_controller/accounts/online_accounts_view_controller.h"
+#include "controller/accounts/accounts_add_controller.h"
+#include "controller/accounts/accounts_edit_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
+#include "data/data_source/remote/accounts/online_accounts_store.h"
 #include "online_accounts_fixture.h"
 
 namespace {
 
 class OnlineAccountsControllersTest : public OnlineAccountsTest {
 protected:
-    std::unique_ptr<OnlineAccountsViewControllerImp> openTree() {
-        auto c = std::make_unique<OnlineAccountsViewControllerImp>();
+    std::unique_ptr<AccountsTreeController> openTree() {
+        auto c = std::make_unique<AccountsTreeController>(std::make_unique<OnlineAccountsStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return c->statusRequest() != StatusRequest::loading; }));
         return c;
     }
-    std::unique_ptr<OnlineAccountsAddControllerImp> openAdd() {
-        auto c = std::make_unique<OnlineAccountsAddControllerImp>();
+    std::unique_ptr<AccountsAddControllerImp> openAdd() {
+        auto c = std::make_unique<AccountsAddControllerImp>(std::make_unique<OnlineAccountsStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return !requestsTo(QStringLiteral("/accounts/view.php")).isEmpty() && !c->allAccounts().isEmpty(); }));
         return c;
     }
-    std::unique_ptr<OnlineAccountsEditControllerImp> openEdit(int index) {
-        auto c = std::make_unique<OnlineAccountsEditControllerImp>();
+    std::unique_ptr<AccountsEditControllerImp> openEdit(int index) {
+        auto c = std::make_unique<AccountsEditControllerImp>(std::make_unique<OnlineAccountsStore>());
         c->setRecordForTest(chart().at(index).toObject().toVariantMap());
         c->loadParentAccounts();
         EXPECT_TRUE(waitFor([&] { return !c->allAccounts().isEmpty(); }));

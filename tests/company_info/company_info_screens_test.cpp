@@ -1,7 +1,7 @@
 #include "company_info_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/company_info/local_add_company_info_controller.h"
+#include "controller/company_info/company_info_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "support/real_screens.h"
@@ -116,7 +116,7 @@ TEST_F(CompanyInfoScreensTest, AddWithADroppedLogoThenEditAfterConfirming) {
     QDropEvent drop(QPointF(area->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &drop);
     settle();
-    auto* addController = Services::find<LocalAddCompanyInfoControllerImp>();
+    auto* addController = Services::find<CompanyInfoAddControllerImp>();
     ASSERT_NE(addController, nullptr);
     EXPECT_EQ(addController->file().value_or(QString()), logo);
     EXPECT_TRUE(add->logoSection()->showsPreview());
@@ -235,7 +235,7 @@ TEST_F(SecondWeek, TheChooseLogoChipOpensThePicker) {
     picker->next = logo;
     QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
     settle();
-    auto* addController = Services::find<LocalAddCompanyInfoControllerImp>();
+    auto* addController = Services::find<CompanyInfoAddControllerImp>();
     ASSERT_NE(addController, nullptr);
     EXPECT_EQ(addController->file().value_or(QString()), logo);
     EXPECT_TRUE(add->logoSection()->showsPreview());

@@ -1,9 +1,10 @@
 #include "company_info_fixture.h"
 
 #include "controller/company_info/company_info_model_metatype.h"
-#include "controller/local_controller/company_info/local_add_company_info_controller.h"
-#include "controller/local_controller/company_info/local_edit_company_info_controller.h"
-#include "controller/local_controller/company_info/local_view_company_info_controller.h"
+#include "controller/company_info/company_info_add_controller.h"
+#include "controller/company_info/company_info_edit_controller.h"
+#include "controller/company_info/company_info_view_controller.h"
+#include "data/data_source/local/company_info/local_company_info_store.h"
 #include "core/localization/my_translation.h"
 #include "data/services/email/local_email_service.h"
 #include "core/services/secret_store.h"
@@ -31,7 +32,7 @@ TEST_F(CompanyInfoTest, TheRecordIsTheLowestIdWhileTheViewShowsEveryRow) {
     EXPECT_EQ(record->nameEn, "First");
     EXPECT_EQ(record->emailSmtp, "gmail");  // the column's default
 
-    LocalViewCompanyInfoControllerImp view;
+    CompanyInfoViewControllerImp view(std::make_unique<LocalCompanyInfoStore>());
     view.onInit();
     EXPECT_EQ(view.statusRequest(), StatusRequest::success);
     ASSERT_EQ(view.data().size(), 2);
@@ -46,7 +47,7 @@ TEST_F(CompanyInfoTest, TheRecordIsTheLowestIdWhileTheViewShowsEveryRow) {
 
 TEST_F(CompanyInfoTest, AFailedViewReadEndsInFailureWithTheReasonShown) {
     exec("ALTER TABLE company_info RENAME TO company_info_gone");
-    LocalViewCompanyInfoControllerImp view;
+    CompanyInfoViewControllerImp view(std::make_unique<LocalCompanyInfoStore>());
     view.onInit();
     EXPECT_EQ(view.statusRequest(), StatusRequest::failure);
     EXPECT_TRUE(view.data().isEmpty());
@@ -56,7 +57,7 @@ TEST_F(CompanyInfoTest, AFailedViewReadEndsInFailureWithTheReasonShown) {
 }
 
 TEST_F(CompanyInfoTest, AddWithoutALogoWarnsAndWritesNothing) {
-    LocalAddCompanyInfoControllerImp c;
+    CompanyInfoAddControllerImp c(std::make_unique<LocalCompanyInfoStore>());
     c.onInit();
     fillForm(c, "شركة النور", "Al Noor", "0551234567");
     const int before = totalChanges();
@@ -85,7 +86,7 @@ TEST_F(CompanyInfoTest, AddCopiesTheLogoUnchangedSavesTheRowAndReturnsToTheView)
     const QString jpeg = pictureFile("shop-logo.jpg", "JPG");
     const QByteArray original = bytesOf(jpeg);
     ASSERT_TRUE(original.startsWith("\xFF\xD8\xFF"));
-    LocalAddCompanyInfoControllerImp c;
+    CompanyInfoAddControllerImp c(std::make_unique<LocalCompanyInfoStore>());
     c.onInit();
     fillForm(c, "شركة النور", "Al Noor", "0551234567");
     c.emailPassword()->setText("abcd efgh ijkl mnop");
@@ -114,7 +115,7 @@ TEST_F(CompanyInfoTest, AddCopiesTheLogoUnchangedSavesTheRowAndReturnsToTheView)
     // The add page goes at once; a second later the view stands alone and reloads.
     ASSERT_TRUE(waitFor([&] { return nav->trail().contains("offAll /localCompanyInfoView"); }, 3000));
     EXPECT_EQ(nav->trail(), (QStringList{"back", "offAll /localCompanyInfoView"}));
-    auto* view = Services::find<LocalViewCompanyInfoControllerImp>();
+    auto* view = Services::find<CompanyInfoViewControllerImp>();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->data().size(), 1);
     EXPECT_EQ(view->data()[0].logo, logo);
@@ -122,7 +123,7 @@ TEST_F(CompanyInfoTest, AddCopiesTheLogoUnchangedSavesTheRowAndReturnsToTheView)
 
 TEST_F(CompanyInfoTest, ThePasswordIsSealedAndTheMailSenderStillReadsIt) {
     const QString clear = QStringLiteral("abcd efgh ijkl mnop");
-    LocalAddCompanyInfoControllerImp c;
+    CompanyInfoAddControllerImp c(std::make_unique<LocalCompanyInfoStore>());
     c.onInit();
     fillForm(c, "شركة", "Co", "0551234567");
     c.gmailEmail()->setText("shop@gmail.com");
@@ -146,7 +147,7 @@ TEST_F(CompanyInfoTest, ThePasswordIsSealedAndTheMailSenderStillReadsIt) {
 
     // A second row never changes the password the mail goes out with.
     const QString second = insertRow({{"name_en", "Branch"}});
-    LocalEditCompanyInfoControllerImp edit;
+    CompanyInfoEditControllerImp edit(std::make_unique<LocalCompanyInfoStore>());
     edit.start(CompanyInfoModel::fromJson(row(second)));
     edit.emailPassword()->setText("other-pass");
     edit.editCompanyInfo();
@@ -156,7 +157,7 @@ TEST_F(CompanyInfoTest, ThePasswordIsSealedAndTheMailSenderStillReadsIt) {
 TEST_F(CompanyInfoTest, APasswordAnOlderInstallationLeftInClearStillReads) {
     const QString id = insertRow({{"email_password", "legacy-plain"}, {"gmail_email", "old@gmail.com"}});
     EXPECT_EQ(LocalCompanyInfoData().companyRecord()->emailPassword, "legacy-plain");
-    LocalEditCompanyInfoControllerImp c;
+    CompanyInfoEditControllerImp c(std::make_unique<LocalCompanyInfoStore>());
     c.start(CompanyInfoModel::fromJson(row(id)));
     EXPECT_EQ(c.emailPassword()->text(), "legacy-plain");
 
@@ -169,7 +170,7 @@ TEST_F(CompanyInfoTest, APasswordAnOlderInstallationLeftInClearStillReads) {
 
 TEST_F(CompanyInfoTest, AnUnchangedEditWarnsAndWritesNothing) {
     const QString id = insertRow({{"email_password", "p"}, {"logo", "/x/img_1.png"}, {"return_date", "30"}});
-    LocalEditCompanyInfoControllerImp c;
+    CompanyInfoEditControllerImp c(std::make_unique<LocalCompanyInfoStore>());
     nav->setArguments(CompanyInfoArgs::editArguments(CompanyInfoModel::fromJson(row(id))));
     c.onInit();
     EXPECT_EQ(c.nameEn()->text(), "Company");
@@ -195,7 +196,7 @@ TEST_F(CompanyInfoTest, AnUnchangedEditWarnsAndWritesNothing) {
 TEST_F(CompanyInfoTest, EditingSavesTheChangeAndANewLogoLeavesTheOldCopy) {
     const QString oldCopy = pictureFile("img_old.png");
     const QString id = insertRow({{"logo", oldCopy}});
-    LocalEditCompanyInfoControllerImp c;
+    CompanyInfoEditControllerImp c(std::make_unique<LocalCompanyInfoStore>());
     c.start(CompanyInfoModel::fromJson(row(id)));
     c.returnDate()->setText("14");
     c.editCompanyInfo();
@@ -205,7 +206,7 @@ TEST_F(CompanyInfoTest, EditingSavesTheChangeAndANewLogoLeavesTheOldCopy) {
     ASSERT_TRUE(waitFor([&] { return nav->trail().contains("offAll /localCompanyInfoView"); }, 3000));
     EXPECT_FALSE(nav->trail().contains("back"));  // the edit page stays under the dialog
 
-    LocalEditCompanyInfoControllerImp again;
+    CompanyInfoEditControllerImp again(std::make_unique<LocalCompanyInfoStore>());
     again.start(CompanyInfoModel::fromJson(row(id)));
     picker->next = pictureFile("new.png");
     again.chooseImage();
@@ -241,17 +242,17 @@ TEST_F(CompanyInfoTest, ASaveThatFailsShowsWhyAndKeepsTheForm) {
         picker->next = pictureFile("logo.png");
         std::unique_ptr<CompanyInfoFormController> c;
         if (k.edit) {
-            auto* e = new LocalEditCompanyInfoControllerImp;
+            auto* e = new CompanyInfoEditControllerImp(std::make_unique<LocalCompanyInfoStore>());
             e->start(CompanyInfoModel::fromJson(row(id)));
             c.reset(e);
         } else {
-            c.reset(new LocalAddCompanyInfoControllerImp);
+            c.reset(new CompanyInfoAddControllerImp(std::make_unique<LocalCompanyInfoStore>()));
         }
         fillForm(*c, "شركة جديدة", "New Co", "0559999999");
         c->chooseImage();
         const int before = totalChanges();
-        if (k.edit) static_cast<LocalEditCompanyInfoControllerImp*>(c.get())->editCompanyInfo();
-        else static_cast<LocalAddCompanyInfoControllerImp*>(c.get())->addCompanyInfo();
+        if (k.edit) static_cast<CompanyInfoEditControllerImp*>(c.get())->editCompanyInfo();
+        else static_cast<CompanyInfoAddControllerImp*>(c.get())->addCompanyInfo();
 
         EXPECT_EQ(c->statusRequest(), StatusRequest::failure);
         ASSERT_GE(dialogs->count(), 1);
@@ -285,7 +286,7 @@ TEST_F(CompanyInfoTest, OnlyAFirstDroppedFileWithALowerCasePictureEndingIsTaken)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.dropped.join(", ").toStdString());
-        LocalAddCompanyInfoControllerImp c;
+        CompanyInfoAddControllerImp c(std::make_unique<LocalCompanyInfoStore>());
         EXPECT_EQ(c.dropFiles(k.dropped), k.taken);
         EXPECT_EQ(c.file().has_value(), k.taken);
         if (k.taken) {

@@ -1,9 +1,10 @@
 #include "company_info_fixture.h"
 
 #include "controller/company_info/company_info_model_metatype.h"
-#include "controller/online_controller/company_info/online_company_info_add_controller.h"
-#include "controller/online_controller/company_info/online_company_info_edit_controller.h"
-#include "controller/online_controller/company_info/online_company_info_view_controller.h"
+#include "controller/company_info/company_info_add_controller.h"
+#include "controller/company_info/company_info_edit_controller.h"
+#include "controller/company_info/company_info_view_controller.h"
+#include "data/data_source/remote/company_info/online_company_info_store.h"
 #include "core/localization/my_translation.h"
 
 #include <QJsonArray>
@@ -41,7 +42,7 @@ TEST_F(CompanyInfoTest, TheOnlineViewReadsTheServerAnswerByGet) {
         SCOPED_TRACE(k.what);
         s->clearRequests();
         s->setReply(kViewPath, k.reply);
-        OnlineCompanyInfoViewControllerImp view;
+        CompanyInfoViewControllerImp view(std::make_unique<OnlineCompanyInfoStore>());
         view.onInit();
         EXPECT_EQ(view.statusRequest(), StatusRequest::loading);
         ASSERT_TRUE(waitFor([&] { return view.statusRequest() != StatusRequest::loading; }));
@@ -60,12 +61,12 @@ TEST_F(CompanyInfoTest, OfflineNothingIsSent) {
     FakeCompanyServer* s = startServer();
     prefs().setString("api_url", "http://navo-no-such-host.invalid/api");
     AppLink::loadApiUrl();
-    OnlineCompanyInfoViewControllerImp view;
+    CompanyInfoViewControllerImp view(std::make_unique<OnlineCompanyInfoStore>());
     view.onInit();
     ASSERT_TRUE(waitFor([&] { return view.statusRequest() != StatusRequest::loading; }, 8000));
     EXPECT_EQ(view.statusRequest(), StatusRequest::offlineFailure);
 
-    OnlineCompanyInfoEditControllerImp c;
+    CompanyInfoEditControllerImp c(std::make_unique<OnlineCompanyInfoStore>());
     c.start(CompanyInfoModel::fromJson(serverRecord("5", "First").toVariantMap()));
     c.phone()->setText("0500000001");
     c.editCompanyInfo();
@@ -78,7 +79,7 @@ TEST_F(CompanyInfoTest, OfflineNothingIsSent) {
 TEST_F(CompanyInfoTest, AnOnlineEditWithoutANewLogoIsAFormPostNamingTheOldLogo) {
     FakeCompanyServer* s = startServer();
     s->replyJson(kEditPath, {{"status", "success"}});
-    OnlineCompanyInfoEditControllerImp c;
+    CompanyInfoEditControllerImp c(std::make_unique<OnlineCompanyInfoStore>());
     nav->setArguments(CompanyInfoArgs::editArguments(CompanyInfoModel::fromJson(serverRecord("5", "First").toVariantMap())));
     c.onInit();
     EXPECT_EQ(c.emailPassword()->text(), "app-pass");
@@ -114,7 +115,7 @@ TEST_F(CompanyInfoTest, AnOnlineEditWithoutANewLogoIsAFormPostNamingTheOldLogo) 
 TEST_F(CompanyInfoTest, AnOnlineEditWithANewLogoIsOneMultipartRequest) {
     FakeCompanyServer* s = startServer();
     s->replyJson(kEditPath, {{"status", "success"}});
-    OnlineCompanyInfoEditControllerImp c;
+    CompanyInfoEditControllerImp c(std::make_unique<OnlineCompanyInfoStore>());
     c.start(CompanyInfoModel::fromJson(serverRecord("5", "First").toVariantMap()));
     picker->next = pictureFile("my shop logo.jpg", "JPG");
     c.choseImage();
@@ -156,7 +157,7 @@ TEST_F(CompanyInfoTest, AFailedOnlineEditLeavesTheFailureStateAndWritesNoPrefere
         FakeCompanyServer* s = startServer();
         s->replyRaw(kEditPath, k.answer, 200, "application/json");
         if (k.serverGone) server.reset();
-        OnlineCompanyInfoEditControllerImp c;
+        CompanyInfoEditControllerImp c(std::make_unique<OnlineCompanyInfoStore>());
         c.start(CompanyInfoModel::fromJson(serverRecord("5", "First").toVariantMap()));
         c.nameAr()->setText("اسم جديد");
         if (k.withLogo) {
@@ -191,7 +192,7 @@ TEST_F(CompanyInfoTest, TheOnlineAddGoesOutAsTheEditRequestWithNoIdAndNoOldLogo)
         s->replyRaw(kEditPath, k.answer, 200, "application/json");
         nav->calls.clear();
         prefs().remove("company_name_ar");
-        OnlineCompanyInfoAddControllerImp c;
+        CompanyInfoAddControllerImp c(std::make_unique<OnlineCompanyInfoStore>());
         c.onInit();
         c.nameAr()->setText("شركة الأمل");
         c.phone()->setText("0551112223");

@@ -2,7 +2,7 @@
 
 #include "app/app_navigator.h"
 #include "documents/report_docs/report_doc_parts.h"
-#include "controller/online_controller/accounts/online_accounts_view_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/accounts/online_accounts_view.h"
 #include "screen/online_screen/journal/online_journal_entries_view.h"
@@ -74,7 +74,7 @@ TEST_F(OnlineReportScreensTest, ChartPrintsTheActiveRevenueAccountsWithAnArabicT
                                            account(5, "1000", QJsonValue::Null, "asset", 1, "3")}}});
     auto* view = open<OnlineAccountsView>(QStringLiteral("/onlineAccountsView"));
     ASSERT_TRUE(view);
-    auto* c = qobject_cast<AccountsTreeController*>(Services::find<OnlineAccountsViewControllerImp>());
+    auto* c = qobject_cast<AccountsTreeController*>(Services::find<AccountsTreeController>());
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }, 6000));
     AccountsTreePage* page = view->page();

@@ -1,7 +1,7 @@
 #include "report_docs_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/accounts/local_accounts_view_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
 #include "core/services/sqlite_service.h"
 #include "documents/report_docs/accounts_list_document.h"
 #include "routes/app_routes.h"
@@ -89,7 +89,7 @@ TEST_F(ReportPrintOverlayTest, ChartOfThousandsOfAccountsPrintsWhileTheWindowAns
 
     auto* view = open<LocalAccountsView>(QStringLiteral("local"), QStringLiteral("/localAccountsView"));
     ASSERT_TRUE(view);
-    auto* c = qobject_cast<AccountsTreeController*>(Services::find<LocalAccountsViewControllerImp>());
+    auto* c = qobject_cast<AccountsTreeController*>(Services::find<AccountsTreeController>());
     ASSERT_TRUE(c);
     ASSERT_GT(c->filteredAccounts().size(), 4000);
 

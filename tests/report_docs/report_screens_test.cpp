@@ -1,7 +1,7 @@
 #include "report_docs_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/accounts/local_accounts_view_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/accounts/local_accounts_view.h"
 #include "screen/local_screen/journal/local_journal_entries_view.h"
@@ -77,7 +77,7 @@ TEST_F(ReportScreensTest, ChartPrintsTheRevenueAccountsItShows) {
     ASSERT_GE(revenue, 0);
     type->setCurrentIndex(revenue);
     Q_EMIT type->activated(revenue);
-    auto* c = qobject_cast<AccountsTreeController*>(Services::find<LocalAccountsViewControllerImp>());
+    auto* c = qobject_cast<AccountsTreeController*>(Services::find<AccountsTreeController>());
     ASSERT_TRUE(c);
     if (!c->showActiveOnly()) QTest::mouseClick(page->activeChip(), Qt::LeftButton);
     ASSERT_TRUE(c->showActiveOnly());

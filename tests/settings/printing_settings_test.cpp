@@ -1,4 +1,5 @@
-#include "controller/local_controller/settings/local_printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
+#include "data/data_source/local/settings/local_settings_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "support/navo_test.h"
@@ -26,7 +27,7 @@ QMap<QString, QString> printingKeysOnDisk(const QString& path) {
 class PrintingSettingsTest : public NavoTest {};
 
 TEST_F(PrintingSettingsTest, EmptyStoreLoadsUnsetValuesAndSaveWritesExactlyTheTwelveKeys) {
-    LocalPrintingSettingsController c;
+    PrintingSettingsController c(std::make_unique<LocalSettingsStore>());
     c.onInit();
     EXPECT_EQ(c.printerType(), "PDF");
     EXPECT_EQ(c.paperSize(), "A4");
@@ -85,7 +86,7 @@ TEST_F(PrintingSettingsTest, AValueOfTheWrongKindCountsAsUnsetForThatKeyOnly) {
         Services::reset();
         Services::put<MyServices>((new MyServices)->init());
 
-        LocalPrintingSettingsController c;
+        PrintingSettingsController c(std::make_unique<LocalSettingsStore>());
         c.loadSettings();
         ASSERT_TRUE(c.saveSettings());
         QMap<QString, QString> expected{{"printer_type", "Bluetooth"}, {"auto_print", "true"},
@@ -99,7 +100,7 @@ TEST_F(PrintingSettingsTest, AValueOfTheWrongKindCountsAsUnsetForThatKeyOnly) {
 }
 
 TEST_F(PrintingSettingsTest, CountersStayWithinOneToTen) {
-    LocalPrintingSettingsController c;
+    PrintingSettingsController c(std::make_unique<LocalSettingsStore>());
     c.loadSettings();
     c.decrementCopies();
     c.decrementA4Copies();

@@ -1,5 +1,5 @@
 #include "app/app_navigator.h"
-#include "controller/local_controller/settings/local_printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "data/services/payment/payment_service.h"
 #include "core/services/secret_store.h"
 #include "core/services/service_registry.h"
@@ -213,7 +213,7 @@ TEST_F(SettingsScreenTest, PaymentKeysAreStoredAsTypedAndNeverShownWhole) {
 TEST_F(SettingsScreenTest, SaveWritesThePrintingValuesAndLeavingWithoutSaveKeepsThem) {
     nav->to("/localHome");
     nav->to("/localSettings");
-    auto* printing = Services::find<LocalPrintingSettingsController>();
+    auto* printing = Services::find<PrintingSettingsController>();
     ASSERT_NE(printing, nullptr);
     click("sidebarItem_2");
     printing->setPrinterType("Bluetooth");
@@ -224,12 +224,12 @@ TEST_F(SettingsScreenTest, SaveWritesThePrintingValuesAndLeavingWithoutSaveKeeps
     EXPECT_EQ(dialogs->lastRequest().message, txt("341"));
     EXPECT_EQ(onDisk("printer_type").toString(), "Bluetooth");
 
-    Services::find<LocalPrintingSettingsController>()->setPrinterType(QStringLiteral("شبكة"));
+    Services::find<PrintingSettingsController>()->setPrinterType(QStringLiteral("شبكة"));
     nav->back();
     settle();
     EXPECT_EQ(onDisk("printer_type").toString(), "Bluetooth");
     nav->to("/localSettings");
-    EXPECT_EQ(Services::find<LocalPrintingSettingsController>()->printerType(), "Bluetooth");
+    EXPECT_EQ(Services::find<PrintingSettingsController>()->printerType(), "Bluetooth");
 }
 
 TEST_F(SettingsScreenTest, PickingACountryAfterTypingSaStoresIt) {

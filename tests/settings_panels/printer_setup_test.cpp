@@ -1,4 +1,5 @@
-#include "controller/local_controller/settings/local_printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
+#include "data/data_source/local/settings/local_settings_store.h"
 #include "core/localization/my_translation.h"
 #include "loopback_printer_fixture.h"
 #include "support/quiet_wait.h"
@@ -15,8 +16,8 @@ class PrinterSetupTest : public LoopbackPrinterTest {
 protected:
     // A controller as the route makes it, with the connection's settle time
     // cut short.
-    std::unique_ptr<LocalPrintingSettingsController> controller() {
-        auto c = std::make_unique<LocalPrintingSettingsController>();
+    std::unique_ptr<PrintingSettingsController> controller() {
+        auto c = std::make_unique<PrintingSettingsController>(std::make_unique<LocalSettingsStore>());
         c->setConnectSettleMs(30);
         c->onInit();
         return c;

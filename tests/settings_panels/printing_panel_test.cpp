@@ -1,4 +1,4 @@
-#include "controller/local_controller/settings/local_printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "core/localization/my_translation.h"
 #include "settings_screen_fixture.h"
 #include "support/window_input.h"
@@ -158,7 +158,7 @@ TEST_F(PrintingPanelTest, TheBluetoothCardSearchesConnectsAndDisconnectsOnClose)
     ASSERT_NE(find<QWidget>("bluetoothCard"), nullptr);
     EXPECT_EQ(find<QLabel>("bluetoothStatus")->text(), txt("1537"));
     EXPECT_EQ(find("bluetoothTest"), nullptr);
-    Services::find<LocalPrintingSettingsController>()->setConnectSettleMs(30);
+    Services::find<PrintingSettingsController>()->setConnectSettleMs(30);
 
     click("bluetoothSearch");
     auto* list = find<QListWidget>("bluetoothDevices");

@@ -1,4 +1,4 @@
-#include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
 #include "settings_screen_fixture.h"

@@ -1,5 +1,5 @@
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/settings/zatca_panel_controller.h"
+#include "controller/settings/zatca_panel_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
 #include "settings_screen_fixture.h"

@@ -1,7 +1,7 @@
 // A card-payment key typed into Settings leaves no clear copy in the
 // process's memory once the field is gone.
 
-#include "controller/local_controller/settings/payment_settings.h"
+#include "controller/settings/payment_settings.h"
 #include "core/constant/settings_keys.h"
 #include "core/services/secret_store.h"
 #include "shop_meets_robust/shop_meets_fixture.h"

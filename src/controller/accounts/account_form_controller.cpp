@@ -4,19 +4,45 @@
 #include "core/class/controller_field.h"
 #include "controller/accounts/account_form_rules.h"
 #include "core/class/custom_default_dialogs.h"
+#include "controller/accounts/accounts_tree_controller.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/accounts/account_rules.h"
 #include "core/functions/json_read.h"
 
+#include <QDebug>
 #include <QPointer>
+#include <QTimer>
 
-AccountFormController::AccountFormController(bool edit, bool online, QObject* parent)
-    : Controller(parent), m_edit(edit), m_online(online) {}
+#include <memory>
+
+AccountFormController::AccountFormController(bool edit, std::unique_ptr<AccountsStore> store, QObject* parent)
+    : Controller(parent), m_edit(edit), m_store(std::move(store)) {}
+
+AccountFormController::~AccountFormController() = default;
 
 QString AccountFormController::treeRoute() const {
-    return m_online ? QStringLiteral("/onlineAccountsView") : QStringLiteral("/localAccountsView");
+    return isOnline() ? QStringLiteral("/onlineAccountsView") : QStringLiteral("/localAccountsView");
+}
+
+void AccountFormController::loadParentAccounts() {
+    m_store->candidates({this, [this](StoreAnswer<QList<AccountModel>> a) {
+                             if (!a.ok()) {
+                                 clearChart();
+                                 Q_EMIT changed();
+                                 return;
+                             }
+                             setChart(a.value);
+                             if (m_edit && m_parentId) {
+                                 bool found = false;
+                                 for (const AccountModel& p : m_parents) found = found || p.id == m_parentId;
+                                 if (!found)
+                                     qDebug().noquote() << "account edit: stored parent" << *m_parentId << "is not a candidate";
+                             }
+                             if (!m_edit) generateNextCode();
+                             Q_EMIT changed();
+                         }});
 }
 
 void AccountFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_status, s); }
@@ -138,22 +164,35 @@ bool AccountFormController::editMaySave() const {
     return checkTypeAndNature();
 }
 
-QVariantMap AccountFormController::chartRow() const {
-    return {{QStringLiteral("code"), code.text()},
-            {QStringLiteral("name_ar"), nameAr.text()},
-            {QStringLiteral("name_en"), nameEn.text()},
-            {QStringLiteral("parent_id"), m_parentId ? QVariant(*m_parentId) : QVariant()},
-            {QStringLiteral("level"), m_level},
-            {QStringLiteral("account_type"), *m_type},
-            {QStringLiteral("account_nature"), *m_nature},
-            {QStringLiteral("is_parent"), m_isParent ? 1 : 0},
-            {QStringLiteral("is_active"), m_isActive ? 1 : 0},
-            {QStringLiteral("description"), description.text().isNull() ? QString(QLatin1String("")) : description.text()}};
+AccountDraft AccountFormController::draft() const {
+    AccountDraft d;
+    d.code = code.text();
+    d.nameAr = nameAr.text();
+    d.nameEn = nameEn.text();
+    d.parentId = m_parentId;
+    d.level = m_level;
+    d.accountType = m_type.value_or(QString());
+    d.accountNature = m_nature.value_or(QString());
+    d.isParent = m_isParent;
+    d.isActive = m_isActive;
+    d.description = description.text();
+    return d;
 }
 
-void AccountFormController::refuseTakenCode() {
-    setStatus(StatusRequest::none);
-    CustomDefaultDialogs::warning(warningTitle(), translateDatabase("رمز الحساب موجود مسبقاً", "Account code already exists"));
+void AccountFormController::finishSave(const StoreAnswer<>& answer, const QString& successText) {
+    if (answer.outcome == StoreOutcome::refused) {
+        setStatus(StatusRequest::none);
+        CustomDefaultDialogs::warning(warningTitle(), answer.message);
+        return;
+    }
+    if (!answer.ok()) {
+        setStatus(StatusRequest::failure);
+        CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), answer.message);
+        return;
+    }
+    if (!answer.message.isEmpty()) CustomDefaultDialogs::warning(warningTitle(), answer.message);
+    if (isOnline()) finishOnlineSave(successText);
+    else finishLocalSave(successText);
 }
 
 void AccountFormController::finishLocalSave(const QString& successText) {
@@ -164,9 +203,39 @@ void AccountFormController::finishLocalSave(const QString& successText) {
     if (self) setStatus(StatusRequest::success);
 }
 
-void AccountFormController::setChartRows(const QVariantList& rows) {
-    QList<AccountModel> chart;
-    chart.reserve(rows.size());
-    for (const QVariant& r : rows) chart.append(AccountModel::fromJson(r.toMap()));
-    setChart(chart);
+void AccountFormController::finishOnlineSave(const QString& successText) {
+    setStatus(StatusRequest::success);
+    const QString route = treeRoute();
+    const auto done = [successText] {
+        CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), successText);
+    };
+    Navigator* nav = Navigator::get();
+    if (!nav) {
+        done();
+        return;
+    }
+    // The route change deletes this controller: it runs from the navigator's
+    // own timer, after the reply that got here has been handled.
+    QPointer<Navigator> guard(nav);
+    QTimer::singleShot(0, nav, [guard, route, done] {
+        if (!guard) return;
+        guard->offAllNamed(route);
+        auto* tree = Services::find<AccountsTreeController>();
+        if (!tree) {
+            done();
+            return;
+        }
+        tree->getData();
+        if (!tree->isLoading()) {
+            done();
+            return;
+        }
+        // The success text follows the tree's reload.
+        auto conn = std::make_shared<QMetaObject::Connection>();
+        *conn = QObject::connect(tree, &Controller::changed, tree, [tree, conn, done] {
+            if (tree->isLoading()) return;
+            QObject::disconnect(*conn);
+            done();
+        });
+    });
 }

@@ -1,14 +1,75 @@
 #include "controller/accounts/accounts_tree_controller.h"
 
+#include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 
-#include <QPointer>
 #include "core/constant/kit_palette.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
-AccountsTreeController::AccountsTreeController(bool online, QObject* parent) : Controller(parent), m_online(online) {}
+#include <QPointer>
+
+AccountsTreeController::AccountsTreeController(std::unique_ptr<AccountsStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {
+    if (m_store->online())
+        setAsyncPrinter([](const AccountsPrintRequest& r, std::function<void()> done) {
+            OnlineAdvancedPrintHelper::printAccountsList(r.accounts, r.searchQuery, r.showActiveOnly, r.showFinalOnly,
+                                                         r.selectedType, std::move(done));
+        });
+    else
+        setAsyncPrinter([](const AccountsPrintRequest& r, std::function<void()> done) {
+            LocalAdvancedPrintHelper::printAccountsList(r.accounts, r.searchQuery, r.showActiveOnly, r.showFinalOnly,
+                                                        r.selectedType, std::move(done));
+        });
+}
+
+AccountsTreeController::~AccountsTreeController() = default;
+
+void AccountsTreeController::getData() {
+    clearLists();
+    setStatus(StatusRequest::loading);
+    Q_EMIT changed();
+    const quint64 serial = m_loads.start();
+    m_store->chart({this, [this, serial](StoreAnswer<QList<AccountModel>> a) {
+                        if (!m_loads.isNewest(serial)) return;
+                        if (a.ok()) {
+                            setAccounts(std::move(a.value));
+                            setStatus(StatusRequest::success);
+                            applyFilters();
+                            return;
+                        }
+                        clearLists();
+                        setStatus(a.status());
+                        Q_EMIT changed();
+                    }});
+}
+
+void AccountsTreeController::clearFilters() {
+    m_filters.selectedType = QStringLiteral("all");
+    m_filters.searchQuery.clear();
+    m_filters.showActiveOnly = m_store->clearedShowsActiveOnly();
+    m_filters.showFinalOnly = false;
+    if (m_store->clearedShowsActiveOnly()) getData();
+    else applyFilters();
+}
+
+void AccountsTreeController::deleteAccount(const QString& id) {
+    if (!PermissionService::guardAdmin()) return;
+    m_store->remove(id, {this, [this, id](StoreAnswer<> a) {
+                             if (!a.ok()) {
+                                 CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), a.message);
+                                 return;
+                             }
+                             dropDeleted(id);
+                             Q_EMIT changed();
+                             CustomDefaultDialogs::success(
+                                 translateDatabase("نجاح", "Success"),
+                                 translateDatabase("تم حذف الحساب بنجاح", "Account deleted successfully"));
+                         }});
+}
 
 void AccountsTreeController::search(const QString& text) {
     m_filters.searchQuery = text;
@@ -103,11 +164,11 @@ void AccountsTreeController::printReport() {
 }
 
 QString AccountsTreeController::addRoute() const {
-    return m_online ? QStringLiteral("/onlineAccountsAdd") : QStringLiteral("/localAccountsAdd");
+    return isOnline() ? QStringLiteral("/onlineAccountsAdd") : QStringLiteral("/localAccountsAdd");
 }
 
 QString AccountsTreeController::editRoute() const {
-    return m_online ? QStringLiteral("/onlineAccountsEdit") : QStringLiteral("/localAccountsEdit");
+    return isOnline() ? QStringLiteral("/onlineAccountsEdit") : QStringLiteral("/localAccountsEdit");
 }
 
 void AccountsTreeController::goToAddAccount() {

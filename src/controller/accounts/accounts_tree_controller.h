@@ -3,13 +3,16 @@
 #include "controller/accounts/account_tree.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "controller/newest_load.h"
 #include "data/model/account_model.h"
+#include "data/store/accounts_store.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // What a print of the shown chart is given: the matches (flat, without the
 // ancestors the tree adds) and the filters that picked them.
@@ -21,9 +24,10 @@ struct AccountsPrintRequest {
     QString selectedType;
 };
 
-// State and rules the local and online chart-of-accounts screens share:
-// the loaded chart, the four filters, the tree the page draws, printing and
-// the way to the add and edit forms.
+// The chart-of-accounts screen of either system, over its store: the loaded
+// chart, the four filters, the tree the page draws, printing (through the
+// report printer of its system), deleting and the way to the add and edit
+// forms. The last load to start decides what is shown.
 class AccountsTreeController : public Controller {
     Q_OBJECT
     Q_PROPERTY(bool isPrinting READ isPrinting NOTIFY isPrintingChanged)
@@ -32,10 +36,13 @@ public:
     // A printer that finishes later: it calls done once printed or its failure shown.
     using AsyncPrinter = std::function<void(const AccountsPrintRequest&, std::function<void()> done)>;
 
-    AccountsTreeController(bool online, QObject* parent = nullptr);
+    explicit AccountsTreeController(std::unique_ptr<AccountsStore> store, QObject* parent = nullptr);
+    ~AccountsTreeController() override;
 
     void onInit() override { getData(); }
-    virtual void getData() = 0;
+    void getData();
+    // Reloads in flight: a save's reload waits for the last one.
+    bool isLoading() const { return m_status == StatusRequest::loading; }
     // The chart opened again over an older page of it reads afresh.
     void onRevisit() override { getData(); }
 
@@ -49,11 +56,13 @@ public:
     bool showActiveOnly() const { return m_filters.showActiveOnly; }
     bool showFinalOnly() const { return m_filters.showFinalOnly; }
     bool isPrinting() const { return m_printing; }
-    bool isOnline() const { return m_online; }
+    bool isOnline() const { return m_store->online(); }
 
     void search(const QString& text);
     void filterByType(const QString& type);
-    virtual void clearFilters() = 0;
+    // All types, no search, final-only off, tree mode; active-only and a
+    // reload as the store says.
+    void clearFilters();
     // The chips: turning one on turns the other off.
     void toggleShowActive();
     void toggleShowFinal();
@@ -80,7 +89,8 @@ public:
 
     void goToAddAccount();
     void goToEditAccount(const AccountModel& account);
-    virtual void deleteAccount(const QString& id) = 0;
+    // An administrator's delete; the store decides whether it may.
+    void deleteAccount(const QString& id);
     // Asks first ("Yes, Delete" / "Cancel"), then deletes.
     void confirmDelete(const AccountModel& account);
 
@@ -100,7 +110,8 @@ protected:
     void dropDeleted(const QString& id);
 
 private:
-    bool m_online;
+    std::unique_ptr<AccountsStore> m_store;
+    NewestLoad m_loads;
     StatusRequest m_status = StatusRequest::none;
     QList<AccountModel> m_accounts;
     QList<AccountModel> m_filtered;

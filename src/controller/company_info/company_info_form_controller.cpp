@@ -2,18 +2,20 @@
 #include "core/functions/latin_digits.h"
 
 #include "controller/company_info/company_info_navigation.h"
+#include "controller/company_info/company_info_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/focus_node.h"
 #include "core/functions/file_upload_gallery.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/service_registry.h"
 #include "core/functions/json_read.h"
 
 #include <QPointer>
 
-CompanyInfoFormController::CompanyInfoFormController(QObject* parent)
-    : Controller(parent), m_choseImageFocus(std::make_unique<FocusNode>()) {}
+CompanyInfoFormController::CompanyInfoFormController(std::unique_ptr<CompanyInfoStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)), m_choseImageFocus(std::make_unique<FocusNode>()) {}
 
 CompanyInfoFormController::~CompanyInfoFormController() = default;
 
@@ -142,4 +144,22 @@ void CompanyInfoFormController::finishSaved(const QString& viewRoute, bool close
 void CompanyInfoFormController::failSave(const QString& why) {
     setStatus(StatusRequest::failure);
     CustomDefaultDialogs::error(txt("8"), why);
+}
+
+void CompanyInfoFormController::save(bool adding, const QString& id, const QString& oldLogo, bool closeFirst) {
+    setStatus(StatusRequest::loading);
+    m_store->save({formColumns(), adding, id, oldLogo, m_file}, {this, [this, closeFirst](StoreAnswer<> a) {
+                      if (a.outcome == StoreOutcome::refused && !a.message.isEmpty()) {
+                          failSave(a.message);
+                          return;
+                      }
+                      if (!a.ok()) {
+                          setStatus(a.status());
+                          return;
+                      }
+                      setStatus(StatusRequest::success);
+                      finishSaved(CompanyInfoViewControllerImp::route(*m_store, "CompanyInfoView"), closeFirst, [] {
+                          if (auto* list = Services::find<CompanyInfoViewControllerImp>()) list->getData();
+                      });
+                  }});
 }

@@ -6,6 +6,7 @@
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/company_info_model.h"
+#include "data/store/company_info_store.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -14,9 +15,9 @@
 #include <memory>
 #include <optional>
 
-// What the four company forms share (local add and edit, online add and
-// edit): the nine fields in focus order, the picked logo, the save status
-// and the field rules the pages show under the fields.
+// What the company forms share (add and edit, in either system): the nine
+// fields in focus order, the picked logo, the save through the system's
+// store, the save status and the field rules the pages show under the fields.
 class CompanyInfoFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public:
     // How long the success dialog stays before the view comes back.
     static constexpr int kReturnDelayMs = 1000;
 
-    explicit CompanyInfoFormController(QObject* parent = nullptr);
+    explicit CompanyInfoFormController(std::unique_ptr<CompanyInfoStore> store, QObject* parent = nullptr);
     ~CompanyInfoFormController() override;
 
     void onInit() override;
@@ -48,6 +49,7 @@ public:
 
     // The image picker; a cancelled pick drops a logo picked before.
     void chooseImage();
+    void choseImage() { chooseImage(); }
     // Whether the save refuses a company without a logo picked here.
     virtual bool requiresLogo() const { return false; }
     void removeImage();
@@ -64,7 +66,14 @@ public:
     static std::optional<QString> numberRule(const QString& v);
 
 protected:
+    const CompanyInfoStore& store() const { return *m_store; }
     void setStatus(StatusRequest s);
+    // Saves the fields and the picked logo (adding, or over the record with
+    // id and its current logo). A save that went through ends as finishSaved
+    // says (closeFirst: leave the form before the dialog) and takes no second
+    // save; a refusal with words fails as failSave says; one without words,
+    // or no answer, leaves the state it gives and nothing further.
+    void save(bool adding, const QString& id, const QString& oldLogo, bool closeFirst);
     // The nine fields under their column names, as typed.
     QVariantMap formColumns() const;
     // Fills the fields from record (empty where it has no value).
@@ -79,8 +88,11 @@ protected:
     // A save that failed without an answer: the failure state and why, and
     // nothing further; the fields and the picked logo stay.
     void failSave(const QString& why);
+    // A save is on its way or went through.
+    bool saving() const { return m_status == StatusRequest::loading || m_status == StatusRequest::success; }
 
 private:
+    std::unique_ptr<CompanyInfoStore> m_store;
     TextEditingController m_nameAr, m_nameEn, m_taxNumber, m_address, m_phone, m_returnDate, m_email,
         m_emailPassword, m_gmailEmail;
     std::unique_ptr<FocusNode> m_choseImageFocus;

@@ -1,11 +1,14 @@
 #include "controller/settings/printing_settings_controller.h"
 
+#include "controller/branches/branches_mixin.h"
+
 #include "core/constant/settings_keys.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 
 #include <QFileInfo>
 #include <QMetaType>
+#include <QPointer>
 
 #include <optional>
 #include <type_traits>
@@ -66,7 +69,23 @@ void PrintingSettingsController::eachStoredSetting(Visit visit) {
     visit(K::bluetoothPrinterName, m_bluetoothPrinterName, QString());
 }
 
-PrintingSettingsController::PrintingSettingsController(QObject* parent) : Controller(parent) {}
+PrintingSettingsController::PrintingSettingsController(std::unique_ptr<SettingsStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {
+    if (m_store->branches()) m_branches = std::make_unique<BranchesMixin>(this);
+}
+
+PrintingSettingsController::~PrintingSettingsController() = default;
+
+void PrintingSettingsController::onInit() {
+    if (!m_branches) {
+        loadSettings();
+        return;
+    }
+    QPointer<PrintingSettingsController> self(this);
+    m_branches->ensureBranchesInitialized([self] {
+        if (self) self->loadSettings();
+    });
+}
 
 void PrintingSettingsController::loadSettings() {
     const Preferences& p = prefs();

@@ -2,19 +2,24 @@
 
 #include "core/class/controller.h"
 #include "core/services/bluetooth/bluetooth_device.h"
+#include "data/store/settings_store.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class BluetoothReceiptPrinter;
+class BranchesMixin;
 class Preferences;
 
 // The printing preferences as the Printing panel edits them: loaded when the
 // settings route opens, held here while the user changes them, and written
-// only by the settings screen's Save. Both systems' controllers share it.
+// only by the settings screen's Save. Both systems' settings screens use it,
+// each over its store: where the store works on a branch, the branch state
+// is loaded first (a failed branch load still ends, so the values always load).
 // It also runs the receipt-printer steps of the panel (search the paired
 // devices, connect, test page, disconnect) on the program's one printer
 // connection, so what it connects serves every other printing screen.
@@ -26,7 +31,14 @@ public:
     // How long a connection is given to settle before it is asked about.
     static constexpr int kConnectSettleMs = 2000;
 
-    explicit PrintingSettingsController(QObject* parent = nullptr);
+    explicit PrintingSettingsController(std::unique_ptr<SettingsStore> store, QObject* parent = nullptr);
+    ~PrintingSettingsController() override;
+
+    // Loads the held values (after the branch state, where the store has one).
+    void onInit() override;
+    bool online() const { return m_store->online(); }
+    // The screen's branch state; none where the store has no branches.
+    BranchesMixin* branches() const { return m_branches.get(); }
 
     // The printer connection: the one registered in the services, else the
     // program's own.
@@ -106,6 +118,8 @@ private:
         Q_EMIT changed();
     }
 
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
     QString m_printerType = QStringLiteral("PDF");
     QString m_paperSize = QStringLiteral("A4");
     bool m_autoPrint = false;

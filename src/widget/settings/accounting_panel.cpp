@@ -1,6 +1,6 @@
 #include "widget/settings/accounting_panel.h"
 
-#include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
+#include "controller/settings/inventory_accounting_settings_controller.h"
 #include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "widget/cost_center/cost_center_field.h"

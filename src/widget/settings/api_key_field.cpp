@@ -1,6 +1,6 @@
 #include "widget/settings/api_key_field.h"
 
-#include "controller/local_controller/settings/payment_settings.h"
+#include "controller/settings/payment_settings.h"
 #include "core/localization/my_translation.h"
 #include "core/services/secret_store.h"
 #include "widget/general/app_icons.h"

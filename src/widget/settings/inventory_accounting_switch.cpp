@@ -1,6 +1,6 @@
 #include "widget/settings/inventory_accounting_switch.h"
 
-#include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
+#include "controller/settings/inventory_accounting_settings_controller.h"
 #include "widget/settings/settings_tile_kit.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "widget/settings/inventory_panel.h"
 
-#include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
+#include "controller/settings/inventory_accounting_settings_controller.h"
 #include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"

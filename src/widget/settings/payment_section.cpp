@@ -1,6 +1,6 @@
 #include "widget/settings/payment_section.h"
 
-#include "controller/local_controller/settings/payment_settings.h"
+#include "controller/settings/payment_settings.h"
 #include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"

@@ -1,11 +1,12 @@
 #include "widget/settings/settings_view.h"
 
 #include "controller/settings/general_settings_controller.h"
-#include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
+#include "controller/settings/inventory_accounting_settings_controller.h"
 #include "controller/settings/printing_settings_controller.h"
-#include "controller/local_controller/settings/zatca_panel_controller.h"
-#include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "controller/branches/branches_mixin.h"
+#include "controller/settings/zatca_panel_controller.h"
 #include "core/constant/app_link.h"
+#include "zatca_settings/services/einvoicing_status_store.h"
 #include "data/services/cost_center_service.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -49,8 +50,10 @@ SettingsView::SettingsView(PrintingSettingsController* printing, GeneralSettings
     m_stock = new InventoryAccountingSettingsController(this);
     connect(m_stock, &Controller::changed, this, &SettingsView::rebuildSoon);
     connect(m_stock, &InventoryAccountingSettingsController::appRebuildRequested, this, &SettingsView::requestAppRebuild);
-    m_zatca = new ZatcaPanelController(isOnline() ? ZatcaPanelController::System::Online : ZatcaPanelController::System::Local,
-                                       this);
+    std::unique_ptr<EinvoicingStatusStore> zatcaStore;
+    if (isOnline()) zatcaStore = std::make_unique<OnlineEinvoicingStatusStore>();
+    else zatcaStore = std::make_unique<LocalEinvoicingStatusStore>();
+    m_zatca = new ZatcaPanelController(std::move(zatcaStore), this);
     connect(m_zatca, &Controller::changed, this, &SettingsView::rebuildSoon);
     connect(m_zatca, &ZatcaPanelController::appRebuildRequested, this, &SettingsView::requestAppRebuild);
     if (m_printing) {
@@ -64,7 +67,7 @@ SettingsView::SettingsView(PrintingSettingsController* printing, GeneralSettings
     rebuild();
 }
 
-bool SettingsView::isOnline() const { return qobject_cast<OnlinePrintingSettingsController*>(m_printing.data()) != nullptr; }
+bool SettingsView::isOnline() const { return m_printing && m_printing->online(); }
 
 void SettingsView::rebuildSoon() {
     if (m_rebuildPending) return;
@@ -271,9 +274,8 @@ QWidget* SettingsView::buildPanel(int index) {
     if (index == 2) return InventoryPanel::build(m_stock);
     if (index == 3 && m_state) {
         CostCenterService::Loader centers = CostCenterService::localLoader();
-        if (auto* online = qobject_cast<OnlinePrintingSettingsController*>(m_printing.data()))
-            centers = CostCenterService::onlineLoader(AppLink::costCentersView(),
-                                                      online->branches().selectedBranchId());
+        if (BranchesMixin* branches = m_printing ? m_printing->branches() : nullptr)
+            centers = CostCenterService::onlineLoader(AppLink::costCentersView(), branches->selectedBranchId());
         return AccountingPanel::build(m_stock, m_state, centers);
     }
     if (index == 4) return ZatcaPanel::build(m_zatca, m_zatca->linkZatca());

@@ -3,7 +3,7 @@
 #include "core/class/navigator.h"
 
 #include "core/constant/settings_keys.h"
-#include "controller/local_controller/settings/zatca_panel_controller.h"
+#include "controller/settings/zatca_panel_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -142,7 +142,7 @@ QWidget* build(ZatcaPanelController* c, bool showDetails) {
 
     if (c->system() == ZatcaPanelController::System::Local) {
         if (showDetails) {
-            c->refreshLocalStatus();
+            c->refreshStatus();
             QList<QWidget*> details{new ZatcaStatusView(c)};
             details.append(zatcaWaysIn(true));
             QFrame* section = SettingsTileKit::buildSection(details, c->localActive() ? AppIcon::CheckCircle : AppIcon::ArrowUpCircle,
@@ -155,7 +155,7 @@ QWidget* build(ZatcaPanelController* c, bool showDetails) {
                                                      translateDatabase("إعداد الفاتورة الإلكترونية", "E-Invoicing Setup")));
         if (showDetails) {
             auto* status = new ZatcaStatusView(c);
-            c->refreshOnlineStatus();
+            c->refreshStatus();
             QFrame* section = SettingsTileKit::buildSection({status}, AppIcon::Globe, translateDatabase("حالة الربط", "Connection Status"));
             section->setProperty("zatcaDetails", true);
             col->addWidget(section);

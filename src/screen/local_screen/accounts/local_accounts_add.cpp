@@ -1,6 +1,6 @@
 #include "screen/local_screen/accounts/local_accounts_add.h"
 
-#include "controller/local_controller/accounts/local_accounts_add_controller.h"
+#include "controller/accounts/accounts_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/accounts/account_form_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalAccountsAdd::LocalAccountsAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalAccountsAdd"));
-    m_page = new AccountFormPage(Services::find<LocalAccountsAddControllerImp>());
+    m_page = new AccountFormPage(Services::find<AccountsAddControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/accounts/local_accounts_edit.h"
 
-#include "controller/local_controller/accounts/local_accounts_edit_controller.h"
+#include "controller/accounts/accounts_edit_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/accounts/account_form_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalAccountsEdit::LocalAccountsEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalAccountsEdit"));
-    m_page = new AccountFormPage(Services::find<LocalAccountsEditControllerImp>());
+    m_page = new AccountFormPage(Services::find<AccountsEditControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

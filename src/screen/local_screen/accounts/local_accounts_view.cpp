@@ -1,6 +1,6 @@
 #include "screen/local_screen/accounts/local_accounts_view.h"
 
-#include "controller/local_controller/accounts/local_accounts_view_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/accounts/accounts_tree_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalAccountsView::LocalAccountsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalAccountsView"));
-    m_page = new AccountsTreePage(Services::find<LocalAccountsViewControllerImp>());
+    m_page = new AccountsTreePage(Services::find<AccountsTreeController>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/company_info/local_company_info_add.h"
 
-#include "controller/local_controller/company_info/local_add_company_info_controller.h"
+#include "controller/company_info/company_info_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/company_info/company_info_form_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalCompanyInfoAdd::LocalCompanyInfoAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCompanyInfoAdd"));
-    QPointer<LocalAddCompanyInfoControllerImp> c = Services::find<LocalAddCompanyInfoControllerImp>();
+    QPointer<CompanyInfoAddControllerImp> c = Services::find<CompanyInfoAddControllerImp>();
     m_form = CompanyInfoFormPage::build(this, c, {.online = false, .buttonText = QStringLiteral("30"), .title = QStringLiteral("160"),
                                                   .confirm = false, .storedLogo = std::nullopt,
                                                   .submit = [c] { if (c) c->addCompanyInfo(); }},

@@ -1,6 +1,6 @@
 #include "screen/local_screen/company_info/local_company_info_edit.h"
 
-#include "controller/local_controller/company_info/local_edit_company_info_controller.h"
+#include "controller/company_info/company_info_edit_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/company_info/company_info_form_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalCompanyInfoEdit::LocalCompanyInfoEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCompanyInfoEdit"));
-    QPointer<LocalEditCompanyInfoControllerImp> c = Services::find<LocalEditCompanyInfoControllerImp>();
+    QPointer<CompanyInfoEditControllerImp> c = Services::find<CompanyInfoEditControllerImp>();
     std::optional<LogoUploadSection::StoredLogo> stored;
     if (c) stored = LogoUploadSection::StoredLogo{c->companyInfoModel().logo.value_or(QString()), false};
     m_form = CompanyInfoFormPage::build(this, c, {.online = false, .buttonText = QStringLiteral("32"), .title = QStringLiteral("161"),

@@ -1,12 +1,12 @@
 #include "screen/local_screen/company_info/local_company_info_view.h"
 
-#include "controller/local_controller/company_info/local_view_company_info_controller.h"
+#include "controller/company_info/company_info_view_controller.h"
 #include "widget/company_info/company_info_page.h"
 #include "widget/general/custom_local_main_layout.h"
 
 LocalCompanyInfoView::LocalCompanyInfoView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCompanyInfoView"));
-    const CompanyInfoPageParts parts = buildCompanyInfoPage<LocalViewCompanyInfoControllerImp, CustomLocalMainLayout>(this, false);
+    const CompanyInfoPageParts parts = buildCompanyInfoPage<CompanyInfoViewControllerImp, CustomLocalMainLayout>(this, false);
     m_content = parts.content;
     m_status = parts.status;
 }

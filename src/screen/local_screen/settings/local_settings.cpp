@@ -1,6 +1,6 @@
 #include "screen/local_screen/settings/local_settings.h"
 
-#include "controller/local_controller/settings/local_printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "controller/settings/general_settings_controller.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/settings/local_price_check_data.h"
@@ -14,7 +14,7 @@
 
 LocalSettings::LocalSettings(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalSettings"));
-    m_printing = Services::find<LocalPrintingSettingsController>();
+    m_printing = Services::find<PrintingSettingsController>();
     // Kept by the route rather than the page, so a redraw of every screen
     // keeps the open panel and any price check still under way.
     auto* state = Services::find<SettingsScreenState>();

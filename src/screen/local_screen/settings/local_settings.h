@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class LocalPrintingSettingsController;
+class PrintingSettingsController;
 class SettingsView;
 
 // The local system's settings screen ("/localSettings").
@@ -14,6 +14,6 @@ public:
     SettingsView* view() const { return m_view; }
 
 private:
-    QPointer<LocalPrintingSettingsController> m_printing;
+    QPointer<PrintingSettingsController> m_printing;
     SettingsView* m_view = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "screen/online_screen/company_info/online_company_info_add.h"
 
-#include "controller/online_controller/company_info/online_company_info_add_controller.h"
+#include "controller/company_info/company_info_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/company_info/company_info_form_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineCompanyInfoAdd::OnlineCompanyInfoAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineCompanyInfoAdd"));
-    QPointer<OnlineCompanyInfoAddControllerImp> c = Services::find<OnlineCompanyInfoAddControllerImp>();
+    QPointer<CompanyInfoAddControllerImp> c = Services::find<CompanyInfoAddControllerImp>();
     m_form = CompanyInfoFormPage::build(this, c, {.online = true, .buttonText = QStringLiteral("30"), .title = QStringLiteral("160"),
                                                   .confirm = false, .storedLogo = std::nullopt,
                                                   .submit = [c] { if (c) c->addCompanyInfo(); }},

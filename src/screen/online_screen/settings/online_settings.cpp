@@ -1,6 +1,6 @@
 #include "screen/online_screen/settings/online_settings.h"
 
-#include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "controller/settings/general_settings_controller.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/settings/online_price_check_data.h"
@@ -14,7 +14,7 @@
 
 OnlineSettings::OnlineSettings(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineSettings"));
-    m_printing = Services::find<OnlinePrintingSettingsController>();
+    m_printing = Services::find<PrintingSettingsController>();
     // Kept by the route rather than the page, so a redraw of every screen
     // keeps the open panel and any price request still under way.
     auto* state = Services::find<SettingsScreenState>();

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class OnlinePrintingSettingsController;
+class PrintingSettingsController;
 class SettingsView;
 
 // The online system's settings screen ("/onlineSettings").
@@ -14,6 +14,6 @@ public:
     SettingsView* view() const { return m_view; }
 
 private:
-    QPointer<OnlinePrintingSettingsController> m_printing;
+    QPointer<PrintingSettingsController> m_printing;
     SettingsView* m_view = nullptr;
 };

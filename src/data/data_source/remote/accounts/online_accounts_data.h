@@ -2,6 +2,7 @@
 
 #include "data/data_source/remote/online_endpoints.h"
 #include "data/model/account_model.h"
+#include "data/store/accounts_store.h"
 
 #include <QString>
 #include <QVariantList>
@@ -27,19 +28,9 @@ public:
     };
     using OutcomeCallback = std::function<void(const Outcome&)>;
 
-    // The values of an add or update, as the forms hold them.
-    struct AccountFields {
-        QString code;
-        QString nameAr;
-        QString nameEn;
-        std::optional<qint64> parentId;  // none for a top account
-        qint64 level = 0;
-        QString accountType;
-        QString accountNature;
-        bool isParent = false;
-        bool isActive = true;
-        QString description;
-    };
+    // The values of an add or update, as the forms hold them (the opening
+    // balance and the branch go separately).
+    using AccountFields = AccountDraft;
 
     // Without a client of its own it uses the registered one at each request.
     // A line of a manual entry as the server takes it: every value text.
