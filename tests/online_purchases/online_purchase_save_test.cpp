@@ -3,6 +3,7 @@
 #include "core/functions/kill_points.h"
 
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
+#include "data/data_source/remote/sent_once/document_steps.h"
 #include "support/client_replies.h"
 
 namespace {
@@ -287,6 +288,9 @@ TEST_F(OnlinePurchasesTest, SaveAndPrintRunsThePrintStepAfterTheStore) {
                   "Invoice 51 was saved, but printing failed: No printer available");
         EXPECT_TRUE(c.cartItems.isEmpty());
         ASSERT_TRUE(waitFor([this] { return server->count(kJournal) == 1; }));
+        // The summary's reply read back, so that the next cart's save does
+        // not meet it still kept.
+        ASSERT_TRUE(waitFor([] { return DocumentSteps::kept(DocumentStepKinds::summary()).isEmpty(); }));
     }
     dialogs->clear();
     SaveWatch watch;
