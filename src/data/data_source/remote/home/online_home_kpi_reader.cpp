@@ -1,6 +1,6 @@
-#include "controller/online_controller/home/online_home_kpi_reader.h"
+#include "data/data_source/remote/home/online_home_kpi_reader.h"
 
-#include "controller/branches/branches_mixin.h"
+#include "core/functions/json_id_text.h"
 #include "core/functions/json_read.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 QString homeFieldText(const QJsonObject& o, const QString& key) {
     const QJsonValue v = o.value(key);
     if (v.isUndefined() || v.isNull()) return {};
-    return BranchesMixin::idText(v);
+    return JsonRead::idText(v);
 }
 
 double homeFieldNumber(const QJsonObject& o, const QString& key) { return JsonRead::safeDouble(homeFieldText(o, key)); }
