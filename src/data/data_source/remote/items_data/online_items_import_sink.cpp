@@ -1,4 +1,4 @@
-#include "controller/online_controller/items_excel/online_items_import_sink.h"
+#include "data/data_source/remote/items_data/online_items_import_sink.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/excel/items_excel_texts.h"
