@@ -2,7 +2,7 @@
 
 #include "controller/home/home_dashboard_controller.h"
 #include "data/data_source/remote/home/online_home_store.h"
-#include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "core/constant/app_link.h"
 #include "data/data_source/remote/purchase_orders/online_purchase_orders_data.h"
 #include "support/company_server_session.h"
