@@ -1,8 +1,6 @@
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 
 #include "core/class/crud_outcome.h"
-#include "core/localization/locale_controller.h"
-
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
@@ -11,17 +9,19 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QSqlQuery>
-#include <QList>
 #include <QThread>
 
 #include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <utility>
+
+using Answer = FinancialReportAnswer;
 
 namespace {
 
@@ -31,7 +31,7 @@ const QStringList& plainKinds() {
     return kinds;
 }
 
-// What a report needs from the controller, taken on the interface thread.
+// What a report needs, taken on the interface thread.
 struct LocalReportJob {
     QString kind;
     std::optional<QDate> from;
@@ -169,27 +169,30 @@ private:
 
 }  // namespace
 
-LocalFinancialReportsControllerImp::LocalFinancialReportsControllerImp(QObject* parent)
-    : FinancialReportsController(parent) {}
 
-LocalFinancialReportsControllerImp::~LocalFinancialReportsControllerImp() {
-    dropQueuedFetches();
+LocalFinancialReportsStore::~LocalFinancialReportsStore() { dropQueued(); }
+
+void LocalFinancialReportsStore::dropQueued() { ReportWorkers::instance().drop(this); }
+
+QVariantMap LocalFinancialReportsStore::judgeEnvelope(const QVariantMap& answer, QString* detail) {
+    if (CrudOutcome::succeeded(answer)) {
+        const QVariant data = answer.value(QStringLiteral("data"));
+        if (data.typeId() == QMetaType::QVariantMap) return data.toMap();
+        throw std::runtime_error("the report's data is not a map");
+    }
+    if (detail) {
+        const QVariant message = answer.value(QStringLiteral("message"));
+        *detail = message.isValid() ? message.toString()
+                                    : QString::fromUtf8(QJsonDocument::fromVariant(answer).toJson(QJsonDocument::Compact));
+    }
+    return {};
 }
 
-void LocalFinancialReportsControllerImp::dropQueuedFetches() {
-    ReportWorkers::instance().drop(this);
-}
-
-void LocalFinancialReportsControllerImp::onInit() {
-    console(QStringLiteral("بدء تهيئة التقارير - onInit (Local)"));
-    setPeriod(QStringLiteral("month"));
-    loadAllReports();
-}
-
-void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, AnswerDone done) {
+void LocalFinancialReportsStore::fetch(const FinancialReportAsk& ask, StoreReply<FinancialReportAnswer> done) {
     // The worker gets the moment, not the controller's clock.
-    const QDateTime at = now();
-    const LocalReportJob job{kind, fromDate(), toDate(), at.date(), [at] { return at; }, !isArabicUi()};
+    const QDateTime at = ask.at;
+    const QString kind = ask.kind;
+    const LocalReportJob job{kind, ask.from, ask.to, at.date(), [at] { return at; }, ask.englishNames};
     // The file is opened (created, upgraded) on the interface thread only.
     if (!SqliteService::db().isOpen()) {
         const QString why = SqliteService::lastError();
@@ -232,30 +235,27 @@ void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, Answer
         }
     };
     if (m_inline) {
-        done(runJob(SqliteService::db()));
+        done(StoreAnswer<Answer>::done(runJob(SqliteService::db())));
         return;
     }
-    QPointer<LocalFinancialReportsControllerImp> self(this);
-    ReportWorkers::instance().submit(this, [self, runJob, done] {
+    ReportWorkers::instance().submit(this, [runJob, done] {
         const Answer answer = runJob(SqliteService::readConnection());
         // Back on the interface thread, where alone the controller is looked
         // at: it may be gone by then.
-        ReportWorkers::instance().deliver([self, answer, done] {
-            if (self) done(answer);
-        });
+        ReportWorkers::instance().deliver([answer, done] { done(StoreAnswer<Answer>::done(answer)); });
     });
 }
 
-void LocalFinancialReportsControllerImp::beforePrinting() {
+void LocalFinancialReportsStore::beforePrinting() {
     m_companyRow.reset();
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen()) throw std::runtime_error(SqliteService::lastError().toStdString());
     m_companyRow = LocalCompanyInfoData::companyRow(db);
 }
 
-void LocalFinancialReportsControllerImp::gatherPrintCompany(std::function<void(const PrintCompany&)> done) {
+void LocalFinancialReportsStore::printCompany(StoreReply<FinancialReportsCompany> done) {
     const QVariantMap row = m_companyRow.value_or(QVariantMap());
-    PrintCompany company;
+    FinancialReportsCompany company;
     const QVariant ar = row.value(QStringLiteral("name_ar"));
     const QVariant en = row.value(QStringLiteral("name_en"));
     // A NULL name cannot head the report; an empty one prints empty.
@@ -266,10 +266,10 @@ void LocalFinancialReportsControllerImp::gatherPrintCompany(std::function<void(c
         QFile f(logoPath);
         if (f.open(QIODevice::ReadOnly)) company.logo = QImage::fromData(f.readAll());
     }
-    done(company);
+    done(StoreAnswer<FinancialReportsCompany>::done(company));
 }
 
-QVariantMap LocalFinancialReportsControllerImp::printMap(const QString& kind, const QVariantMap& loaded) const {
+QVariantMap LocalFinancialReportsStore::printMap(const QString& kind, const QVariantMap& loaded) const {
     // Read on the interface thread's connection: one short statement each.
     QVariantMap map = loaded;
     const bool purchases = kind == QLatin1String("purchases");
