@@ -1,6 +1,6 @@
 #include "controller/online_controller/cost_centers/online_cost_centers_performance_controller.h"
 
-#include "controller/online_controller/advanced_reports/online_report_branch.h"
+#include "controller/branches/report_branch.h"
 #include "core/constant/app_link.h"
 #include "data/services/cost_center_report_service.h"
 #include "core/functions/json_read.h"
