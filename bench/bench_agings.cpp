@@ -21,6 +21,7 @@
 // reused by a later run.
 
 #include "controller/advanced_reports/aging_report_controller.h"
+#include "data/data_source/local/advanced_reports/local_advanced_reports_store.h"
 #include "core/services/report_read/report_read.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
@@ -391,8 +392,8 @@ bool openAgingScale(const QString& folder, qint64 invoices) {
 }
 
 // The customers aging as its screen opens it; the controller stays open.
-std::unique_ptr<LocalCustomersAgingControllerImp> openCustomersAging() {
-    auto ctl = std::make_unique<LocalCustomersAgingControllerImp>();
+std::unique_ptr<CustomersAgingController> openCustomersAging() {
+    auto ctl = std::make_unique<CustomersAgingController>(std::make_unique<LocalAdvancedReportsStore>());
     ctl->getData();
     while (ctl->statusRequest() == StatusRequest::loading) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return ctl;
@@ -421,7 +422,7 @@ bool runAgingScale(QString dir) {
     long open = 0;
     double pageMs = 0;
     double walkedMs = 0;
-    std::unique_ptr<LocalCustomersAgingControllerImp> held;
+    std::unique_ptr<CustomersAgingController> held;
     for (int i = 0; i < 2; ++i) {
         if (!openAgingScale(dir, sizes[i])) return false;
         QuietStdout quiet;

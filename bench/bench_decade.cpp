@@ -35,7 +35,8 @@
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
+#include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 #include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
@@ -449,7 +450,7 @@ Steps steps() {
         {"purchase_orders",
          [] {
              // As the page opens it: the counts and the first screen of cards.
-             LocalPurchaseOrdersViewControllerImp c;
+             PurchaseOrdersViewController c(std::make_unique<LocalPurchaseOrdersStore>());
              c.getData();
              for (qsizetype i = 0; i < 40 && i < c.orders.size(); ++i) benchmark::DoNotOptimize(c.orders.at(i).id);
          }},

@@ -16,7 +16,8 @@
 //   bench_purchase_order_form [--db FILE] [benchmark flags]
 
 #include "core/functions/app_clock.h"
-#include "controller/purchase_order_form/local_purchase_order_form_controller.h"
+#include "controller/purchase_order_form/purchase_order_form_controller.h"
+#include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -114,7 +115,7 @@ void BM_PickerKeystroke_Bare(benchmark::State& state) {
 std::vector<double> g_keystrokeMs;
 
 void BM_QuantityKeystroke_Ours(benchmark::State& state) {
-    auto* form = new LocalPurchaseOrdersAddControllerImp;
+    auto* form = new PurchaseOrdersAddController(std::make_unique<LocalPurchaseOrdersStore>());
     for (int i = 0; i < kFormLines; ++i) form->addItem(benchLine(i));
     PurchaseOrderFormPage page(form);
     page.resize(1366, 768);
@@ -182,7 +183,7 @@ void BM_Save200_Ours(benchmark::State& state) {
     startFromTheSameOrders(state);
     for (auto _ : state) {
         state.PauseTiming();
-        auto* form = new LocalPurchaseOrdersAddControllerImp;
+        auto* form = new PurchaseOrdersAddController(std::make_unique<LocalPurchaseOrdersStore>());
         form->setLeaveDelayForTesting(24 * 3600 * 1000);
         for (int i = 0; i < kFormLines; ++i) form->addItem(benchLine(i));
         form->orderDateCtrl.setText(QStringLiteral("2025-01-01"));
@@ -253,7 +254,7 @@ void BM_Resave200_Ours(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* form = new LocalPurchaseOrdersEditControllerImp;
+        auto* form = new PurchaseOrdersEditController(std::make_unique<LocalPurchaseOrdersStore>());
         form->setLeaveDelayForTesting(24 * 3600 * 1000);
         form->startEditing(order);
         PurchaseOrderItemModel l = form->items[3];

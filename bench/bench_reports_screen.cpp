@@ -9,7 +9,8 @@
 //   departments, laid out, beside laying out as many plain labels:
 //   "ratio rebuild_long_tab: X" (target 2).
 
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 #include "core/services/my_services.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "widget/financial_reports/report_cards.h"
@@ -48,11 +49,11 @@ void buildAllTabs(const FinancialReportsController& c) {
     for (int tab = 0; tab < 4; ++tab) layOut(FinReportCards::tabCards(tab, c));
 }
 
-std::unique_ptr<LocalFinancialReportsControllerImp> g_loaded;
+std::unique_ptr<FinancialReportsController> g_loaded;
 
 void BM_Ours_Complete(benchmark::State& state) {
     for (auto _ : state) {
-        LocalFinancialReportsControllerImp c;
+        FinancialReportsController c(std::make_unique<LocalFinancialReportsStore>());
         c.setClock([] { return kNow; });
         QEventLoop loop;
         QObject::connect(&c, &FinancialReportsController::sequenceFinished, &loop, &QEventLoop::quit);
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, report] : allReports()) report(LocalFinancialReportsData(), from, to);
     ReportSql::setStatementObserverForTesting({});
     {
-        g_loaded = std::make_unique<LocalFinancialReportsControllerImp>();
+        g_loaded = std::make_unique<FinancialReportsController>(std::make_unique<LocalFinancialReportsStore>());
         g_loaded->setClock([] { return kNow; });
         QEventLoop loop;
         QObject::connect(g_loaded.get(), &FinancialReportsController::sequenceFinished, &loop, &QEventLoop::quit);

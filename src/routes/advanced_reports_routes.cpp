@@ -3,9 +3,8 @@
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "controller/advanced_reports/cash_flow_controller.h"
 #include "controller/advanced_reports/tax_report_controller.h"
-#include "controller/online_controller/advanced_reports/online_aging_controller.h"
-#include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
-#include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+#include "data/data_source/local/advanced_reports/local_advanced_reports_store.h"
+#include "data/data_source/remote/advanced_reports/online_advanced_reports_store.h"
 #include "screen/local_screen/advanced_reports/local_cash_flow_view.h"
 #include "screen/local_screen/advanced_reports/local_customers_aging_view.h"
 #include "screen/local_screen/advanced_reports/local_suppliers_aging_view.h"
@@ -15,47 +14,49 @@
 #include "screen/online_screen/advanced_reports/online_suppliers_aging_view.h"
 #include "screen/online_screen/advanced_reports/online_tax_report_view.h"
 
+#include <memory>
+
 namespace AdvancedReportsRoutes {
 
 namespace {
 
-// Each opening of the route makes its controller afresh and the route's
-// closing ends it, so a revisit loads again.
-template <class Page, class C>
+// Each opening of the route makes its controller, over the system's store
+// S, afresh and the route's closing ends it, so a revisit loads again.
+template <class Page, class C, class S>
 AppRoute reportRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
-            pageOf<Page>(), {}};
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<S>()); }))}, pageOf<Page>(), {}};
 }
 
 }  // namespace
 
 AppRoute localCustomersAging() {
-    return reportRoute<LocalCustomersAgingView, LocalCustomersAgingControllerImp>("/local_customers_aging_view",
+    return reportRoute<LocalCustomersAgingView, CustomersAgingController, LocalAdvancedReportsStore>("/local_customers_aging_view",
                                                                                  "LocalCustomersAgingView");
 }
 AppRoute localSuppliersAging() {
-    return reportRoute<LocalSuppliersAgingView, LocalSuppliersAgingControllerImp>("/local_suppliers_aging_view",
+    return reportRoute<LocalSuppliersAgingView, SuppliersAgingController, LocalAdvancedReportsStore>("/local_suppliers_aging_view",
                                                                                  "LocalSuppliersAgingView");
 }
 AppRoute onlineCustomersAging() {
-    return reportRoute<OnlineCustomersAgingView, OnlineCustomersAgingControllerImp>("/online_customers_aging_view",
+    return reportRoute<OnlineCustomersAgingView, CustomersAgingController, OnlineAdvancedReportsStore>("/online_customers_aging_view",
                                                                                    "OnlineCustomersAgingView");
 }
 AppRoute onlineSuppliersAging() {
-    return reportRoute<OnlineSuppliersAgingView, OnlineSuppliersAgingControllerImp>("/online_suppliers_aging_view",
+    return reportRoute<OnlineSuppliersAgingView, SuppliersAgingController, OnlineAdvancedReportsStore>("/online_suppliers_aging_view",
                                                                                    "OnlineSuppliersAgingView");
 }
 AppRoute localCashFlow() {
-    return reportRoute<LocalCashFlowView, LocalCashFlowControllerImp>("/local_cash_flow_view", "LocalCashFlowView");
+    return reportRoute<LocalCashFlowView, CashFlowController, LocalAdvancedReportsStore>("/local_cash_flow_view", "LocalCashFlowView");
 }
 AppRoute onlineCashFlow() {
-    return reportRoute<OnlineCashFlowView, OnlineCashFlowControllerImp>("/online_cash_flow_view", "OnlineCashFlowView");
+    return reportRoute<OnlineCashFlowView, CashFlowController, OnlineAdvancedReportsStore>("/online_cash_flow_view", "OnlineCashFlowView");
 }
 AppRoute localTaxReport() {
-    return reportRoute<LocalTaxReportView, LocalTaxReportControllerImp>("/localTaxReport", "LocalTaxReportView");
+    return reportRoute<LocalTaxReportView, TaxReportController, LocalAdvancedReportsStore>("/localTaxReport", "LocalTaxReportView");
 }
 AppRoute onlineTaxReport() {
-    return reportRoute<OnlineTaxReportView, OnlineTaxReportControllerImp>("/onlineTaxReport", "OnlineTaxReportView");
+    return reportRoute<OnlineTaxReportView, TaxReportController, OnlineAdvancedReportsStore>("/onlineTaxReport", "OnlineTaxReportView");
 }
 
 }  // namespace AdvancedReportsRoutes

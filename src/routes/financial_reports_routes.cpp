@@ -1,21 +1,26 @@
 #include "routes/financial_reports_routes.h"
 
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
-#include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
+#include "data/data_source/remote/financial_reports/online_financial_reports_store.h"
 #include "screen/local_screen/financial_reports/local_financial_reports_view.h"
 #include "screen/online_screen/financial_reports/online_financial_reports_view.h"
+
+#include <memory>
 
 namespace FinancialReportsRoutes {
 
 namespace {
 
-template <class C, class P>
+// The one reports controller over the system's store S.
+template <class S, class P>
 AppRoute reportsRoute(const char* name, const char* pageClass) {
     AppRoute r;
     r.name = QString::fromLatin1(name);
     r.pageClass = QString::fromLatin1(pageClass);
     r.binding = BindingKind::Single;
-    r.controllers = {controllerOf<C>()};
+    r.controllers = {controllerOf<FinancialReportsController>(std::function<FinancialReportsController*()>(
+        [] { return new FinancialReportsController(std::make_unique<S>()); }))};
     r.page = pageOf<P>();
     return r;
 }
@@ -23,11 +28,11 @@ AppRoute reportsRoute(const char* name, const char* pageClass) {
 }  // namespace
 
 AppRoute localFinancialReportsView() {
-    return reportsRoute<LocalFinancialReportsControllerImp, LocalFinancialReportsView>("/localFinancialReportsView", "LocalFinancialReportsView");
+    return reportsRoute<LocalFinancialReportsStore, LocalFinancialReportsView>("/localFinancialReportsView", "LocalFinancialReportsView");
 }
 
 AppRoute onlineFinancialReportsView() {
-    return reportsRoute<OnlineFinancialReportsControllerImp, OnlineFinancialReportsView>("/onlineFinancialReportsView", "OnlineFinancialReportsView");
+    return reportsRoute<OnlineFinancialReportsStore, OnlineFinancialReportsView>("/onlineFinancialReportsView", "OnlineFinancialReportsView");
 }
 
 }  // namespace FinancialReportsRoutes

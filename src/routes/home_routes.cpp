@@ -1,20 +1,33 @@
 #include "routes/home_routes.h"
 
-#include "controller/local_controller/home/local_home_controller.h"
-#include "controller/online_controller/home/online_home_controller.h"
+#include "controller/home/home_dashboard_controller.h"
+#include "data/data_source/local/home/local_home_store.h"
+#include "data/data_source/remote/home/online_home_store.h"
 #include "screen/local_screen/home/local_home.h"
 #include "screen/online_screen/home/online_home.h"
+
+#include <memory>
+
+namespace {
+
+// The one dashboard controller over the system's store.
+template <class Store> ControllerSpec dashboardOver() {
+    return controllerOf<HomeDashboardController>(
+        std::function<HomeDashboardController*()>([] { return new HomeDashboardController(std::make_unique<Store>()); }));
+}
+
+}  // namespace
 
 namespace HomeRoutes {
 
 AppRoute localHome() {
     return {QStringLiteral("/localHome"), QStringLiteral("LocalHome"), BindingKind::Single,
-            {controllerOf<LocalHomeController>()}, pageOf<LocalHome>(), {}, true};
+            {dashboardOver<LocalHomeStore>()}, pageOf<LocalHome>(), {}, true};
 }
 
 AppRoute onlineHome() {
     return {QStringLiteral("/onlineHome"), QStringLiteral("OnlineHome"), BindingKind::Single,
-            {controllerOf<OnlineHomeController>()}, pageOf<OnlineHome>(), {}, true};
+            {dashboardOver<OnlineHomeStore>()}, pageOf<OnlineHome>(), {}, true};
 }
 
 }  // namespace HomeRoutes

@@ -1,8 +1,9 @@
 #include "advanced_reports_fixture.h"
+#include "data/data_source/remote/advanced_reports/online_advanced_reports_store.h"
 #include "core/functions/app_clock.h"
 
 #include "controller/advanced_reports/tax_report_controller.h"
-#include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
 #include "support/app_window.h"
@@ -137,7 +138,7 @@ TEST_F(AfterWeekOne, VatCardsGiveTheirNet) {
     AppWindow window;
     setLanguage(QStringLiteral("en"));
     window.open(QStringLiteral("/localTaxReport"));
-    auto* ctl = Services::find<LocalTaxReportControllerImp>();
+    auto* ctl = Services::find<TaxReportController>();
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
     const auto shown = [&window](const char* card) {
@@ -170,7 +171,7 @@ TEST_F(AfterWeekOne, VatCardsGiveTheirNet) {
     // The server sends both returns as one figure: its net tells them apart.
     TaxReportFigures online;
     QString why;
-    ASSERT_TRUE(OnlineTaxReportControllerImp::readFigures(
+    ASSERT_TRUE(OnlineAdvancedReportsStore::readFigures(
         QJsonObject{{"output_tax", 20.40}, {"input_tax", "66.45"}, {"returns_tax", 3}, {"net_tax", -47.05}}, online, &why))
         << why.toStdString();
     EXPECT_EQ(Money::text(online.salesReturnsTax), QStringLiteral("2.00"));

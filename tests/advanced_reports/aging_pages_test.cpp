@@ -2,7 +2,7 @@
 #include "core/functions/app_clock.h"
 
 #include "controller/advanced_reports/aging_report_controller.h"
-#include "controller/online_controller/advanced_reports/online_aging_controller.h"
+#include "controller/advanced_reports/aging_report_controller.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/return_settlement.h"
@@ -97,10 +97,10 @@ protected:
         return sum;
     }
     // The page once the band `shownBand` shows.
-    LocalCustomersAgingControllerImp* openAging(const QString& lang, const QString& shownBand = QStringLiteral("over_120")) {
+    CustomersAgingController* openAging(const QString& lang, const QString& shownBand = QStringLiteral("over_120")) {
         openWindow(lang, QStringLiteral("/local_customers_aging_view"));
         EXPECT_EQ(window->app()->layoutDirection(), lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        auto* ctl = Services::find<LocalCustomersAgingControllerImp>();
+        auto* ctl = Services::find<CustomersAgingController>();
         if (!ctl || !waitFor([&] { return ctl->statusRequest() == StatusRequest::success; })) return nullptr;
         if (!waitFor([&] { return find<AgingBandGroup>(QStringLiteral("agingBand_") + shownBand) != nullptr; })) return nullptr;
         return ctl;
@@ -113,7 +113,7 @@ TEST_F(AgingPages, BandsShowTheirInvoicesSumsInTablesThatReadAPageAtATime) {
     fillShop();
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
-        LocalCustomersAgingControllerImp* ctl = openAging(lang);
+        CustomersAgingController* ctl = openAging(lang);
         ASSERT_TRUE(ctl);
         // The figures hold no invoice: those are read by the bands' tables.
         EXPECT_FALSE(ctl->agingData().contains(QStringLiteral("aged_invoices")));
@@ -174,7 +174,7 @@ TEST_F(AgingPages, BandsShowTheirInvoicesSumsInTablesThatReadAPageAtATime) {
 // in the table's order and how many more the band holds.
 TEST_F(AgingPages, ThePaperPrintsTheBandsFirstInvoicesAndTheSameTotals) {
     fillShop();
-    LocalCustomersAgingControllerImp* ctl = openAging(QStringLiteral("en"));
+    CustomersAgingController* ctl = openAging(QStringLiteral("en"));
     ASSERT_TRUE(ctl);
     QPushButton* print = find<QPushButton>(QStringLiteral("reportPrintButton"));
     ASSERT_TRUE(print);
@@ -241,7 +241,7 @@ TEST_F(AgingPages, ThePaperAddsUpAndReadsInThePagesLanguage) {
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         const bool arabic = lang == QLatin1String("ar");
-        LocalCustomersAgingControllerImp* ctl = openAging(lang, QStringLiteral("current"));
+        CustomersAgingController* ctl = openAging(lang, QStringLiteral("current"));
         ASSERT_TRUE(ctl);
         // The screen's summary reads the row as the paper does.
         auto* summary = find<CustomDataTable>(QStringLiteral("agingSummaryTable"));
@@ -320,7 +320,7 @@ TEST_F(AgingPages, TheOnlineAgingShowsTheServersRowsThroughTheSameTable) {
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         openWindow(lang, QStringLiteral("/online_customers_aging_view"), QStringLiteral("online"));
-        auto* ctl = Services::find<OnlineCustomersAgingControllerImp>();
+        auto* ctl = Services::find<CustomersAgingController>();
         ASSERT_TRUE(ctl);
         ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
         ASSERT_TRUE(waitFor([&] { return find<QWidget>(QStringLiteral("agingDetails")) != nullptr; }));
@@ -571,7 +571,7 @@ TEST_F(AgingPages, TheSummaryReadAPageAtATimeListsTheExactRowsInTheirOrder) {
 
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
-        LocalCustomersAgingControllerImp* ctl = openAging(lang);
+        CustomersAgingController* ctl = openAging(lang);
         ASSERT_TRUE(ctl);
         EXPECT_FALSE(ctl->agingData().contains(QStringLiteral("summary_by_customer")));
         auto* table = find<CustomDataTable>(QStringLiteral("agingSummaryTable"));
@@ -656,7 +656,7 @@ TEST_F(AgingPages, TheExactReadsFurtherPagesComeFromAWorker) {
     const int last = int(rows.size() - 1);
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
-        LocalCustomersAgingControllerImp* ctl = openAging(lang);
+        CustomersAgingController* ctl = openAging(lang);
         ASSERT_TRUE(ctl);
         auto* oldest = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
         ASSERT_TRUE(oldest);

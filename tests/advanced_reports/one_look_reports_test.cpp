@@ -63,7 +63,7 @@ TEST_F(OneLookTwoLanguages, VatReportNamesAMissingPartyInTheInterfaceLanguage) {
     for (const Case& k : {Case{"en", "Cash", "Not Specified"}, Case{"ar", "نقدي", "غير محدد"}}) {
         SCOPED_TRACE(k.lang);
         openWindow(QLatin1String(k.lang), QStringLiteral("/localTaxReport"));
-        auto* ctl = Services::find<LocalTaxReportControllerImp>();
+        auto* ctl = Services::find<TaxReportController>();
         ASSERT_TRUE(ctl);
         ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
         RealScreens::settle();

@@ -1,7 +1,7 @@
 #include "advanced_reports_fixture.h"
 
-#include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
-#include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+#include "controller/advanced_reports/cash_flow_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "core/services/service_registry.h"
 #include "support/app_window.h"
 #include "support/real_screens.h"
@@ -73,7 +73,7 @@ TEST_F(OnlineReportWindowsTest, CashFlowForAnAdministratorWithItsBranchFilter) {
     signInAs(QStringLiteral("admin"));
     server->hold(QStringLiteral("/advanced_reports/cash_flow.php"));
     openWindow(QStringLiteral("/online_cash_flow_view"));
-    auto* ctl = Services::find<OnlineCashFlowControllerImp>();
+    auto* ctl = Services::find<CashFlowController>();
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return server->heldCount(QStringLiteral("/advanced_reports/cash_flow.php")) == 1; }));
     RealScreens::settle();
@@ -123,7 +123,7 @@ TEST_F(OnlineReportWindowsTest, CashFlowForAnAdministratorWithItsBranchFilter) {
 TEST_F(OnlineReportWindowsTest, CashierSeesNoBranchFilterAndVatShowsItsFailure) {
     signInAs(QStringLiteral("cashier"));
     openWindow(QStringLiteral("/onlineTaxReport"));
-    auto* ctl = Services::find<OnlineTaxReportControllerImp>();
+    auto* ctl = Services::find<TaxReportController>();
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
     RealScreens::settle();

@@ -1,13 +1,15 @@
 #include "advanced_reports_fixture.h"
+#include "data/data_source/local/advanced_reports/local_advanced_reports_store.h"
+#include "data/data_source/remote/advanced_reports/online_advanced_reports_store.h"
 #include "core/functions/app_clock.h"
 #include "core/functions/money.h"
 
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "controller/advanced_reports/cash_flow_controller.h"
 #include "controller/advanced_reports/tax_report_controller.h"
-#include "controller/online_controller/advanced_reports/online_aging_controller.h"
-#include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
-#include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+#include "controller/advanced_reports/aging_report_controller.h"
+#include "controller/advanced_reports/cash_flow_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "documents/tax_report_printer/tax_report_printer.h"
 #include "support/quiet_wait.h"
 
@@ -22,7 +24,7 @@ TEST_F(LocalReportControllersTest, AgingLoadsTodayThenTheNewestChosenDate) {
     const qint64 c = customer(QStringLiteral("Amal"));
     sale(c, 100, QStringLiteral("2025-06-01"));
     sale(c, 50, QStringLiteral("2025-06-20"));
-    LocalCustomersAgingControllerImp ctl;
+    CustomersAgingController ctl(std::make_unique<LocalAdvancedReportsStore>());
     ctl.onInit();
     EXPECT_EQ(ctl.statusRequest(), StatusRequest::loading);
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
@@ -48,7 +50,7 @@ TEST_F(LocalReportControllersTest, AgingPaperPrintsTheFiguresTheStoreAnswered) {
     const qint64 c = customer(QStringLiteral("Amal"));
     sale(c, 100, QStringLiteral("2025-04-15"));
     sale(c, 50.25, QStringLiteral("2025-06-20"));
-    LocalCustomersAgingControllerImp ctl;
+    CustomersAgingController ctl(std::make_unique<LocalAdvancedReportsStore>());
     ctl.setAsOfDate(QStringLiteral("2025-06-30"));
     ctl.getData();
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
@@ -78,19 +80,19 @@ TEST_F(LocalReportControllersTest, AgingPaperPrintsTheFiguresTheStoreAnswered) {
 
 TEST_F(LocalReportControllersTest, AFailingQueryIsAFailedLoadWithNoFigures) {
     run(QStringLiteral("DROP TABLE customer_write_offs"));
-    LocalCustomersAgingControllerImp ctl;
+    CustomersAgingController ctl(std::make_unique<LocalAdvancedReportsStore>());
     ctl.getData();
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() != StatusRequest::loading; }));
     EXPECT_EQ(ctl.statusRequest(), StatusRequest::failure);
     EXPECT_TRUE(ctl.agingData().isEmpty());
-    LocalSuppliersAgingControllerImp suppliers;
+    SuppliersAgingController suppliers(std::make_unique<LocalAdvancedReportsStore>());
     suppliers.getData();
     ASSERT_TRUE(waitFor([&] { return suppliers.statusRequest() != StatusRequest::loading; }));
     EXPECT_EQ(suppliers.statusRequest(), StatusRequest::success) << "the suppliers' aging reads no write-offs";
 }
 
 TEST_F(LocalReportControllersTest, CashFlowDefaultsToTheLastYearAndPrintsItsPeriod) {
-    LocalCashFlowControllerImp ctl;
+    CashFlowController ctl(std::make_unique<LocalAdvancedReportsStore>());
     ctl.onInit();
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     const QVariantMap period = ctl.cashFlowData().value(QStringLiteral("period")).toMap();
@@ -123,7 +125,7 @@ TEST_F(LocalReportControllersTest, TaxPresetsAndAFailedLoadKeepsNoOldFigures) {
     const qint64 s1 = sale(c, 115, today.toString(Qt::ISODate), false, 15);
     documentEntry(today.toString(Qt::ISODate), {L{"1111", 115, 0}, L{"4100", 0, 100}, L{"2120", 0, 15}},
                   QStringLiteral("sales_invoice"), s1);
-    LocalTaxReportControllerImp ctl;
+    TaxReportController ctl(std::make_unique<LocalAdvancedReportsStore>());
     struct Case {
         QDate now;
         QString period;
@@ -166,7 +168,7 @@ TEST_F(LocalReportControllersTest, VatPaperPrintsTheStoresRowsUnderTheLocalCompa
     const QDate day(2025, 5, 10);
     const qint64 s1 = sale(c, 115, day.toString(Qt::ISODate), false, 15);
     documentEntry(day.toString(Qt::ISODate), {L{"1111", 115, 0}, L{"4100", 0, 100}, L{"2120", 0, 15}}, QStringLiteral("sales_invoice"), s1);
-    LocalTaxReportControllerImp ctl;
+    TaxReportController ctl(std::make_unique<LocalAdvancedReportsStore>());
     ctl.setCustomRange(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 0)));
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     ASSERT_EQ(ctl.salesRows().size(), 1);
@@ -228,7 +230,7 @@ protected:
 
 TEST_F(OnlineReportControllersTest, AgingAsksForTheAdministratorsBranchAndReadsTheReply) {
     server->replyJson("/advanced_reports/customers_aging.php", {{"status", "success"}, {"data", agingData()}});
-    OnlineCustomersAgingControllerImp ctl;
+    CustomersAgingController ctl(std::make_unique<OnlineAdvancedReportsStore>());
     ctl.onInit();
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     auto sent = to(QStringLiteral("/advanced_reports/customers_aging.php"));
@@ -273,12 +275,12 @@ TEST_F(OnlineReportControllersTest, OtherUsersAlwaysAskForTheirOwnBranch) {
     signInAs(QStringLiteral("cashier"));
     server->replyJson("/advanced_reports/suppliers_aging.php", {{"status", "success"}, {"data", agingData()}});
     server->replyJson("/advanced_reports/cash_flow.php", {{"status", "success"}});
-    OnlineSuppliersAgingControllerImp aging;
+    SuppliersAgingController aging(std::make_unique<OnlineAdvancedReportsStore>());
     aging.onInit();
     ASSERT_TRUE(waitFor([&] { return aging.statusRequest() == StatusRequest::success; }));
     EXPECT_EQ(to(QStringLiteral("/advanced_reports/suppliers_aging.php")).last().form.value(QStringLiteral("branch_id")),
               QStringLiteral("4"));
-    OnlineCashFlowControllerImp cash;
+    CashFlowController cash(std::make_unique<OnlineAdvancedReportsStore>());
     cash.onInit();
     ASSERT_TRUE(waitFor([&] { return cash.statusRequest() != StatusRequest::loading && cash.statusRequest() != StatusRequest::none; }));
     EXPECT_EQ(to(QStringLiteral("/advanced_reports/cash_flow.php")).last().body,
@@ -291,7 +293,7 @@ TEST_F(OnlineReportControllersTest, VatFieldsFiguresAndFailuresShowNoOldFigures)
                       {{"status", "success"},
                        {"data", QJsonObject{{"output_tax", "120.5"}, {"input_tax", 20}, {"returns_tax", "x"}, {"net_tax", 100.5},
                                             {"sales", QJsonArray{QJsonObject{{"invoice_id", 7}, {"tax_percent", "15.0"}}}}}}});
-    OnlineTaxReportControllerImp ctl;
+    TaxReportController ctl(std::make_unique<OnlineAdvancedReportsStore>());
     ctl.onInit();
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     const QByteArray body = to(QStringLiteral("/tax/tax_report.php")).last().body;
@@ -337,7 +339,7 @@ TEST_F(OnlineReportControllersTest, VatDocumentTakesTheCompanyFromTheServer) {
                        {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
                                                        {"tax_number", "300111222300003"}, {"logo", "l.png"}}}}});
     server->replyJson("/tax/tax_report.php", {{"status", "success"}, {"data", QJsonObject{{"net_tax", -12.5}}}});
-    OnlineTaxReportControllerImp ctl;
+    TaxReportController ctl(std::make_unique<OnlineAdvancedReportsStore>());
     ctl.onInit();
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     ctl.printReport();
@@ -364,7 +366,7 @@ TEST_F(OnlineReportControllersTest, VatRowsOfTheReplyPrintAsTheScreenShowsThem) 
                               {"returns", QJsonArray{QJsonObject{{"return_id", 3}, {"created_at", "2025-03-09"}, {"party_name", "Hala Shop"},
                                                                  {"return_type", "sales_return"}, {"tax_return_percent", "5"},
                                                                  {"final_return_amount", 57.5}}}}}}});
-    OnlineTaxReportControllerImp ctl;
+    TaxReportController ctl(std::make_unique<OnlineAdvancedReportsStore>());
     ctl.onInit();
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     ASSERT_EQ(ctl.salesRows().size(), 1);

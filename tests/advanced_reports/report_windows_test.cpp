@@ -6,7 +6,7 @@
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "controller/advanced_reports/cash_flow_controller.h"
 #include "controller/advanced_reports/tax_report_controller.h"
-#include "controller/online_controller/advanced_reports/online_aging_controller.h"
+#include "controller/advanced_reports/aging_report_controller.h"
 #include "core/services/service_registry.h"
 #include "screen/local_screen/advanced_reports/local_cash_flow_view.h"
 #include "screen/local_screen/advanced_reports/local_customers_aging_view.h"
@@ -107,7 +107,7 @@ TEST_F(ReportWindowsTest, CustomersAgingAsOfADateExpandedAndPrinted) {
     sale(b, 250, QStringLiteral("2025-05-15"));
     customerPayment(b, 0, 250, QStringLiteral("2025-06-01"));
     openWindow(QStringLiteral("/local_customers_aging_view"));
-    auto* ctl = Services::find<LocalCustomersAgingControllerImp>();
+    auto* ctl = Services::find<CustomersAgingController>();
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
     RealScreens::settle();
@@ -152,7 +152,7 @@ TEST_F(ReportWindowsTest, CashFlowDatesShowPrintAndItsTwoArrangements) {
     postEntry(QStringLiteral("2025-03-10"), {L{"1111", 600, 0}, L{"4100", 0, 600}});
     postEntry(QStringLiteral("2025-03-12"), {L{"5600", 200, 0}, L{"1111", 0, 200}});
     openWindow(QStringLiteral("/local_cash_flow_view"));
-    auto* ctl = Services::find<LocalCashFlowControllerImp>();
+    auto* ctl = Services::find<CashFlowController>();
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
     RealScreens::settle();
@@ -216,7 +216,7 @@ TEST_F(ReportWindowsTest, VatQuarterFromDateTabsAndPrint) {
     const qint64 p1 = purchase(s, 46, today.toString(Qt::ISODate), false, 6);
     documentEntry(today.toString(Qt::ISODate), {L{"5100", 40, 0}, L{"2120", 6, 0}, L{"1111", 0, 46}}, QStringLiteral("purchase_invoice"), p1);
     openWindow(QStringLiteral("/localTaxReport"));
-    auto* ctl = Services::find<LocalTaxReportControllerImp>();
+    auto* ctl = Services::find<TaxReportController>();
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
     RealScreens::settle();
@@ -285,7 +285,7 @@ TEST_F(ReportWindowsTest, OnlineAgingBranchPickAndAnEmptyReplyOffersNoPrint) {
                        {"data", QJsonObject{{"totals", QJsonObject{{"current", 1500}, {"grand_total", 1500}}},
                                             {"aged_invoices", QJsonObject{}}}}});
     openWindow(QStringLiteral("/online_customers_aging_view"));
-    auto* ctl = Services::find<OnlineCustomersAgingControllerImp>();
+    auto* ctl = Services::find<CustomersAgingController>();
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
     RealScreens::settle();

@@ -1,4 +1,5 @@
 #include "advanced_reports_fixture.h"
+#include "data/data_source/local/advanced_reports/local_advanced_reports_store.h"
 
 #include "controller/advanced_reports/cash_flow_controller.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
@@ -49,7 +50,7 @@ TEST_F(ReportWorkerTest, TheWindowsTimersKeepTheirPaceWhileTheStatementIsSummed)
                                      }).toMap();
     const qint64 sumMs = here.elapsed();
 
-    LocalCashFlowControllerImp ctl;
+    CashFlowController ctl(std::make_unique<LocalAdvancedReportsStore>());
     ctl.setDateRange(QStringLiteral("2025-01-01"), QStringLiteral("2025-12-31"));
     qint64 longest = 0;
     QElapsedTimer gap;

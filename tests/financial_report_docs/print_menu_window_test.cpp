@@ -2,7 +2,8 @@
 // menu prints its own document, each ending with the success dialog.
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
@@ -64,7 +65,7 @@ TEST_F(PrintMenuWindowTest, EveryKindOfThePrintMenuPrintsItsDocument) {
         sale({QDateTime(QDate(today.year(), today.month(), 1), QTime(8, i)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), 10.0 + i});
     window = std::make_unique<RealWindow>(QSize(1366, 768));
     window->open(QStringLiteral("/localFinancialReportsView"));
-    auto* controller = Services::find<LocalFinancialReportsControllerImp>();
+    auto* controller = Services::find<FinancialReportsController>();
     auto* page = window->page()->findChild<FinancialReportsPage*>();
     ASSERT_TRUE(controller && page);
     ASSERT_TRUE(waitFor([&] { return !controller->isLoading(); }, 15000));

@@ -2,8 +2,9 @@
 // real database file, the online maps from the company server, each kind
 // printed through the controller and read back from the shared PDF.
 
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
-#include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
+#include "data/data_source/remote/financial_reports/online_financial_reports_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/financial_reports/online_financial_reports_data.h"
@@ -90,7 +91,7 @@ protected:
         run(QStringLiteral("DELETE FROM company_info"));
         run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "
                            "gmail_email, logo) VALUES ('شركة النور', 'Noor Co', '', '', '', '', '', '', '')"));
-        controller = std::make_unique<LocalFinancialReportsControllerImp>();
+        controller = std::make_unique<FinancialReportsController>(std::make_unique<LocalFinancialReportsStore>());
         controller->setClock([] { return QDateTime(QDate(2025, 3, 28), QTime(9, 0)); });
     }
     void TearDown() override {
@@ -105,7 +106,7 @@ protected:
         }
     }
     SharedDocuments* output = nullptr;
-    std::unique_ptr<LocalFinancialReportsControllerImp> controller;
+    std::unique_ptr<FinancialReportsController> controller;
 };
 
 TEST_F(LocalPrintedReportsTest, AMonthOfTheLocalBookPrintsItsFiguresInEveryKind) {
@@ -246,7 +247,7 @@ protected:
     }
     std::unique_ptr<FakeCompanyServer> server;
     SharedDocuments* output = nullptr;
-    std::unique_ptr<OnlineFinancialReportsControllerImp> controller;
+    std::unique_ptr<FinancialReportsController> controller;
 };
 
 TEST_F(OnlinePrintedReportsTest, TheServersMapsPrintInEveryKind) {
@@ -277,7 +278,7 @@ TEST_F(OnlinePrintedReportsTest, TheServersMapsPrintInEveryKind) {
         {{"employee_performance", {"E1", "12.00"}}, R"({"sales_performance": [{"employee_name": "E1", "total_sales": 12}]})"},
     };
     for (const OnlineCase& c : cases) serve(QString::fromLatin1(c.print.kind), c.data);
-    controller = std::make_unique<OnlineFinancialReportsControllerImp>();
+    controller = std::make_unique<FinancialReportsController>(std::make_unique<OnlineFinancialReportsStore>());
     controller->setClock([] { return QDateTime(QDate(2025, 3, 28), QTime(9, 0)); });
     controller->branches().setSelectedBranchId(QStringLiteral("all"));
     for (const QString& kind : FinancialReportsController::reportKinds()) {

@@ -1,4 +1,5 @@
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 #include "financial_reports/financial_reports_fixture.h"
 
 #include "core/services/sqlite/unit_of_work.h"
@@ -39,7 +40,7 @@ TEST(FinancialReportsPeriods, MonthQuarterAndYearFromToday) {
         {QDate(2025, 4, 30), "quarter", QDate(2025, 4, 1), QDate(2025, 6, 30)},
     };
     for (const PeriodCase& c : cases) {
-        LocalFinancialReportsControllerImp controller;
+        FinancialReportsController controller(std::make_unique<LocalFinancialReportsStore>());
         controller.setClock([today = c.today] { return QDateTime(today, QTime(9, 0)); });
         controller.setPeriod(QString::fromLatin1(c.kind));
         EXPECT_EQ(controller.fromDate(), c.from) << c.kind << " " << c.today.toString().toStdString();
@@ -53,12 +54,12 @@ TEST(FinancialReportsPeriods, MonthQuarterAndYearFromToday) {
 
 class LocalReportsControllerTest : public FinancialReportsTest {
 protected:
-    std::unique_ptr<LocalFinancialReportsControllerImp> make() {
-        auto c = std::make_unique<LocalFinancialReportsControllerImp>();
+    std::unique_ptr<FinancialReportsController> make() {
+        auto c = std::make_unique<FinancialReportsController>(std::make_unique<LocalFinancialReportsStore>());
         c->setClock([] { return fixedNow(); });
         return c;
     }
-    static bool idle(const LocalFinancialReportsControllerImp& c) { return !c.isLoading(); }
+    static bool idle(const FinancialReportsController& c) { return !c.isLoading(); }
 };
 
 TEST_F(LocalReportsControllerTest, CompleteLoadRunsOnAWorkerAndCountsThirteen) {

@@ -1,4 +1,5 @@
-#include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/remote/financial_reports/online_financial_reports_store.h"
 #include "support/company_server_session.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -27,8 +28,8 @@ protected:
         server.reset();
         NavoTest::TearDown();
     }
-    OnlineFinancialReportsControllerImp& make() {
-        controller = std::make_unique<OnlineFinancialReportsControllerImp>();
+    FinancialReportsController& make() {
+        controller = std::make_unique<FinancialReportsController>(std::make_unique<OnlineFinancialReportsStore>());
         controller->setClock([] { return QDateTime(QDate(2025, 2, 14), QTime(12, 0)); });
         return *controller;
     }
@@ -57,11 +58,11 @@ protected:
                                                QJsonObject{{"id", "7"}, {"name_ar", "فرع الجنوب"}, {"name_en", "South"}}}}});
     }
     std::unique_ptr<FakeCompanyServer> server;
-    std::unique_ptr<OnlineFinancialReportsControllerImp> controller;
+    std::unique_ptr<FinancialReportsController> controller;
 };
 
 TEST_F(OnlineReportsTest, FormFieldsByKindDatesAndBranch) {
-    OnlineFinancialReportsControllerImp& c = make();
+    FinancialReportsController& c = make();
     // No dates, no branch.
     EXPECT_EQ(sentBy([&] { c.getProfitLossReport(); }, QStringLiteral("/reports/profit_loss_report.php")), QByteArray());
     EXPECT_EQ(sentBy([&] { c.getSalariesReport(); }, QStringLiteral("/reports/salaries_report.php")), "source=journal");
@@ -88,7 +89,7 @@ TEST_F(OnlineReportsTest, FormFieldsByKindDatesAndBranch) {
 
 TEST_F(OnlineReportsTest, ANonAdministratorAlwaysSendsTheirOwnBranch) {
     serveManager(QStringLiteral("cashier"), QStringLiteral("3"));
-    OnlineFinancialReportsControllerImp& c = make();
+    FinancialReportsController& c = make();
     QSignalSpy finished(&c, &FinancialReportsController::sequenceFinished);
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }, 8000));
@@ -120,7 +121,7 @@ TEST_F(OnlineReportsTest, JudgingTheServersAnswer) {
         {"status failure", {200, R"({"status":"failure","message":"x"})"}, false, false},
         {"HTTP 500", {500, R"({"status":"success","data":{}})"}, false, false},
     };
-    OnlineFinancialReportsControllerImp& c = make();
+    FinancialReportsController& c = make();
     for (const ReplyCase& rc : cases) {
         server->setReply(path, {200, R"({"status":"success","data":{"total_amount":1}})"});
         sentBy([&] { c.getSalesReport(); }, path);
@@ -138,7 +139,7 @@ TEST_F(OnlineReportsTest, JudgingTheServersAnswer) {
 
 TEST_F(OnlineReportsTest, OnlySalariesFailingStillEndsInSuccess) {
     server->replyStatus(QStringLiteral("/reports/salaries_report.php"), 500);
-    OnlineFinancialReportsControllerImp& c = make();
+    FinancialReportsController& c = make();
     QSignalSpy finished(&c, &FinancialReportsController::sequenceFinished);
     c.loadCompleteReports();
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }, 8000));
@@ -149,7 +150,7 @@ TEST_F(OnlineReportsTest, OnlySalariesFailingStillEndsInSuccess) {
 }
 
 TEST_F(OnlineReportsTest, ASupersededSequenceStopsAndItsAnswersAreDropped) {
-    OnlineFinancialReportsControllerImp& c = make();
+    FinancialReportsController& c = make();
     const QString first = QStringLiteral("/reports/profit_loss_report.php");
     server->hold(first);
     QSignalSpy finished(&c, &FinancialReportsController::sequenceFinished);
@@ -207,7 +208,7 @@ TEST_F(OnlineReportsTest, PrintedHeaderTakesTheCompanyFromTheServerAndNamesTheBr
                        {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
                                                        {"logo", "l.png"}}}}});
     server->replyStatus(QStringLiteral("/upload/logo/l.png"), 404);  // the bundled logo stands in
-    OnlineFinancialReportsControllerImp& c = make();
+    FinancialReportsController& c = make();
     c.branches().setSelectedBranchId(QStringLiteral("all"));
     QSignalSpy done(&c, &FinancialReportsController::printFinished);
     c.printFinancialReport(QStringLiteral("suppliers"));
@@ -222,7 +223,7 @@ TEST_F(OnlineReportsTest, PrintedHeaderTakesTheCompanyFromTheServerAndNamesTheBr
 
     // The server no longer knows the company: no header, the error dialog.
     server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"), {{"status", "success"}, {"data", QJsonArray{}}});
-    OnlineFinancialReportsControllerImp& fresh = make();
+    FinancialReportsController& fresh = make();
     QSignalSpy failed(&fresh, &FinancialReportsController::printFinished);
     dialogs->clear();
     fresh.printFinancialReport(QStringLiteral("tax"));
@@ -243,7 +244,7 @@ TEST_F(OnlineReportsTest, TheServersReportPrintsThroughItsRecordOrNotAtAll) {
     server->setDefaultReply({200, R"({"status":"success","data":{"from_date":"2025-02-01","to_date":"2025-02-28",
         "total_amount":"345.5","invoice_count":7,"growth_rate":12.5,"average_invoice_value":49.36,
         "top_customers":[{"customer_name":"Hala","total_spent":"300.25","invoice_count":4}]}})"});
-    OnlineFinancialReportsControllerImp& c = make();
+    FinancialReportsController& c = make();
     c.branches().setSelectedBranchId(QStringLiteral("all"));
     QSignalSpy done(&c, &FinancialReportsController::printFinished);
     c.printFinancialReport(QStringLiteral("sales"));
@@ -255,7 +256,7 @@ TEST_F(OnlineReportsTest, TheServersReportPrintsThroughItsRecordOrNotAtAll) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(figure))) << figure << "\n" << text.toStdString();
 
     server->setDefaultReply({200, R"({"status":"success","data":{"growth_rate":"abc","total_amount":"345.5"}})"});
-    OnlineFinancialReportsControllerImp& fresh = make();
+    FinancialReportsController& fresh = make();
     fresh.branches().setSelectedBranchId(QStringLiteral("all"));
     QSignalSpy failed(&fresh, &FinancialReportsController::printFinished);
     dialogs->clear();

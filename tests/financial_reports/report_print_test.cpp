@@ -1,4 +1,5 @@
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "financial_reports/financial_reports_fixture.h"
@@ -71,7 +72,7 @@ protected:
         run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "
                            "gmail_email, logo) VALUES ('شركة النور', 'Noor Co', '', '', '', '', '', '', ?)"),
             {tempPath() + QStringLiteral("/missing-logo.png")});
-        controller = std::make_unique<LocalFinancialReportsControllerImp>();
+        controller = std::make_unique<FinancialReportsController>(std::make_unique<LocalFinancialReportsStore>());
         controller->setClock([] { return QDateTime(QDate(2025, 3, 5), QTime(9, 7)); });
     }
     void TearDown() override {
@@ -86,7 +87,7 @@ protected:
         return ended && done.first().first().toBool();
     }
     RecordingReportOutput* output = nullptr;
-    std::unique_ptr<LocalFinancialReportsControllerImp> controller;
+    std::unique_ptr<FinancialReportsController> controller;
 };
 
 TEST_F(ReportPrintTest, SharedDocumentHeaderTitleAndTheMapsOwnPeriod) {

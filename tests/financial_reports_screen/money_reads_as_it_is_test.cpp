@@ -2,7 +2,8 @@
 // the shop's own boxes and banks is no cash flow and a net outflow carries
 // its minus; the profit card's revenue lines add up; the tax's two kinds of
 // returns stand apart on the card and the paper.
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"

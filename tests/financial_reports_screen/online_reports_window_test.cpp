@@ -1,4 +1,5 @@
-#include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/remote/financial_reports/online_financial_reports_store.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "financial_reports_screen/screen_helpers.h"
@@ -58,7 +59,7 @@ protected:
     FinancialReportsPage* open() {
         window = std::make_unique<RealWindow>(QSize(1366, 768));
         window->open(QStringLiteral("/onlineFinancialReportsView"));
-        controller = Services::find<OnlineFinancialReportsControllerImp>();
+        controller = Services::find<FinancialReportsController>();
         return window->page()->findChild<FinancialReportsPage*>();
     }
     void walk(bool admin) {
@@ -95,7 +96,7 @@ protected:
 
     std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<RealWindow> window;
-    OnlineFinancialReportsControllerImp* controller = nullptr;
+    FinancialReportsController* controller = nullptr;
 };
 
 TEST_F(OnlineReportsWindowTest, AdministratorWalk) { walk(true); }

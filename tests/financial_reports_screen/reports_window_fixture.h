@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "documents/print/print_output.h"
@@ -51,7 +52,7 @@ protected:
     FinancialReportsPage* openReports() {
         window = std::make_unique<RealWindow>(QSize(1366, 768));
         window->open(QStringLiteral("/localFinancialReportsView"));
-        controller = Services::find<LocalFinancialReportsControllerImp>();
+        controller = Services::find<FinancialReportsController>();
         return window->page()->findChild<FinancialReportsPage*>();
     }
     QWidget* body(FinancialReportsPage* p) const { return p->tabBody()->widget(); }
@@ -68,6 +69,6 @@ protected:
     }
 
     std::unique_ptr<RealWindow> window;
-    LocalFinancialReportsControllerImp* controller = nullptr;
+    FinancialReportsController* controller = nullptr;
     SharedReports* output = nullptr;
 };

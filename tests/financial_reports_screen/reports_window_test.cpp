@@ -1,5 +1,6 @@
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "financial_reports/financial_reports_fixture.h"
@@ -209,7 +210,7 @@ TEST_F(ReportsWindowTest, ThePageBuiltAfterALanguageSwitchNamesItsTabsInTheNewLa
     auto* combo = page->topBar()->findChild<QComboBox*>(QStringLiteral("_TabDrop"));
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("التقارير الأساسية"));
-    LocalFinancialReportsControllerImp* held = controller;
+    FinancialReportsController* held = controller;
 
     // The controller lives on; the page is built again in English.
     setLanguage(QStringLiteral("en"));

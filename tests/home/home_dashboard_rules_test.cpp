@@ -38,7 +38,7 @@ TEST_F(HomeDashboardRules, EachUserTypeSeesItsTilesCardsAndCategories) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userType.toStdString());
         signIn(c.userType);
-        auto* home = startController<LocalHomeController>();
+        auto* home = startController<LocalHomeStore>();
         QList<HomeKpi> tiles;
         for (const HomeKpiTile& t : home->kpiTiles()) tiles.append(t.kpi);
         EXPECT_EQ(tiles, c.tiles);
@@ -47,11 +47,11 @@ TEST_F(HomeDashboardRules, EachUserTypeSeesItsTilesCardsAndCategories) {
         for (const HomeCategoryEntry& e : home->dashboardCategories()) categories.append(e.title);
         EXPECT_EQ(categories, c.categories);
         EXPECT_EQ(home->showsLoginHistory(), c.loginHistory);
-        Services::remove<LocalHomeController>(true);
+        Services::remove<HomeDashboardController>(true);
     }
     // A missing user type is the empty one.
     prefs().remove("userType");
-    auto* home = startController<LocalHomeController>();
+    auto* home = startController<LocalHomeStore>();
     EXPECT_TRUE(home->kpiTiles().isEmpty());
     EXPECT_EQ(titles(home->allItems()), QStringList{"Products"});
 }
@@ -59,7 +59,7 @@ TEST_F(HomeDashboardRules, EachUserTypeSeesItsTilesCardsAndCategories) {
 TEST_F(HomeDashboardRules, SearchAndCategoryFilterTogether) {
     setLanguage("en");
     signIn("admin");
-    auto* home = startController<LocalHomeController>();
+    auto* home = startController<LocalHomeStore>();
     home->filterItems("SALE");
     EXPECT_EQ(titles(home->filteredItems()), (QStringList{"New Sale", "Sales Invoices", "Sales Returns"}));
     home->selectCategory("customers");
@@ -78,7 +78,7 @@ TEST_F(HomeDashboardRules, SearchAndCategoryFilterTogether) {
 TEST_F(HomeDashboardRules, StockUsersFindSuppliersOnlyUnderAll) {
     setLanguage("en");
     signIn("warehouse");
-    auto* home = startController<LocalHomeController>();
+    auto* home = startController<LocalHomeStore>();
     home->filterItems("supp");
     EXPECT_EQ(titles(home->filteredItems()), QStringList{"Suppliers"});
     home->selectCategory("purchases");
@@ -102,19 +102,19 @@ TEST_F(HomeDashboardRules, GreetingFollowsTheHourAndTheLanguage) {
     signIn("cashier");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time.toString().toStdString());
-        auto* home = startController<LocalHomeController>(QDateTime(QDate(2024, 5, 15), c.time), false);
+        auto* home = startController<LocalHomeStore>(QDateTime(QDate(2024, 5, 15), c.time), false);
         setLanguage("en");
         EXPECT_EQ(home->getGreeting(), QString(c.en));
         setLanguage("ar");
         EXPECT_EQ(home->getGreeting(), QString::fromUtf8(c.ar));
-        Services::remove<LocalHomeController>(true);
+        Services::remove<HomeDashboardController>(true);
     }
 }
 
 TEST_F(HomeDashboardRules, ClockTicksFromItsSourceAndStopsWithTheRoute) {
     signIn("cashier");
     QDateTime t(QDate(2024, 5, 15), QTime(9, 5, 7));
-    auto* home = Services::put<LocalHomeController>(new LocalHomeController([&t] { return t; }));
+    auto* home = Services::put<HomeDashboardController>(new HomeDashboardController(std::make_unique<LocalHomeStore>(), [&t] { return t; }));
     EXPECT_EQ(home->currentTime(), QString("09:05:07"));
     EXPECT_EQ(home->currentDate(), QString("2024-05-15"));
     EXPECT_TRUE(home->isClockRunning());
@@ -123,17 +123,17 @@ TEST_F(HomeDashboardRules, ClockTicksFromItsSourceAndStopsWithTheRoute) {
     EXPECT_EQ(home->currentDate(), QString("2024-05-16"));
     home->onClose();
     EXPECT_FALSE(home->isClockRunning());
-    Services::remove<LocalHomeController>(true);
+    Services::remove<HomeDashboardController>(true);
 }
 
 TEST_F(HomeDashboardRules, NameFallsBackByLanguage) {
     signIn("cashier");
     prefs().remove("name");
     setLanguage("en");
-    EXPECT_EQ(startController<LocalHomeController>()->displayName(), QString("User"));
-    Services::remove<LocalHomeController>(true);
+    EXPECT_EQ(startController<LocalHomeStore>()->displayName(), QString("User"));
+    Services::remove<HomeDashboardController>(true);
     setLanguage("ar");
-    EXPECT_EQ(startController<LocalHomeController>()->displayName(), QString("المستخدم"));
+    EXPECT_EQ(startController<LocalHomeStore>()->displayName(), QString("المستخدم"));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "controller/home/home_catalog.h"
-#include "controller/local_controller/home/local_home_controller.h"
-#include "controller/online_controller/home/online_home_controller.h"
+#include "controller/home/home_dashboard_controller.h"
+#include "data/data_source/local/home/local_home_store.h"
+#include "data/data_source/remote/home/online_home_store.h"
 #include "core/constant/app_link.h"
 #include "core/services/sqlite_service.h"
 #include "layout/layout_fixture.h"
@@ -92,10 +93,10 @@ protected:
              {number, balance});
     }
 
-    // A dashboard controller registered as its route's binding would, with
-    // the clock at t; waits for its figures.
-    template <class C> C* startController(const QDateTime& t = fixedNow(), bool waitLoaded = true) {
-        C* c = Services::put<C>(new C(clockAt(t)));
+    // The dashboard controller over the store S, registered as its route's
+    // binding would, with the clock at t; waits for its figures.
+    template <class S> HomeDashboardController* startController(const QDateTime& t = fixedNow(), bool waitLoaded = true) {
+        auto* c = Services::put<HomeDashboardController>(new HomeDashboardController(std::make_unique<S>(), clockAt(t)));
         if (waitLoaded) {
             EXPECT_TRUE(waitFor([c] { return c->kpiLoaded(); }, 8000));
         }

@@ -38,7 +38,7 @@ TEST_F(LocalHomeFigures, EachFigureKeepsToItsOwnRows) {
     addTreasury(777, 0);
     addBank("SA-1", 50000);
 
-    auto* c = startController<LocalHomeController>(now);
+    auto* c = startController<LocalHomeStore>(now);
     const HomeKpiFigures& f = c->figures();
     EXPECT_EQ(f.todaySales, 1499.75);
     EXPECT_EQ(f.deferredInvoicesCount, 2);
@@ -71,15 +71,15 @@ TEST_F(LocalHomeFigures, ThresholdPreferenceMovesTheLowStockLine) {
         else
             prefs().remove("low_stock_threshold");
         signIn("stock");
-        auto* home = startController<LocalHomeController>();
+        auto* home = startController<LocalHomeStore>();
         EXPECT_EQ(home->figures().lowStockCount, c.expected);
-        Services::remove<LocalHomeController>(true);
+        Services::remove<HomeDashboardController>(true);
     }
 }
 
 TEST_F(LocalHomeFigures, EmptyDatabaseShowsZerosAndAGreenLowStock) {
     signIn("accountant");
-    auto* c = startController<LocalHomeController>();
+    auto* c = startController<LocalHomeStore>();
     const QList<HomeKpiTile> tiles = c->kpiTiles();
     ASSERT_EQ(tiles.size(), 5);
     for (const HomeKpiTile& t : tiles) {
@@ -96,7 +96,7 @@ TEST_F(LocalHomeFigures, ABrokenTableShowsADashForItsFigureOnly) {
     addTreasury(60, 1);
     exec("DROP TABLE stock");
     exec("DROP TABLE purchases_invoices");
-    auto* c = startController<LocalHomeController>();
+    auto* c = startController<LocalHomeStore>();
     EXPECT_EQ(c->figures().todaySales, 40.0);
     EXPECT_EQ(c->figures().treasuryBalance, 60.0);
     EXPECT_FALSE(c->figures().lowStockCount.has_value());
@@ -113,7 +113,7 @@ TEST_F(LocalHomeFigures, ADatabaseThatWillNotOpenShowsDashesEverywhere) {
     signIn("admin");
     SqliteService::close();
     SqliteService::setOpenHookForTesting([] { return QStringLiteral("disk on fire"); });
-    auto* c = startController<LocalHomeController>();
+    auto* c = startController<LocalHomeStore>();
     SqliteService::setOpenHookForTesting({});
     const QList<HomeKpiTile> tiles = c->kpiTiles();
     ASSERT_EQ(tiles.size(), 5);
@@ -130,7 +130,7 @@ TEST_F(LocalHomeFigures, OnlyTheUsersFiguresAreRead) {
     exec("DROP TABLE stock");
     exec("DROP TABLE treasuries");
     signIn("cashier");
-    auto* c = startController<LocalHomeController>();
+    auto* c = startController<LocalHomeStore>();
     EXPECT_EQ(labels(c->kpiTiles()), (QStringList{"مبيعات اليوم", "فواتير مؤجلة"}));
     for (const HomeKpiTile& t : c->kpiTiles()) EXPECT_FALSE(t.failed) << t.label.toStdString();
 }

@@ -1,6 +1,6 @@
 #include "home_fixture.h"
 
-#include "controller/online_controller/home/online_home_kpi_reader.h"
+#include "data/data_source/remote/home/online_home_kpi_reader.h"
 #include "core/functions/json_read.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(OnlineHomeTest, EachUserTypeAsksForItsListsWithBranchUserAndType) {
         SCOPED_TRACE(c.userType.toStdString());
         server->clearRequests();
         serverKnows(c.userType);
-        auto* home = startController<OnlineHomeController>();
+        auto* home = startController<OnlineHomeStore>();
         EXPECT_EQ(home->branches().selectedBranchId(), c.branch);
         QStringList paths;
         for (const auto& r : kpiRequests()) {
@@ -66,7 +66,7 @@ TEST_F(OnlineHomeTest, EachUserTypeAsksForItsListsWithBranchUserAndType) {
         }
         EXPECT_EQ(paths, c.paths);
         EXPECT_EQ(home->kpiTiles().isEmpty(), c.paths.isEmpty());
-        Services::remove<OnlineHomeController>(true);
+        Services::remove<HomeDashboardController>(true);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(OnlineHomeTest, FiguresComeFromTheListsWhateverTheirJsonTypes) {
                                                  QJsonObject{{"current_balance", "250.5"}, {"is_active", "1"}},
                                                  QJsonObject{{"current_balance", 999}, {"is_active", 0}},
                                                  QJsonObject{{"current_balance", "n/a"}, {"is_active", 1}}}}});
-    auto* home = startController<OnlineHomeController>();
+    auto* home = startController<OnlineHomeStore>();
     const HomeKpiFigures& f = home->figures();
     EXPECT_EQ(f.todaySales, 300.75);
     EXPECT_EQ(f.deferredInvoicesCount, 2);
@@ -121,7 +121,7 @@ TEST_F(OnlineHomeTest, FailedOrUnreadableRepliesShowDashesAndTheLoadEnds) {
     server->replyJson(kPurchasesPath, {{"status", "success"}, {"data", "x"}});
     server->replyJson(kStockPath, {{"status", "success"}, {"data", QJsonArray{1, 2}}});
     server->replyJson(kTreasuryPath, {{"status", "failure"}});  // no list at all: an empty one
-    auto* home = startController<OnlineHomeController>();
+    auto* home = startController<OnlineHomeStore>();
     for (HomeKpi k : {HomeKpi::TodaySales, HomeKpi::DeferredInvoices, HomeKpi::MonthPurchases, HomeKpi::LowStock}) {
         const HomeKpiTile t = tileOf(*home, k);
         SCOPED_TRACE(t.label.toStdString());
@@ -137,7 +137,7 @@ TEST_F(OnlineHomeTest, UnreachableServerEndsTheLoadWithDashes) {
     serverKnows("cashier");
     prefs().setString("api_url", "http://127.0.0.1:1");
     AppLink::loadApiUrl();
-    auto* home = startController<OnlineHomeController>();
+    auto* home = startController<OnlineHomeStore>();
     EXPECT_TRUE(home->kpiLoaded());
     EXPECT_EQ(tileOf(*home, HomeKpi::TodaySales).value, QString("—"));
     EXPECT_EQ(tileOf(*home, HomeKpi::DeferredInvoices).value, QString("—"));

@@ -1,6 +1,7 @@
 #include "items_excel_fixture.h"
 
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
+#include "data/data_source/local/items/local_items_excel_store.h"
 #include "core/localization/my_translation.h"
 #include "widget/items_excel/items_excel_buttons.h"
 #include "widget/items_excel/local_excel_import_dialog.h"
@@ -15,10 +16,10 @@ class ImportDialogTest : public ItemsExcelTest {
 protected:
     void SetUp() override {
         ItemsExcelTest::SetUp();
-        c = std::make_unique<LocalItemsExcelControllerImp>();
+        c = std::make_unique<ItemsExcelController>(std::make_unique<LocalItemsExcelStore>());
         c->setStagePauses(0, 0);
     }
-    std::unique_ptr<LocalItemsExcelControllerImp> c;
+    std::unique_ptr<ItemsExcelController> c;
 };
 
 TEST_F(ImportDialogTest, ChoosingACategoryAndStartingImportsIntoIt) {
@@ -45,7 +46,7 @@ TEST_F(ImportDialogTest, ChoosingACategoryAndStartingImportsIntoIt) {
     ASSERT_TRUE(dialog.startButton()->isEnabled());
 
     bool ended = false;
-    QObject::connect(c.get(), &LocalItemsExcelControllerImp::importEnded, [&] { ended = true; });
+    QObject::connect(c.get(), &ItemsExcelController::importEnded, [&] { ended = true; });
     QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_TRUE(waitFor([&] { return ended; }));
@@ -84,13 +85,13 @@ TEST_F(ImportDialogTest, ToolbarButtonsFollowTheImportAndTheRight) {
                                                   {"items_units", {{}, {}, {"item_name_ar"}}}});
     QStringList labels;
     bool alwaysLocked = true;
-    QObject::connect(c.get(), &LocalItemsExcelControllerImp::importStateChanged, [&] {
+    QObject::connect(c.get(), &ItemsExcelController::importStateChanged, [&] {
         if (!c->isImporting()) return;
         labels.append(buttons.importButton()->text());
         if (buttons.importButton()->isEnabled()) alwaysLocked = false;
     });
     bool ended = false;
-    QObject::connect(c.get(), &LocalItemsExcelControllerImp::importEnded, [&] { ended = true; });
+    QObject::connect(c.get(), &ItemsExcelController::importEnded, [&] { ended = true; });
     c->importItemsFromExcel(QString::number(target));
     ASSERT_TRUE(waitFor([&] { return ended; }));
     EXPECT_TRUE(alwaysLocked);

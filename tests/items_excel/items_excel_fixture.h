@@ -4,7 +4,8 @@
 
 #include "core/class/file_picker.h"
 #include "controller/items_excel/excel_export_dialogs.h"
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
+#include "data/data_source/local/items/local_items_excel_store.h"
 #include "core/excel/xlsx_writer_library.h"
 #include "core/services/service_registry.h"
 
@@ -231,7 +232,7 @@ class ItemsExcelImportTest : public ItemsExcelTest {
 protected:
     void SetUp() override {
         ItemsExcelTest::SetUp();
-        c = std::make_unique<LocalItemsExcelControllerImp>();
+        c = std::make_unique<ItemsExcelController>(std::make_unique<LocalItemsExcelStore>());
         c->setStagePauses(0, 0);
     }
 
@@ -240,12 +241,12 @@ protected:
         picker->nextPath = path;
         dialogs->clear();
         bool ended = false;
-        const auto conn = QObject::connect(c.get(), &LocalItemsExcelControllerImp::importEnded, [&] { ended = true; });
+        const auto conn = QObject::connect(c.get(), &ItemsExcelController::importEnded, [&] { ended = true; });
         c->importItemsFromExcel(QString::number(categoryId));
         EXPECT_TRUE(waitFor([&] { return ended; }, 20000));
         QObject::disconnect(conn);
         return shownSummary();
     }
 
-    std::unique_ptr<LocalItemsExcelControllerImp> c;
+    std::unique_ptr<ItemsExcelController> c;
 };

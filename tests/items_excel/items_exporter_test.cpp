@@ -1,6 +1,7 @@
 #include "items_excel_fixture.h"
 
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
+#include "data/data_source/local/items/local_items_excel_store.h"
 #include "controller/items_excel/items_category_exporter.h"
 #include "core/excel/xlsx_workbook_reader.h"
 #include "core/localization/bidi_text.h"
@@ -172,7 +173,7 @@ TEST_F(ItemsExporterTest, FolderModeWritesOneFilePerCategoryWithItems) {
 }
 
 TEST_F(ItemsExporterTest, ControllerExportsThePickedCategoryFromTheDatabase) {
-    LocalItemsExcelControllerImp c;
+    ItemsExcelController c(std::make_unique<LocalItemsExcelStore>());
     c.exportItemsToExcel();
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().message, "لا توجد فئات للتصدير");
@@ -189,9 +190,9 @@ TEST_F(ItemsExporterTest, ControllerExportsThePickedCategoryFromTheDatabase) {
     EXPECT_EQ(dialogs->count(), 0) << "a cancelled picker ends silently";
     EXPECT_FALSE(c.isExporting());
 
-    QSignalSpy spy(&c, &LocalItemsExcelControllerImp::exportStateChanged);
+    QSignalSpy spy(&c, &ItemsExcelController::exportStateChanged);
     QList<bool> states;
-    QObject::connect(&c, &LocalItemsExcelControllerImp::exportStateChanged, [&] { states.append(c.isExporting()); });
+    QObject::connect(&c, &ItemsExcelController::exportStateChanged, [&] { states.append(c.isExporting()); });
     exportDialogs->choice = QString::number(drinks);
     exportDialogs->savePath = file("drinks");
     c.exportItemsToExcel();

@@ -1,6 +1,7 @@
 #include "items_excel_fixture.h"
 
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
+#include "data/data_source/local/items/local_items_excel_store.h"
 #include "controller/items_excel/items_category_exporter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/image_service.h"
@@ -13,9 +14,9 @@ class ItemsImportTest : public ItemsExcelTest {
 protected:
     void SetUp() override {
         ItemsExcelTest::SetUp();
-        c = std::make_unique<LocalItemsExcelControllerImp>();
+        c = std::make_unique<ItemsExcelController>(std::make_unique<LocalItemsExcelStore>());
         c->setStagePauses(0, 0);
-        QObject::connect(c.get(), &LocalItemsExcelControllerImp::importStateChanged, [this] {
+        QObject::connect(c.get(), &ItemsExcelController::importStateChanged, [this] {
             if (progress.isEmpty() || progress.last() != c->importProgress()) progress.append(c->importProgress());
         });
     }
@@ -24,7 +25,7 @@ protected:
     void importFile(const QString& path, qint64 categoryId) {
         picker->nextPath = path;
         bool ended = false;
-        const auto conn = QObject::connect(c.get(), &LocalItemsExcelControllerImp::importEnded, [&] { ended = true; });
+        const auto conn = QObject::connect(c.get(), &ItemsExcelController::importEnded, [&] { ended = true; });
         c->importItemsFromExcel(QString::number(categoryId));
         ASSERT_TRUE(waitFor([&] { return ended; }, 20000));
         QObject::disconnect(conn);
@@ -49,7 +50,7 @@ protected:
         return file(name);
     }
 
-    std::unique_ptr<LocalItemsExcelControllerImp> c;
+    std::unique_ptr<ItemsExcelController> c;
     QStringList progress;
 };
 
@@ -210,7 +211,7 @@ TEST_F(ItemsImportTest, ProgressRunsThroughEveryStageAndImportNeedsTheUsersOwnRi
     const SheetRows items{{}, {}, {"name_ar"}, {}, {}, {"شاي"}, {"قهوة"}};
     const QString path = writeWorkbook("two.xlsx", {{"items", items}, {"items_units", {{}, {}, {"item_name_ar"}}}});
     bool lockedWhileRunning = true;
-    QObject::connect(c.get(), &LocalItemsExcelControllerImp::importStateChanged, [&] {
+    QObject::connect(c.get(), &ItemsExcelController::importStateChanged, [&] {
         if (c->isImporting() && c->canImport()) lockedWhileRunning = false;
     });
     importFile(path, target);

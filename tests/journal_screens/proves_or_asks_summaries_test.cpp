@@ -3,7 +3,8 @@
 // and whose look-up could not tell (the entries' list unreadable, the
 // question let go) is kept: the next start looks it up and sends it only
 // where the server lacks it, once.
-#include "controller/online_controller/home/online_home_controller.h"
+#include "controller/home/home_dashboard_controller.h"
+#include "data/data_source/remote/home/online_home_store.h"
 #include "data/data_source/remote/journal_summary/online_asset_journal_helper.h"
 #include "data/data_source/remote/journal_summary/online_journal_entry_helper.h"
 #include "journal_screens_fixture.h"
@@ -99,7 +100,7 @@ TEST_F(ProvesOrAsksSummaries, ASummaryWhoseLostReplyCouldNotBeLookedUpIsSentOnce
             // The next start.
             dialogs->setAutoAnswer(true);
             {
-                OnlineHomeController home;
+                HomeDashboardController home(std::make_unique<OnlineHomeStore>());
                 home.onInit();
                 ASSERT_TRUE(waitFor([&] { return book.stored().size() == 1 && ClientReplies::noneInFlight(&home); }, 8000));
                 runQueuedWork();
@@ -109,7 +110,7 @@ TEST_F(ProvesOrAsksSummaries, ASummaryWhoseLostReplyCouldNotBeLookedUpIsSentOnce
             }
             // Found on the list or sent: nothing is left for a later start.
             {
-                OnlineHomeController home;
+                HomeDashboardController home(std::make_unique<OnlineHomeStore>());
                 home.onInit();
                 ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&home); }, 8000));
                 runQueuedWork();

@@ -13,7 +13,8 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
-#include "controller/purchase_order_form/local_purchase_order_form_controller.h"
+#include "controller/purchase_order_form/purchase_order_form_controller.h"
+#include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "core/functions/document_totals.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
@@ -405,7 +406,7 @@ TEST_F(OneMoneyRule, APurchaseOrderItsInvoiceAndThePurchaseCartTakeTheTaxOfTheSu
     run("UPDATE treasuries SET current_balance = 1000000");
     for (const Basket& b : baskets()) {
         SCOPED_TRACE(b.name);
-        LocalPurchaseOrdersAddControllerImp form;
+        PurchaseOrdersAddController form(std::make_unique<LocalPurchaseOrdersStore>());
         form.onInit();
         for (int i = 0; i < b.lines.size(); ++i) {
             PurchaseOrderItemModel l;

@@ -1,6 +1,7 @@
 #include "online_items_fixture.h"
 
-#include "controller/online_controller/items_excel/online_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
+#include "data/data_source/remote/items_data/online_items_excel_store.h"
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
 #include "core/class/file_picker.h"
 #include "controller/items_excel/excel_export_dialogs.h"
@@ -98,7 +99,7 @@ TEST_F(OnlineItemsExcelTest, TheExportTakesTheListsLoadedItemsWhateverItsFilters
 
     exportDialogs->choice = "4";
     exportDialogs->savePath = file("export");
-    OnlineItemsExcelControllerImp excel(&list->branches());
+    ItemsExcelController excel(std::make_unique<OnlineItemsExcelStore>(), &list->branches());
     excel.exportItemsToExcel();
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }, 5000));
     EXPECT_EQ(dialogs->lastRequest().title, txt("1960"));
@@ -132,10 +133,10 @@ TEST_F(OnlineItemsExcelTest, TheImportPostsEachItemIntoTheChosenBranchAndCategor
         k.script();
         dialogs->clear();
         const int before = int(requestsTo("/items/additems.php").size());
-        OnlineItemsExcelControllerImp excel(nullptr);
+        ItemsExcelController excel(std::make_unique<OnlineItemsExcelStore>());
         excel.setStagePauses(0, 0);
         bool ended = false;
-        QObject::connect(&excel, &OnlineItemsExcelControllerImp::importEnded, [&] { ended = true; });
+        QObject::connect(&excel, &ItemsExcelController::importEnded, [&] { ended = true; });
         excel.importItemsFromExcel("8", "4");
         ASSERT_TRUE(waitFor([&] { return ended; }, 15000));
         EXPECT_FALSE(excel.isImporting());
@@ -186,7 +187,7 @@ TEST_F(OnlineItemsExcelTest, TheImportDialogOffersTheBranchesCategoriesOnlyOnceA
         bool ready = false;
         list.branches().ensureBranchesInitialized([&] { ready = true; });
         ASSERT_TRUE(waitFor([&] { return ready; }, 5000));
-        OnlineItemsExcelControllerImp excel(&list.branches());
+        ItemsExcelController excel(std::make_unique<OnlineItemsExcelStore>(), &list.branches());
         OnlineExcelImportDialog d(&excel);
         EXPECT_EQ(d.branchBox() != nullptr, k.canPick);
         ASSERT_TRUE(waitFor([&] { return !d.loadingCategories(); }, 5000));

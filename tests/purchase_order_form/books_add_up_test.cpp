@@ -7,7 +7,7 @@ class BooksAddUp : public PoFormTest {};
 // An order saved with its notes never touched keeps the empty text, and its
 // creation time carries its milliseconds like every other stored time.
 TEST_F(BooksAddUp, ANewOrderStoresEmptyNotesAndAFullCreationTime) {
-    LocalPurchaseOrdersAddControllerImp* c = openLocalAdd();
+    PurchaseOrdersAddController* c = openLocalAdd();
     ASSERT_NE(c, nullptr);
     c->addItem(line("أرز", 3, 25.925, rice));
     c->setTaxPercent(15);
@@ -32,7 +32,7 @@ class AfterWeekOne : public PoFormTest {};
 // purchase invoice keeps: two lines whose taxes, each rounded on its own,
 // would sum a halala under it (77.99 + 8.03) store 86.03.
 TEST_F(AfterWeekOne, AnOrdersStoredTaxIsTheTaxOfItsLinesSum) {
-    LocalPurchaseOrdersAddControllerImp* c = openLocalAdd();
+    PurchaseOrdersAddController* c = openLocalAdd();
     ASSERT_NE(c, nullptr);
     c->addItem(line("أرز", 1, 519.96, rice));
     c->addItem(line("كوب", 1, 53.55));

@@ -41,7 +41,7 @@ TEST_F(LocalFormControllerTest, SavingWithoutLinesOnlyWarnsAndTakesNoNumber) {
     setLanguage("en");
     PurchaseOrderFormPage* p = open("/local-purchase-orders_add");
     ASSERT_NE(p, nullptr);
-    auto* c = qobject_cast<LocalPurchaseOrdersAddControllerImp*>(p->formController());
+    auto* c = qobject_cast<PurchaseOrdersAddController*>(p->formController());
     ASSERT_NE(c, nullptr);
     dialogs->clear();
     c->saveOrder();
@@ -58,7 +58,7 @@ TEST_F(LocalFormControllerTest, NewOrderIsStoredAsDraftThenTheRegisterOpensReloa
     prefs().setString("id", "abc");
     PurchaseOrderFormPage* p = open("/local-purchase-orders_add");
     ASSERT_NE(p, nullptr);
-    auto* c = qobject_cast<LocalPurchaseOrdersAddControllerImp*>(p->formController());
+    auto* c = qobject_cast<PurchaseOrdersAddController*>(p->formController());
     c->setLeaveDelayForTesting(200);
     ASSERT_EQ(c->suppliers.size(), 1);
     ASSERT_EQ(c->allItems.size(), 2);
@@ -87,7 +87,7 @@ TEST_F(LocalFormControllerTest, NewOrderIsStoredAsDraftThenTheRegisterOpensReloa
     EXPECT_EQ(scalar("SELECT tax_inclusive FROM ext_purchase_order_flags").toInt(), 1);
     // A second later the form gives way to the register, which shows the order.
     ASSERT_TRUE(waitFor([&] { return screens->nav()->currentRoute() == "/local-purchase-orders_view"; }, 3000));
-    auto* reg = Services::find<LocalPurchaseOrdersViewControllerImp>();
+    auto* reg = Services::find<PurchaseOrdersViewController>();
     ASSERT_NE(reg, nullptr);
     ASSERT_TRUE(waitFor([&] { return reg->orders.size() == 1; }));
 }
@@ -100,7 +100,7 @@ TEST_F(LocalFormControllerTest, EditKeepsNumberStatusCreatorAndLineIds) {
     const PurchaseOrderModel order = orders.getRecords().first();
     PurchaseOrderFormPage* p = open("/local-purchase-orders_edit", QVariantMap{{"order", QVariant::fromValue(order)}});
     ASSERT_NE(p, nullptr);
-    auto* c = qobject_cast<LocalPurchaseOrdersEditControllerImp*>(p->formController());
+    auto* c = qobject_cast<PurchaseOrdersEditController*>(p->formController());
     ASSERT_NE(c, nullptr);
     c->setLeaveDelayForTesting(50);
     EXPECT_EQ(c->taxPercent, 15);

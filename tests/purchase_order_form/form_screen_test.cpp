@@ -186,7 +186,7 @@ TEST_F(FormScreenTest, TotalsCardFollowsThePercentsAndTheSwitch) {
 TEST_F(FormScreenTest, SaveChecksTheSupplierAndTheDateThenStoresTheOrder) {
     PurchaseOrderFormPage* p = openAdd();
     ASSERT_NE(p, nullptr);
-    qobject_cast<LocalPurchaseOrderFormController*>(c)->setLeaveDelayForTesting(100);
+    qobject_cast<PurchaseOrderFormController*>(c)->setLeaveDelayForTesting(100);
     c->addItem(line("أرز", 2, 50, rice));
     RealScreens::settle();
     WindowInput::click(p->saveButton());

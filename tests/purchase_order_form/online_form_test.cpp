@@ -58,10 +58,10 @@ protected:
         for (const auto& [k, v] : QUrlQuery(QString::fromUtf8(r.body)).queryItems()) keys.append(k);
         return keys;
     }
-    OnlinePurchaseOrderFormController* openLoaded(const char* route, const QVariant& args = {}) {
+    PurchaseOrderFormController* openLoaded(const char* route, const QVariant& args = {}) {
         PurchaseOrderFormPage* p = open(route, args);
         if (!p) return nullptr;
-        auto* c = qobject_cast<OnlinePurchaseOrderFormController*>(p->formController());
+        auto* c = qobject_cast<PurchaseOrderFormController*>(p->formController());
         if (!waitFor([&] { return !requestsTo(kItems).isEmpty() && !requestsTo(kSuppliers).isEmpty(); }, 5000))
             return nullptr;
         RealScreens::settle();
@@ -201,7 +201,7 @@ TEST_F(SentOnceOrders, AnOrderWhoseAddLostItsReplyIsKeptOnce) {
             row.insert(key, r.form.value(key));
         return row;
     };
-    OnlinePurchaseOrderFormController* c = nullptr;
+    PurchaseOrderFormController* c = nullptr;
     int shownBefore = 0;
     const auto shownSince = [&](DialogPresenter::Kind kind) {
         for (int i = shownBefore; i < dialogs->count(); ++i)

@@ -3,9 +3,10 @@
 #include "purchase_orders/purchase_orders_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
-#include "controller/purchase_order_form/local_purchase_order_form_controller.h"
-#include "controller/purchase_order_form/online_purchase_order_form_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
+#include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
+#include "controller/purchase_order_form/purchase_order_form_controller.h"
+#include "data/data_source/remote/purchase_orders/online_purchase_orders_store.h"
 #include "core/class/navigator.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -72,10 +73,10 @@ protected:
     }
 
     // The local add form opened in English, its controller leaving 200 ms after a save.
-    LocalPurchaseOrdersAddControllerImp* openLocalAdd() {
+    PurchaseOrdersAddController* openLocalAdd() {
         setLanguage("en");
         PurchaseOrderFormPage* p = open("/local-purchase-orders_add");
-        auto* c = p ? qobject_cast<LocalPurchaseOrdersAddControllerImp*>(p->formController()) : nullptr;
+        auto* c = p ? qobject_cast<PurchaseOrdersAddController*>(p->formController()) : nullptr;
         if (c) c->setLeaveDelayForTesting(200);
         return c;
     }

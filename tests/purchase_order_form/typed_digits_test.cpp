@@ -14,7 +14,7 @@ TEST_F(CashierHandsPurchaseOrder, ADiscountAndALineTypedInArabicDigitsAreStoredA
     PurchaseOrderFormPage* p = open("/local-purchase-orders_add");
     ASSERT_NE(p, nullptr);
     PurchaseOrderFormController* c = p->formController();
-    qobject_cast<LocalPurchaseOrderFormController*>(c)->setLeaveDelayForTesting(100);
+    qobject_cast<PurchaseOrderFormController*>(c)->setLeaveDelayForTesting(100);
     WindowInput::click(p->addItemButton());
     ASSERT_TRUE(waitFor([&] { return p->picker() != nullptr; }));
     ItemPickerDialog* d = p->picker();

@@ -1,6 +1,6 @@
 #include "register_screen_fixture.h"
 
-#include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
 
 #include <QCalendarWidget>
 #include <QDir>

@@ -1,7 +1,8 @@
 #include "register_screen_fixture.h"
 
-#include "controller/online_controller/home/online_home_controller.h"
-#include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
+#include "controller/home/home_dashboard_controller.h"
+#include "data/data_source/remote/home/online_home_store.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "core/constant/app_link.h"
 #include "data/data_source/remote/purchase_orders/online_purchase_orders_data.h"
 #include "support/company_server_session.h"
@@ -466,7 +467,7 @@ TEST_F(ProvesOrAsksSteps, AnOrdersInvoiceWhoseReadFailedGetsItsSummaryOnceAtTheN
 
     serveInvoice88();
     for (int start = 0; start < 2; ++start) {
-        OnlineHomeController home;
+        HomeDashboardController home(std::make_unique<OnlineHomeStore>());
         home.onInit();
         ASSERT_TRUE(waitFor([&] { return requestsTo(kJournal).size() == 1 && ClientReplies::noneInFlight(&home); }, 8000));
     }

@@ -3,7 +3,7 @@
 // on its page in the program's window.
 #include "report_docs_fixture.h"
 
-#include "controller/online_controller/advanced_reports/online_aging_controller.h"
+#include "controller/advanced_reports/aging_report_controller.h"
 #include "documents/tax_report_printer/tax_report_printer.h"
 #include "support/app_window.h"
 #include "support/real_screens.h"
@@ -72,7 +72,7 @@ TEST_F(LastControls, TheAgingBandsShowTheirTotalsAsMoney) {
     setLanguage(QStringLiteral("en"));
     AppWindow window;
     window.open(QStringLiteral("/online_customers_aging_view"));
-    auto* ctl = Services::find<OnlineCustomersAgingControllerImp>();
+    auto* ctl = Services::find<CustomersAgingController>();
     ASSERT_NE(ctl, nullptr);
     ASSERT_TRUE(waitFor([ctl] { return ctl->statusRequest() == StatusRequest::success; }));
     RealScreens::settle();

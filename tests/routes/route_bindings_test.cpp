@@ -191,11 +191,13 @@ TEST_F(RouteBindingsTest, AHomePageOpensAloneWithAControllerOfItsOwn) {
     for (const char* system : {"local", "online"}) {
         SCOPED_TRACE(system);
         const QString home = QStringLiteral("/%1Home").arg(QLatin1String(system));
-        const QString controller = QString::fromLatin1(qstrcmp(system, "local") == 0 ? "LocalHomeController"
-                                                                                      : "OnlineHomeController");
+        const QString controller = QStringLiteral("HomeDashboardController");
         const QString customers = qstrcmp(system, "local") == 0 ? QStringLiteral("LocalViewCustomersControllerImp")
                                                                 : QStringLiteral("OnlineCustomersViewControllerImp");
         counts = {};
+        // Both homes bind the one dashboard controller: the other system's,
+        // still open, ends when this home opens alone.
+        const int otherHome = Services::isRegisteredNamed(controller) ? 1 : 0;
         nav->offAllNamed(home);
         QPointer<QObject> first = Services::findNamed(controller);
         ASSERT_TRUE(first);
@@ -206,7 +208,7 @@ TEST_F(RouteBindingsTest, AHomePageOpensAloneWithAControllerOfItsOwn) {
         EXPECT_FALSE(Services::isRegisteredNamed(customers));
         EXPECT_EQ(counts.ended[customers], 1);
         EXPECT_EQ(counts.made[controller], 2);
-        EXPECT_EQ(counts.ended[controller], 1);
+        EXPECT_EQ(counts.ended[controller], 1 + otherHome);
         EXPECT_NE(Services::findNamed(controller), first.data());
     }
 }
@@ -258,7 +260,7 @@ TEST_F(RouteBindingsTest, ReplacingEveryRouteReleasesEveryControllerOfTheReplace
     nav->to(QStringLiteral("/localStatementView"), statementArgs("customer", 1));
     QList<QPointer<QObject>> live;
     for (const QString& name : Services::registeredNames())
-        if (!base.contains(name) || name == QLatin1String("LocalHomeController"))
+        if (!base.contains(name) || name == QLatin1String("HomeDashboardController"))
             live << Services::findNamed(name);  // builds the lazy ones too
     ASSERT_GE(live.size(), 6);
 
@@ -266,10 +268,10 @@ TEST_F(RouteBindingsTest, ReplacingEveryRouteReleasesEveryControllerOfTheReplace
     Services::flushRetired();
     for (const QPointer<QObject>& p : live) EXPECT_FALSE(p);
     EXPECT_EQ(Services::registeredNames(), base);
-    EXPECT_NE(lookup("LocalHomeController"), nullptr);
-    EXPECT_EQ(counts.made["LocalHomeController"], 2);
+    EXPECT_NE(lookup("HomeDashboardController"), nullptr);
+    EXPECT_EQ(counts.made["HomeDashboardController"], 2);
     for (auto it = counts.started.cbegin(); it != counts.started.cend(); ++it) {
-        const int stillOpen = it.key() == QLatin1String("LocalHomeController") ? 1 : 0;
+        const int stillOpen = it.key() == QLatin1String("HomeDashboardController") ? 1 : 0;
         EXPECT_EQ(counts.ended.value(it.key()), it.value() - stillOpen) << it.key().toStdString();
     }
     EXPECT_EQ(nav->stack(), QStringList{QStringLiteral("/localHome")});

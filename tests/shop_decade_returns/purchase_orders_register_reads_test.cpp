@@ -1,6 +1,7 @@
 #include "shop_decade/shop_decade_fixture.h"
 
-#include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
+#include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "register_ids.h"
 #include "support/sqlite_rows_read.h"
@@ -63,7 +64,7 @@ TEST_F(ShopDecade, ThePurchaseOrdersRegisterReadsWhatItShowsAndItsFiltersAgreeWi
     const LocalPurchaseOrdersData store;
     const QList<PurchaseOrderModel> every = store.getRecords();
     ASSERT_EQ(every.size(), kOrders);
-    LocalPurchaseOrdersViewControllerImp c;
+    PurchaseOrdersViewController c(std::make_unique<LocalPurchaseOrdersStore>());
     {
         SqliteRowsRead read;
         c.getData();

@@ -2,7 +2,8 @@
 // rows, and a report printed from its Print menu right after it opens.
 #include "shop_meets_reports_fixture.h"
 
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 #include "financial_reports_screen/screen_helpers.h"
 #include "support/real_window.h"
 #include "widget/financial_reports/financial_reports_page.h"
@@ -22,7 +23,7 @@ TEST_F(WhatTheShopMeets, TheFinancialReportsNameACardSaleAndPrintAReportWithItsF
     RealWindow window(QSize(1280, 720));
     setLanguage("en");
     window.open(QStringLiteral("/localFinancialReportsView"));
-    auto* controller = Services::find<LocalFinancialReportsControllerImp>();
+    auto* controller = Services::find<FinancialReportsController>();
     ASSERT_TRUE(controller);
     auto* page = window.page()->findChild<FinancialReportsPage*>();
     ASSERT_TRUE(page);

@@ -2,7 +2,8 @@
 // the till was in, and name it in the report's language.
 #include "shop_meets_reports_fixture.h"
 
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_store.h"
 
 TEST_F(WhatTheShopMeets, SoldLinesOfOneItemAreOneProductNamedInTheReportsLanguage) {
     sell("cash", "cash_payment", "0", "0", std::nullopt, "100");
@@ -19,7 +20,7 @@ TEST_F(WhatTheShopMeets, SoldLinesOfOneItemAreOneProductNamedInTheReportsLanguag
     };
     for (const Case& k : {Case{true, "Tea"}, Case{false, "شاي"}}) {
         setLanguage(k.english ? "en" : "ar");
-        LocalFinancialReportsControllerImp reports;
+        FinancialReportsController reports(std::make_unique<LocalFinancialReportsStore>());
         reports.onInit();
         reports.getSalesReport();
         reports.getTopSellingItemsReport();

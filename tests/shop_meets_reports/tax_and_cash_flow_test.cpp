@@ -148,7 +148,7 @@ TEST_F(WhatTheShopMeets, TheCashFlowStatementAddsUpAndAnAssetOnCreditMovesNoCash
     AppWindow window(QSize(1280, 720));
     setLanguage("en");
     window.open(QStringLiteral("/local_cash_flow_view"));
-    auto* c = Services::find<LocalCashFlowControllerImp>();
+    auto* c = Services::find<CashFlowController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([c] { return c->statusRequest() == StatusRequest::success; }, 5000));
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();

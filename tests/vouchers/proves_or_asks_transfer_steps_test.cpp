@@ -3,7 +3,8 @@
 // lost at any of them leaves the rest to the next press, or to the next
 // start of the program: the server keeps one voucher each way and one
 // summary of each, never two and never none.
-#include "controller/online_controller/home/online_home_controller.h"
+#include "controller/home/home_dashboard_controller.h"
+#include "data/data_source/remote/home/online_home_store.h"
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
 #include "online_vouchers_fixture.h"
 #include "support/client_replies.h"
@@ -98,7 +99,7 @@ TEST_F(ProvesOrAsksSteps, ALostReplyAtAnyStepOfATransferIsFinishedOnceByTheNextP
 
                 if (restart) {
                     c.reset();
-                    OnlineHomeController home;
+                    HomeDashboardController home(std::make_unique<OnlineHomeStore>());
                     home.onInit();
                     ASSERT_TRUE(waitFor([&] { return book(2).stored().size() >= 2 && ClientReplies::noneInFlight(&home); }, 8000))
                         << dialogs->lastRequest().message.toStdString();

@@ -3,15 +3,14 @@
 #include "core/functions/app_clock.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/functions/console_print.h"
-#include "core/services/report_read/report_read.h"
-#include "data/data_source/local/tax_report/local_tax_report_data.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 #include "documents/tax_report_printer/tax_report_printer.h"
 
 #include <QPointer>
 
-TaxReportController::TaxReportController(QObject* parent)
-    : Controller(parent), m_now([] { return AppClock::now(); }) {
+TaxReportController::TaxReportController(std::unique_ptr<AdvancedReportsStore> store, QObject* parent)
+    : Controller(parent), m_now([] { return AppClock::now(); }), m_store(std::move(store)) {
+    if (m_store->online()) m_branches = std::make_unique<BranchesMixin>(this);
     const QDateTime now = m_now();
     m_from = QDateTime(QDate(now.date().year(), now.date().month(), 1), QTime(0, 0));
     m_to = now;
@@ -78,20 +77,36 @@ void TaxReportController::printReport() {
     });
 }
 
-void LocalTaxReportControllerImp::loadReport() {
+void TaxReportController::onInit() {
+    if (!m_branches) return loadReport();
+    QPointer<TaxReportController> self(this);
+    m_branches->ensureBranchesInitialized([self] {
+        if (self) self->loadReport();
+    });
+}
+
+void TaxReportController::onBranchPicked(const QString& value) {
+    if (!m_branches) return;
+    m_branches->onBranchChanged(value == BranchesMixin::kAll ? std::nullopt : std::optional<QString>(value));
+    loadReport();
+}
+
+void TaxReportController::loadReport() {
     const quint64 load = startLoad();
-    const QString from = fromText();
-    const QString to = toText();
-    ReportRead::run(
-        this, [from, to](QSqlDatabase& db) { return LocalTaxReportData::toVariant(LocalTaxReportData::load(db, from, to)); },
-        [this, load](const ReportRead::Result& r) {
-            if (!isCurrent(load)) return;
-            if (!r.ok()) {
-                Console::print(QStringLiteral("Tax Report Error: ") + r.error);
-                finishLoad(load, StatusRequest::failure, nullptr);
-                return;
-            }
-            const TaxReportFigures f = LocalTaxReportData::fromVariant(r.value);
-            finishLoad(load, StatusRequest::success, &f);
-        });
+    const QString branch = m_branches ? m_branches->selectedBranchId().value_or(QString()) : QString();
+    m_store->tax(fromText(), toText(), branch, StoreReply<TaxRead>(this, [this, load](StoreAnswer<TaxRead> a) {
+        if (!isCurrent(load)) return;
+        finishLoad(load, a.value.status, a.value.figures ? &*a.value.figures : nullptr);
+    }));
+}
+
+void TaxReportController::withCompany(std::function<void(std::optional<CompanyInfoModel>)> next) {
+    if (!isOnline()) return next(std::nullopt);
+    OnlineAdvancedPrintHelper::loadCompanyInfo([next] {
+        CompanyInfoModel company = OnlineAdvancedPrintHelper::heldCompanyInfo().value_or(CompanyInfoModel{});
+        // The header names the server's company by its Arabic name, blank
+        // when it has none, and never by the local database's.
+        company.nameAr = company.nameAr.value_or(QString());
+        next(company);
+    });
 }

@@ -6,12 +6,12 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/crud_access.h"
+#include "core/functions/json_id_text.h"
 #include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <cmath>
 
 namespace {
 
@@ -43,17 +43,7 @@ void BranchesMixin::notify() {
     if (m_host) Q_EMIT m_host->changed();
 }
 
-QString BranchesMixin::idText(const QJsonValue& v) {
-    if (v.isDouble()) {
-        const double d = JsonRead::safeDouble(v.toVariant());
-        if (std::floor(d) == d && std::fabs(d) < 9e15) return QString::number(qint64(d));
-        return JsonRead::realText(d);
-    }
-    if (v.isString()) return v.toString();
-    if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (v.isNull() || v.isUndefined()) return QStringLiteral("null");
-    return JsonRead::textOf(v.toVariant());
-}
+QString BranchesMixin::idText(const QJsonValue& v) { return JsonRead::idText(v); }
 
 bool BranchesMixin::canViewAllBranches() const {
     return m_currentManager && m_currentManager->userType.value_or(QString()) == ManagersModel::kAdmin;

@@ -3,7 +3,7 @@
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "controller/online_controller/advanced_reports/online_report_branch.h"
+#include "controller/branches/report_branch.h"
 #include "core/functions/json_read.h"
 #include "documents/cost_and_budget_print/local_cost_and_budget_print_helper.h"
 #include "documents/cost_and_budget_print/online_cost_and_budget_print_helper.h"

@@ -1,6 +1,6 @@
 #include "controller/cost_centers/cost_centers_performance_controller.h"
 
-#include "controller/online_controller/advanced_reports/online_report_branch.h"
+#include "controller/branches/report_branch.h"
 #include "core/functions/json_read.h"
 #include "data/model/cost_center_figures.h"
 #include "documents/cost_and_budget_print/local_cost_and_budget_print_helper.h"

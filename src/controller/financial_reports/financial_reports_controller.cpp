@@ -4,6 +4,8 @@
 
 #include "core/class/controller_field.h"
 #include "core/class/crud_outcome.h"
+#include "core/functions/latin_digits.h"
+#include "core/localization/locale_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -23,7 +25,87 @@
 #include <utility>
 #include <stdexcept>
 
-FinancialReportsController::FinancialReportsController(QObject* parent) : Controller(parent) {}
+FinancialReportsController::FinancialReportsController(std::unique_ptr<FinancialReportsStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {
+    if (m_store->branches()) m_branches = std::make_unique<BranchesMixin>(this);
+}
+
+void FinancialReportsController::onInit() {
+    if (!m_branches) {
+        console(QStringLiteral("بدء تهيئة التقارير - onInit") + consoleSuffix());
+        setPeriod(QStringLiteral("month"));
+        loadAllReports();
+        return;
+    }
+    QPointer<FinancialReportsController> self(this);
+    m_branches->ensureBranchesInitialized([self] {
+        if (!self) return;
+        self->loadCompanyInfo();
+        self->setPeriod(QStringLiteral("month"));
+        self->loadAllReports();
+    });
+}
+
+void FinancialReportsController::onClose() {
+    if (!m_branches) clearAllData();
+}
+
+void FinancialReportsController::fetchReport(const QString& kind, AnswerDone done) {
+    // The store gets the moment, not the controller's clock.
+    const FinancialReportAsk ask{kind,       fromDate(),   toDate(), now(), !isArabicUi(),
+                                 m_branches ? _getBranchIdForAPI() : std::nullopt};
+    m_store->fetch(ask, StoreReply<FinancialReportAnswer>(this, [done](StoreAnswer<FinancialReportAnswer> a) { done(a.value); }));
+}
+
+std::optional<qint64> FinancialReportsController::_getBranchIdForAPI() const {
+    if (!m_branches) return std::nullopt;
+    const auto& manager = m_branches->currentManager();
+    if (!m_branches->canViewAllBranches() && manager && manager->branchId && !manager->branchId->isEmpty())
+        return typedWholeNumber(*manager->branchId);
+    const auto& selected = m_branches->selectedBranchId();
+    if (selected && !selected->isEmpty() && *selected != BranchesMixin::kAll) return typedWholeNumber(*selected);
+    return std::nullopt;
+}
+
+void FinancialReportsController::onBranchChanged(const std::optional<QString>& branchId) {
+    if (m_branches) m_branches->onBranchChanged(branchId);
+    loadCompleteReports();
+}
+
+QString FinancialReportsController::sequenceStartNote() const {
+    if (!m_branches) return QString();
+    const auto id = _getBranchIdForAPI();
+    return QStringLiteral(" - Branch: ") + (id ? QString::number(*id) : QStringLiteral("null"));
+}
+
+void FinancialReportsController::loadCompanyInfo(std::function<void()> done) {
+    m_store->loadCompanyInfo(StoreReply<>(this, [done](StoreAnswer<>) {
+        if (done) done();
+    }));
+}
+
+QString FinancialReportsController::getBranchNameForReport() const {
+    if (!m_branches) return QString();
+    const auto& manager = m_branches->currentManager();
+    if (!m_branches->canViewAllBranches() && manager) {
+        const QString id = manager->branchId.value_or(QString());
+        if (id.isEmpty()) return txt("1497");
+        const QString ar = manager->branchNameAr.value_or(QString());
+        const QString en = manager->branchNameEn.value_or(QString());
+        if (!ar.isEmpty() || !en.isEmpty()) return translateDatabase(ar.isEmpty() ? en : ar, en.isEmpty() ? ar : en);
+        return m_branches->getBranchNameForPDF(id);
+    }
+    return m_branches->getBranchNameForPDF(m_branches->selectedBranchId());
+}
+
+void FinancialReportsController::gatherPrintCompany(std::function<void(const PrintCompany&)> done) {
+    QPointer<FinancialReportsController> self(this);
+    m_store->printCompany(StoreReply<FinancialReportsCompany>(this, [self, done](StoreAnswer<FinancialReportsCompany> a) {
+        PrintCompany company = a.value;
+        if (self->m_branches) company.branchLine = self->getBranchNameForReport();
+        done(company);
+    }));
+}
 
 // Read at every call, so a screen rebuilt after a language switch names its
 // tabs in the new language.
@@ -115,20 +197,6 @@ void FinancialReportsController::clearMaps() {
     m_loadedPeriods.clear();
     m_status = StatusRequest::none;
     emit changed();
-}
-
-QVariantMap FinancialReportsController::judgeEnvelope(const QVariantMap& answer, QString* detail) {
-    if (CrudOutcome::succeeded(answer)) {
-        const QVariant data = answer.value(QStringLiteral("data"));
-        if (data.typeId() == QMetaType::QVariantMap) return data.toMap();
-        throw std::runtime_error("the report's data is not a map");
-    }
-    if (detail) {
-        const QVariant message = answer.value(QStringLiteral("message"));
-        *detail = message.isValid() ? message.toString()
-                                    : QString::fromUtf8(QJsonDocument::fromVariant(answer).toJson(QJsonDocument::Compact));
-    }
-    return {};
 }
 
 void FinancialReportsController::loadAllReports() {
@@ -293,7 +361,7 @@ double FinancialReportsController::getProfitMargin() const {
 
 void FinancialReportsController::printFinancialReport(const QString& kind) {
     try {
-        beforePrinting();
+        m_store->beforePrinting();
     } catch (const std::exception& e) {
         // Before the run starts: no overlay, no dialog; the error log keeps it.
         ErrorLogService::logError(QStringLiteral("Uncaught"), QString::fromUtf8(e.what()));
@@ -354,7 +422,7 @@ void FinancialReportsController::printLoaded(const QString& kind, const QDateTim
                 header.title = FinancialReportPrint::reportTitle(kind);
                 header.printDate = FinancialReportPrint::printDateText(at);
                 // The period the printed map was loaded for, not the one picked since.
-                const FinancialReport report = FinancialReports::fromJson(kind, c->printMap(kind, loaded));
+                const FinancialReport report = FinancialReports::fromJson(kind, c->m_store->printMap(kind, loaded));
                 if (period.first.isValid() && period.second.isValid())
                     header.period = FinancialReportPrint::periodText(period.first, period.second);
                 header.branchLine = company.branchLine;

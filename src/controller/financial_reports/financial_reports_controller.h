@@ -1,10 +1,11 @@
 #pragma once
 
-// What the financial reports screens of both systems share: the period, the
-// thirteen report maps, one load status, the tab, the load sequences and the
-// print run. LocalFinancialReportsControllerImp and
-// OnlineFinancialReportsControllerImp only fetch one report and gather the
-// company's header data.
+// The financial reports screen of both systems: the period, the thirteen
+// report maps, one load status, the tab, the load sequences and the print
+// run, over a store that fetches one report and gathers the company's header
+// data. The online store's reports are a branch's: the branches load first,
+// the company record comes at start and again at every print, and an
+// administrator can pick the branch.
 //
 // Loads: a loader (getSalesReport, ...) sets the status to loading, fetches
 // and judges the answer; success replaces the kind's map whole, failure
@@ -18,9 +19,11 @@
 // its answers are dropped, so the maps never mix two periods. The status
 // after a sequence is that of its last report.
 
+#include "controller/branches/branches_mixin.h"
 #include "core/functions/app_clock.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "data/store/financial_reports_store.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -31,6 +34,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FinancialReportsController : public Controller {
@@ -38,7 +42,32 @@ class FinancialReportsController : public Controller {
 public:
     using Clock = std::function<QDateTime()>;
 
-    explicit FinancialReportsController(QObject* parent = nullptr);
+    explicit FinancialReportsController(std::unique_ptr<FinancialReportsStore> store, QObject* parent = nullptr);
+
+    // The month period, then the five basic reports (not awaited); online,
+    // after the branches, with the company information (not awaited).
+    void onInit() override;
+    // The local screen's maps go with it.
+    void onClose() override;
+    // Empties the thirteen maps and sets the status to none.
+    void clearAllData() { clearMaps(); }
+    // Runs reports on the interface thread's connection instead of the
+    // worker (tests that step through a load).
+    void setRunOnInterfaceThreadForTesting(bool on) { m_store->setRunOnInterfaceThread(on); }
+
+    bool isOnline() const { return m_store->branches(); }
+    BranchesMixin& branches() { return *m_branches; }
+    const BranchesMixin& branches() const { return *m_branches; }
+    std::optional<CompanyInfoModel> companyInfo() const { return m_store->companyInfo(); }
+    // The branch sent with every request: a non-administrator's own branch,
+    // else the selected one unless "all"; none when it is no number.
+    std::optional<qint64> _getBranchIdForAPI() const;
+    // Reads the company record from the server; keeps the old one on failure.
+    void loadCompanyInfo(std::function<void()> done = {});
+    // The branch line of a printed header.
+    QString getBranchNameForReport() const;
+    // The administrator's branch filter: pick, then load all thirteen.
+    void onBranchChanged(const std::optional<QString>& branchId);
 
     // The thirteen kind keys in load order, and the two groups.
     static const QStringList& reportKinds();
@@ -129,49 +158,26 @@ Q_SIGNALS:
     void printFinished(bool ok);
 
 protected:
-    // One report's answer, judged.
-    struct Answer {
-        bool ok = false;
-        QVariantMap map{};
-        QString detail{};     // why it failed (console)
-        bool raised = false;  // an error, not a failure answer
-        QString errorKind{};  // the error's kind, for the console
-    };
+    using Answer = FinancialReportAnswer;
     using AnswerDone = std::function<void(const Answer&)>;
     // Fetches a kind for the current period (and branch); done runs once on
     // the interface thread, unless this controller is gone by then.
-    virtual void fetchReport(const QString& kind, AnswerDone done) = 0;
+    void fetchReport(const QString& kind, AnswerDone done);
     // " (Local)" in the local system's console lines.
-    virtual QString consoleSuffix() const { return QString(); }
+    QString consoleSuffix() const { return m_store->consoleSuffix(); }
     // The line that starts a sequence (online adds the branch).
-    virtual QString sequenceStartNote() const { return QString(); }
-    // Whether a sequence fetches all its reports at once (each answer still
-    // taken in the sequence's order) rather than one after another.
-    virtual bool fetchesSideBySide() const { return false; }
+    QString sequenceStartNote() const;
+    bool fetchesSideBySide() const { return m_store->fetchesSideBySide(); }
     // A new sequence or a clear: fetches not started yet need not run (their
     // answers would be dropped).
-    virtual void dropQueuedFetches() {}
+    void dropQueuedFetches() { m_store->dropQueued(); }
 
-    // What the header of a print needs from the system.
-    struct PrintCompany {
-        std::optional<QString> nameAr;
-        std::optional<QString> nameEn;
-        QImage logo;
-        std::optional<QString> branchLine;
-    };
-    // Gathers the header's company data (may ask the server); throws
-    // std::exception for a failure that must end the run before it starts.
-    virtual void gatherPrintCompany(std::function<void(const PrintCompany&)> done) = 0;
-    // Local: the company row is read before the printing state is raised.
-    virtual void beforePrinting() {}
-    // The map a kind prints: the loaded one, with the lists only the document
-    // shows when a system reads those at print time rather than with every
-    // load (local). Throws std::exception when they cannot be read.
-    virtual QVariantMap printMap(const QString& kind, const QVariantMap& loaded) const { Q_UNUSED(kind); return loaded; }
+    using PrintCompany = FinancialReportsCompany;
+    // Gathers the header's company data (may ask the server).
+    void gatherPrintCompany(std::function<void(const PrintCompany&)> done);
 
     void clearMaps();
     void setStatus(StatusRequest s) { m_status = s; }
-    static QVariantMap judgeEnvelope(const QVariantMap& answer, QString* detail);
     static void console(const QString& line);
     QDate today() const { return now().date(); }
 
@@ -194,6 +200,8 @@ private:
     void printLoaded(const QString& kind, const QDateTime& at, const QVariantMap& loaded,
                      const std::pair<QDate, QDate>& period);
 
+    std::unique_ptr<FinancialReportsStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
     StatusRequest m_status = StatusRequest::none;
     QString m_selectedPeriod = QStringLiteral("month");
     std::optional<QDate> m_fromDate;

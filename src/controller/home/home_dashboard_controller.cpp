@@ -9,8 +9,38 @@
 #include "core/constant/kit_palette.h"
 #include "core/functions/money.h"
 
-HomeDashboardController::HomeDashboardController(Clock clock, QObject* parent)
-    : Controller(parent), m_clock(std::move(clock)) {}
+HomeDashboardController::HomeDashboardController(std::unique_ptr<HomeStore> store, Clock clock, QObject* parent)
+    : Controller(parent), m_store(std::move(store)), m_clock(std::move(clock)) {
+    if (m_store->branches()) m_branches = std::make_unique<BranchesMixin>(this);
+}
+
+void HomeDashboardController::onInit() {
+    m_store->start(this);
+    if (m_branches) {
+        m_branches->ensureBranchesInitialized([this] {
+            _initializeData();
+            loadKpiData();
+        });
+    } else {
+        _initializeData();
+        // After the page has drawn its placeholders.
+        QTimer::singleShot(0, this, &HomeDashboardController::loadKpiData);
+    }
+    _startClock();
+}
+
+void HomeDashboardController::loadKpiData() {
+    HomeFiguresAsked asked;
+    asked.userType = preference(QStringLiteral("userType"));
+    asked.userId = preference(QStringLiteral("id"));
+    if (m_branches) asked.branchId = m_branches->selectedBranchId().value_or(QString());
+    asked.today = now().date();
+    asked.lowStockThreshold = lowStockThreshold();
+    asked.sales = HomeCatalog::showsKpi(asked.userType, HomeKpi::TodaySales);
+    asked.purchases = HomeCatalog::showsKpi(asked.userType, HomeKpi::MonthPurchases);
+    asked.treasury = HomeCatalog::showsKpi(asked.userType, HomeKpi::Treasury);
+    m_store->figures(asked, StoreReply<HomeFigures>(this, [this](StoreAnswer<HomeFigures> a) { finishKpiLoad(a.value); }));
+}
 
 QDateTime HomeDashboardController::now() const { return m_clock ? m_clock() : AppClock::now(); }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/home/home_catalog.h"
 #include "controller/home/home_kpi_figures.h"
 #include "core/class/controller.h"
+#include "data/store/home_store.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,11 +13,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
-// What both home dashboards share: the greeting and clock, the cards and
-// categories of the user's type with search and category filtering, the
-// key-figure tiles and the way out to each screen. The local and online
-// controllers add where the figures come from.
+// The start screen of both systems ("/localHome", "/onlineHome"): the
+// greeting and clock, the cards and categories of the user's type with
+// search and category filtering, the key-figure tiles and the way out to
+// each screen. The figures come from its store; where the store's figures
+// are a branch's, the cards and figures wait for the branch set-up (the
+// clock does not).
 class HomeDashboardController : public Controller {
     Q_OBJECT
 public:
@@ -24,9 +29,18 @@ public:
     static constexpr int kClockIntervalMs = 1000;
     static constexpr int kDefaultLowStockThreshold = 5;
 
-    explicit HomeDashboardController(Clock clock = {}, QObject* parent = nullptr);
+    explicit HomeDashboardController(std::unique_ptr<HomeStore> store, Clock clock = {}, QObject* parent = nullptr);
 
-    virtual bool isOnline() const = 0;
+    bool isOnline() const { return m_store->online(); }
+    void onInit() override;
+
+    // Reads the figures of the user's type; a read that fails leaves its
+    // figures unread.
+    void loadKpiData();
+
+    // The branch the figures are read for (a store without branches has none).
+    BranchesMixin& branches() { return *m_branches; }
+    const BranchesMixin& branches() const { return *m_branches; }
 
     QString displayName() const { return m_displayName; }
     QString currentTime() const { return m_currentTime; }
@@ -78,6 +92,8 @@ protected:
     void finishKpiLoad(const HomeKpiFigures& figures);
 
 private:
+    std::unique_ptr<HomeStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
     Clock m_clock;
     QString m_userType;
     QString m_displayName;

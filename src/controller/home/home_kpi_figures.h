@@ -1,21 +1,18 @@
 #pragma once
 
 #include "controller/home/home_catalog.h"
+#include "data/model/home_figures.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
 
-// The dashboard's key figures. Each starts at 0; a figure whose read failed
-// is empty, so that a broken database or an unreachable server never passes
-// for a quiet day (it shows "—", and "Low Stock" is not green for it).
-struct HomeKpiFigures {
-    std::optional<double> todaySales = 0.0;
-    std::optional<qint64> deferredInvoicesCount = 0;
-    std::optional<double> monthPurchases = 0.0;
-    std::optional<qint64> lowStockCount = 0;
-    std::optional<double> treasuryBalance = 0.0;
+// The dashboard's key figures as its tiles read them: an unread figure
+// shows "—", and "Low Stock" is not green for it.
+struct HomeKpiFigures : HomeFigures {
+    HomeKpiFigures() = default;
+    HomeKpiFigures(const HomeFigures& f) : HomeFigures(f) {}
 
     // The figure of one tile, as a number; empty when its read failed.
     std::optional<double> valueOf(HomeKpi kpi) const;

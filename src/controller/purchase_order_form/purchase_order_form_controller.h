@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
@@ -7,16 +8,20 @@
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_model.h"
 #include "data/model/supplier_model.h"
+#include "data/store/purchase_orders_store.h"
 
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
-// The state every purchase-order form holds, in both systems: the header's
-// texts, supplier and percents, the catalogue of the item picker, the lines
-// and the amounts shown under them. A subclass loads suppliers and items
-// from its store or server and saves the order.
+// The purchase-order form of both systems: the header's texts, supplier and
+// percents, the catalogue of the item picker, the lines and the amounts
+// shown under them; suppliers and items come from its store and the order
+// is saved through it. The online store's are a branch's: the branches load
+// first (the first branch when none is chosen). The add and edit forms are
+// the two kinds below.
 //
 // Each line carries a key that stays with it while it is in the list, so a
 // view over the lines can tell a removed line from a changed one.
@@ -35,10 +40,16 @@ public:
     bool isTaxInclusive = false;
     QList<PurchaseOrderItemModel> items;
 
-    virtual bool isLocal() const = 0;
+    bool isLocal() const { return !m_store->online(); }
     virtual bool isEdit() const = 0;
     // saveOrder on an add form, saveEdit on an edit form.
     virtual void save() = 0;
+
+    BranchesMixin& branchesMixin() { return *m_branches; }
+    void _loadSuppliers();
+    void _loadItems();
+    // How long a saved local form waits before it leaves for the register.
+    void setLeaveDelayForTesting(int ms) { m_leaveDelayMs = ms; }
 
     void onClose() override;
 
@@ -66,7 +77,16 @@ public:
     static QStringList unitNamesOf(const ItemsModel& item);
 
 protected:
-    explicit PurchaseOrderFormController(QObject* parent = nullptr);
+    explicit PurchaseOrderFormController(std::unique_ptr<PurchaseOrdersStore> store, QObject* parent = nullptr);
+
+    // Suppliers and items: after the page has shown (a large catalogue never
+    // holds the form back), or once the branches have loaded.
+    void startLoads();
+    // Writes the order: the new order or the edit of m_order.
+    void write(bool asNew);
+    PurchaseOrderDraft draft(bool asNew) const;
+    // The "order" argument of the route that opened the form.
+    static PurchaseOrderModel orderArgument();
 
     // Today as "yyyy-MM-dd".
     void startNew();
@@ -84,7 +104,35 @@ protected:
 
     std::optional<PurchaseOrderModel> m_order;
 
+    std::unique_ptr<PurchaseOrdersStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
+    int m_leaveDelayMs = 1000;
+
 private:
     QList<quint64> m_lineKeys;
     quint64 m_nextKey = 1;
+};
+
+class PurchaseOrdersAddController : public PurchaseOrderFormController {
+    Q_OBJECT
+public:
+    explicit PurchaseOrdersAddController(std::unique_ptr<PurchaseOrdersStore> store, QObject* parent = nullptr);
+    bool isEdit() const override { return false; }
+    void onInit() override;
+    void save() override { saveOrder(); }
+    void saveOrder() { write(true); }
+};
+
+class PurchaseOrdersEditController : public PurchaseOrderFormController {
+    Q_OBJECT
+public:
+    explicit PurchaseOrdersEditController(std::unique_ptr<PurchaseOrdersStore> store, QObject* parent = nullptr);
+    bool isEdit() const override { return true; }
+    void onInit() override;
+    void save() override { saveEdit(); }
+    void saveEdit() { write(false); }
+    const std::optional<PurchaseOrderModel>& order() const { return m_order; }
+    // The state of the order being edited (the tax-inclusive flag too), as
+    // onInit takes it from the route.
+    void startEditing(const PurchaseOrderModel& order) { startFrom(order, true); }
 };

@@ -10,6 +10,111 @@
 #include <QPointer>
 #include "core/constant/kit_palette.h"
 
+PurchaseOrdersViewController::PurchaseOrdersViewController(std::unique_ptr<PurchaseOrdersStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {
+    if (m_store->branches()) m_branches = std::make_unique<BranchesMixin>(this);
+}
+
+void PurchaseOrdersViewController::onInit() {
+    if (!m_branches) return getData();
+    QPointer<PurchaseOrdersViewController> self(this);
+    m_branches->ensureBranchesInitialized([self] {
+        if (self) self->getData();
+    });
+}
+
+PurchaseOrdersFilter PurchaseOrdersViewController::filter() const {
+    return {statusFilter, startDate, endDate, m_branches ? m_branches->selectedBranchId().value_or(QString()) : QString()};
+}
+
+void PurchaseOrdersViewController::load(std::function<void()> done) {
+    orders.setRows({});
+    bumpList();
+    statusRequest = StatusRequest::loading;
+    Q_EMIT changed();
+    QPointer<PurchaseOrdersViewController> self(this);
+    m_store->list(filter(), orders, StoreReply<PurchaseOrdersRead>(this, [self, done](StoreAnswer<PurchaseOrdersRead> a) {
+        // A newer load owns the list; what waited on this one still runs.
+        if (!a.value.overtaken) {
+            self->statusRequest = a.value.status;
+            if (a.value.came) self->orders.setRows(std::move(*a.value.came));
+            if (a.value.stats) self->stats = *a.value.stats;
+            self->bumpList();
+            Q_EMIT self->changed();
+        }
+        if (done) done();
+    }));
+}
+
+void PurchaseOrdersViewController::clearFilters() {
+    statusFilter.clear();
+    startDate.clear();
+    endDate.clear();
+    getData();
+}
+
+int PurchaseOrdersViewController::chipCount(const QString& status) const {
+    if (m_store->readsAsShown()) {
+        const QString key = status.isEmpty() ? QStringLiteral("total") : status + QStringLiteral("_count");
+        return stats.value(key).toInt();
+    }
+    if (status.isEmpty()) return int(orders.size());
+    int n = 0;
+    for (const PurchaseOrderModel& o : orders)
+        if (o.status == status) ++n;
+    return n;
+}
+
+void PurchaseOrdersViewController::doDelete(qint64 id) {
+    QPointer<PurchaseOrdersViewController> self(this);
+    m_store->remove(id, StoreReply<QString>(this, [self, id](StoreAnswer<QString> a) {
+        if (!a.ok()) return showError(a.message);
+        // The counts keep their values until the next load.
+        self->removeOrder(id);
+        if (self->m_store->readsAsShown() && self->orders.isEmpty() && self->statusRequest == StatusRequest::success)
+            self->statusRequest = StatusRequest::empty;
+        showSuccess(a.value);
+        Q_EMIT self->changed();
+    }));
+}
+
+void PurchaseOrdersViewController::doUpdateStatus(qint64 id, const QString& status) {
+    QPointer<PurchaseOrdersViewController> self(this);
+    m_store->setStatus(id, status, StoreReply<QString>(this, [self](StoreAnswer<QString> a) {
+        if (!a.ok()) return showError(a.message);
+        const QString words = a.value;
+        self->load([words] { showSuccess(words); });
+    }));
+}
+
+void PurchaseOrdersViewController::doConvert(qint64 id, const QString& method, double taxPercent,
+                                             double discountPercent) {
+    const StatusRequest before = statusRequest;
+    statusRequest = StatusRequest::loading;
+    Q_EMIT changed();
+    PurchaseOrderConversion how{method, taxPercent, discountPercent, filter().branchId};
+    QPointer<PurchaseOrdersViewController> self(this);
+    m_store->convert(id, how, StoreReply<QString>(this, [self, before](StoreAnswer<QString> a) {
+        if (!a.ok()) {
+            // Nothing was written: the list stays as it was, and usable. A
+            // question let go shows nothing.
+            self->statusRequest = before;
+            if (a.outcome != StoreOutcome::empty) showError(a.message);
+            Q_EMIT self->changed();
+            return;
+        }
+        const QString words = a.value;
+        self->load([self, words] {
+            showSuccess(words);
+            // The server's register shows the conversion as done, whatever
+            // the list read back.
+            if (!self || !self->m_store->online()) return;
+            self->statusRequest = StatusRequest::success;
+            Q_EMIT self->changed();
+        });
+    }));
+}
+
 void PurchaseOrdersViewController::applyFilter(const std::optional<QString>& status,
                                                const std::optional<QString>& start,
                                                const std::optional<QString>& end) {
@@ -56,15 +161,21 @@ void PurchaseOrdersViewController::printOrder(const PurchaseOrderModel& order) {
 }
 
 std::optional<PurchaseOrderModel> PurchaseOrdersViewController::findOrder(qint64 id) const {
+    if (m_store->readsAsShown()) return m_store->order(id);
     for (const PurchaseOrderModel& o : orders)
         if (o.id == id) return o;
     return std::nullopt;
 }
 
 void PurchaseOrdersViewController::removeOrder(qint64 id) {
-    QList<PurchaseOrderModel> kept = orders.all();
-    kept.removeIf([id](const PurchaseOrderModel& o) { return o.id == id; });
-    orders.setRows(std::move(kept));
+    if (m_store->readsAsShown()) {
+        // The same filters read again: the list goes on without it.
+        m_store->requery(filter(), orders);
+    } else {
+        QList<PurchaseOrderModel> kept = orders.all();
+        kept.removeIf([id](const PurchaseOrderModel& o) { return o.id == id; });
+        orders.setRows(std::move(kept));
+    }
     bumpList();
 }
 

@@ -3,7 +3,7 @@
 #include "core/functions/app_clock.h"
 
 #include "controller/financial_reports/financial_reports_controller.h"
-#include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
 #include "controller/branches/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/financial_reports/report_blocks.h"
@@ -104,7 +104,7 @@ QWidget* hrow(const QList<QWidget*>& items, int stretchAt) {
 
 }  // namespace
 
-FinancialReportsPage::FinancialReportsPage(FinancialReportsController* controller, OnlineFinancialReportsControllerImp* online, QWidget* parent)
+FinancialReportsPage::FinancialReportsPage(FinancialReportsController* controller, FinancialReportsController* online, QWidget* parent)
     : QWidget(parent), m_c(controller), m_online(online) {
     setObjectName(online ? QStringLiteral("OnlineFinancialReportsPage") : QStringLiteral("LocalFinancialReportsPage"));
     auto* content = new QWidget;
@@ -254,7 +254,7 @@ void FinancialReportsPage::buildBar() {
 
     QWidget* branch = nullptr;
     if (m_online && m_oneRow && m_online->branches().canViewAllBranches()) {
-        OnlineFinancialReportsControllerImp* oc = m_online;
+        FinancialReportsController* oc = m_online;
         auto* filter = new BranchFilterWidget(&oc->branches(),
                                               {.selectedBranchId = [oc] { return std::optional<QString>(oc->branches().selectedBranchId().value_or(QStringLiteral("all"))); },
                                                .onChanged = [oc](const QString& id) { oc->onBranchChanged(id); },

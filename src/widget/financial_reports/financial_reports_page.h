@@ -14,7 +14,6 @@
 #include <QWidget>
 
 class FinancialReportsController;
-class OnlineFinancialReportsControllerImp;
 class HandlingDataView;
 class QLabel;
 class QMenu;
@@ -29,7 +28,7 @@ public:
     static constexpr int kOneRowWidth = 860;
 
     // online is the same controller when the page is the online screen.
-    FinancialReportsPage(FinancialReportsController* controller, OnlineFinancialReportsControllerImp* online, QWidget* parent = nullptr);
+    FinancialReportsPage(FinancialReportsController* controller, FinancialReportsController* online, QWidget* parent = nullptr);
 
     QWidget* topBar() const { return m_bar; }
     bool isOneRow() const { return m_oneRow; }
@@ -52,7 +51,7 @@ private:
     QString barSignature() const;
 
     QPointer<FinancialReportsController> m_c;
-    OnlineFinancialReportsControllerImp* m_online;
+    FinancialReportsController* m_online;
     QFrame* m_bar = nullptr;
     QVBoxLayout* m_barRows = nullptr;
     QWidget* m_barContent = nullptr;

@@ -1,6 +1,6 @@
 #include "widget/items_excel/items_excel_buttons.h"
 
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
 #include "controller/items_excel/items_excel_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -38,10 +38,10 @@ QPushButton* excelToolButton(const QString& objectName, const QColor& colour) {
 
 }  // namespace
 
-ItemsExcelButtons::ItemsExcelButtons(LocalItemsExcelControllerImp* controller, QWidget* parent)
+ItemsExcelButtons::ItemsExcelButtons(ItemsExcelController* controller, QWidget* parent)
     : ItemsExcelButtons(
           controller,
-          [c = QPointer<LocalItemsExcelControllerImp>(controller)](QWidget* from) {
+          [c = QPointer<ItemsExcelController>(controller)](QWidget* from) {
               if (c) LocalExcelImportDialog::showFor(c, from);
           },
           parent) {}

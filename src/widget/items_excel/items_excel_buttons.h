@@ -6,7 +6,7 @@
 #include <functional>
 
 class ItemsExcelControllerBase;
-class LocalItemsExcelControllerImp;
+class ItemsExcelController;
 class QPushButton;
 class QTimer;
 
@@ -23,7 +23,7 @@ public:
     ItemsExcelButtons(ItemsExcelControllerBase* controller, ImportDialogOpener openImportDialog,
                       QWidget* parent = nullptr);
     // The local list's buttons, with the local import dialog.
-    explicit ItemsExcelButtons(LocalItemsExcelControllerImp* controller, QWidget* parent = nullptr);
+    explicit ItemsExcelButtons(ItemsExcelController* controller, QWidget* parent = nullptr);
 
     QPushButton* importButton() const { return m_import; }
     QPushButton* exportButton() const { return m_export; }

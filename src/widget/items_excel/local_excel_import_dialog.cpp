@@ -1,6 +1,6 @@
 #include "widget/items_excel/local_excel_import_dialog.h"
 
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items_excel/excel_import_dialog_kit.h"
@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-LocalExcelImportDialog::LocalExcelImportDialog(LocalItemsExcelControllerImp* controller, QWidget* parent)
+LocalExcelImportDialog::LocalExcelImportDialog(ItemsExcelController* controller, QWidget* parent)
     : QDialog(parent), m_controller(controller) {
     setObjectName(QStringLiteral("LocalExcelImportDialog"));
     setModal(true);
@@ -65,14 +65,14 @@ void LocalExcelImportDialog::refresh() {
 void LocalExcelImportDialog::start() {
     if (!m_chosen) return;
     const QString categoryId = *m_chosen;
-    QPointer<LocalItemsExcelControllerImp> controller = m_controller;
+    QPointer<ItemsExcelController> controller = m_controller;
     accept();
     // Started after the dialog has gone; the dialog does not wait for it.
     if (controller)
         QTimer::singleShot(0, controller, [controller, categoryId] { controller->importItemsFromExcel(categoryId); });
 }
 
-LocalExcelImportDialog* LocalExcelImportDialog::showFor(LocalItemsExcelControllerImp* controller, QWidget* from) {
+LocalExcelImportDialog* LocalExcelImportDialog::showFor(ItemsExcelController* controller, QWidget* from) {
     auto* dialog = new LocalExcelImportDialog(controller);
     ExcelImportDialogKit::openOver(dialog, from);
     return dialog;

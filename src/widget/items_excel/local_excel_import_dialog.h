@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class LocalItemsExcelControllerImp;
+class ItemsExcelController;
 class QComboBox;
 class QPushButton;
 
@@ -19,10 +19,10 @@ class QPushButton;
 class LocalExcelImportDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LocalExcelImportDialog(LocalItemsExcelControllerImp* controller, QWidget* parent = nullptr);
+    explicit LocalExcelImportDialog(ItemsExcelController* controller, QWidget* parent = nullptr);
 
     // Opens the dialog over the window `from` belongs to and returns at once.
-    static LocalExcelImportDialog* showFor(LocalItemsExcelControllerImp* controller, QWidget* from);
+    static LocalExcelImportDialog* showFor(ItemsExcelController* controller, QWidget* from);
 
     QComboBox* categoryBox() const { return m_categories; }
     QPushButton* startButton() const { return m_start; }
@@ -36,7 +36,7 @@ private:
     void refresh();
     void start();
 
-    QPointer<LocalItemsExcelControllerImp> m_controller;
+    QPointer<ItemsExcelController> m_controller;
     QComboBox* m_categories = nullptr;
     ExcelImportDialogKit::StatusNote m_note;
     QPushButton* m_start = nullptr;

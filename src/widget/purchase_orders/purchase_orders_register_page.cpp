@@ -2,7 +2,6 @@
 
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
@@ -206,14 +205,7 @@ QWidget* PurchaseOrdersRegisterPage::buildToolbar() {
     m_clear->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: 8px; }")
                                .arg(KitPalette::css(KitPalette::alpha(KitPalette::red, 0.1))));
     connect(m_clear, &QPushButton::clicked, this, [this] {
-        if (!m_c) return;
-        if (auto* local = qobject_cast<LocalPurchaseOrdersViewControllerImp*>(m_c.data())) {
-            local->clearFilters();
-            return;
-        }
-        m_c->startDate.clear();
-        m_c->endDate.clear();
-        m_c->applyFilter();
+        if (m_c) m_c->clearFilters();
     });
     h->addWidget(m_clear);
     return bar;

@@ -32,7 +32,8 @@
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "data/domain/assets/local_depreciation_helper.h"
 #include "core/services/sqlite_service.h"
-#include "controller/purchase_order_form/local_purchase_order_form_controller.h"
+#include "controller/purchase_order_form/purchase_order_form_controller.h"
+#include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
@@ -140,15 +141,15 @@ QVariantMap savePurchaseOrderForm(const QVariantMap& a) {
     const QVariantMap order = a.value("order").toMap();
     QList<PurchaseOrderItemModel> lines;
     for (const QVariant& l : a.value("lines").toList()) lines.append(PurchaseOrderItemModel::fromJson(l.toMap()));
-    LocalPurchaseOrderFormController* form = nullptr;
+    PurchaseOrderFormController* form = nullptr;
     if (a.contains("edit_id")) {
         const auto stored = LocalPurchaseOrdersData().getById(a.value("edit_id").toLongLong());
         if (!stored) return {{"status", "error"}, {"message", "no order"}};
-        auto* edit = new LocalPurchaseOrdersEditControllerImp;
+        auto* edit = new PurchaseOrdersEditController(std::make_unique<LocalPurchaseOrdersStore>());
         edit->startEditing(PurchaseOrderModel::fromJson(*stored));
         form = edit;
     } else {
-        form = new LocalPurchaseOrdersAddControllerImp;
+        form = new PurchaseOrdersAddController(std::make_unique<LocalPurchaseOrdersStore>());
     }
     form->items = lines;
     form->orderDateCtrl.setText(order.value("order_date").toString());

@@ -8,7 +8,7 @@
 
 LocalCashFlowView::LocalCashFlowView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCashFlowView"));
-    auto* c = Services::find<LocalCashFlowControllerImp>();
+    auto* c = Services::find<CashFlowController>();
     m_page = new CashFlowPage(c);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

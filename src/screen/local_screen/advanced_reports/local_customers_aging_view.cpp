@@ -8,7 +8,7 @@
 
 LocalCustomersAgingView::LocalCustomersAgingView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCustomersAgingView"));
-    auto* c = Services::find<LocalCustomersAgingControllerImp>();
+    auto* c = Services::find<CustomersAgingController>();
     m_page = new AgingReportPage(c, false);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,7 @@
 
 LocalSuppliersAgingView::LocalSuppliersAgingView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalSuppliersAgingView"));
-    auto* c = Services::find<LocalSuppliersAgingControllerImp>();
+    auto* c = Services::find<SuppliersAgingController>();
     m_page = new AgingReportPage(c, false);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,7 @@
 
 LocalTaxReportView::LocalTaxReportView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalTaxReportView"));
-    auto* c = Services::find<LocalTaxReportControllerImp>();
+    auto* c = Services::find<TaxReportController>();
     m_page = new TaxReportPage(c);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/financial_reports/local_financial_reports_view.h"
 
-#include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
+#include "controller/financial_reports/financial_reports_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/financial_reports/financial_reports_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalFinancialReportsView::LocalFinancialReportsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalFinancialReportsView"));
-    auto* c = Services::find<LocalFinancialReportsControllerImp>();
+    auto* c = Services::find<FinancialReportsController>();
     m_page = new FinancialReportsPage(c, nullptr);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

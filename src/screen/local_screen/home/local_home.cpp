@@ -1,6 +1,6 @@
 #include "screen/local_screen/home/local_home.h"
 
-#include "controller/local_controller/home/local_home_controller.h"
+#include "controller/home/home_dashboard_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/home/home_dashboard_view.h"
@@ -9,7 +9,7 @@
 
 LocalHome::LocalHome(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalHome"));
-    m_dashboard = new HomeDashboardView(Services::find<LocalHomeController>());
+    m_dashboard = new HomeDashboardView(Services::find<HomeDashboardController>());
     auto* frame = new CustomLocalMainLayout(m_dashboard, {.showBackButton = false, .title = QString()});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

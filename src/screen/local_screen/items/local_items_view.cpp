@@ -1,7 +1,8 @@
 #include "screen/local_screen/items/local_items_view.h"
 
 #include "controller/local_controller/items/local_view_items_controller.h"
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
+#include "data/data_source/local/items/local_items_excel_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -22,7 +23,8 @@ LocalItemsView::LocalItemsView(QWidget* parent)
     row->addLayout(m_excel, 4);
     // Import and export belong to the list's controller, so they live with the route.
     m_excel->addWidget(new ItemsExcelButtons(
-        LocalItemsExcelControllerImp::ownedBy(m_controller ? static_cast<QObject*>(m_controller) : this)));
+        ItemsExcelController::ownedBy(m_controller ? static_cast<QObject*>(m_controller) : this,
+                                      std::make_unique<LocalItemsExcelStore>())));
     QWidget* filters = buildFilterCard(QStringLiteral("itemsViewCard"), row);
     setFrame(new CustomLocalMainLayout(buildList(toolbar, filters), {.showBackButton = true, .title = QStringLiteral("13")}));
     if (LocalViewItemsControllerImp* c = m_controller) {

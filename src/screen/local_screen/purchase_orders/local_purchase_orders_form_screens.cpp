@@ -1,10 +1,10 @@
 #include "screen/local_screen/purchase_orders/local_purchase_orders_form_screens.h"
 
-#include "controller/purchase_order_form/local_purchase_order_form_controller.h"
+#include "controller/purchase_order_form/purchase_order_form_controller.h"
 #include "core/services/service_registry.h"
 
 LocalPurchaseOrdersAddScreen::LocalPurchaseOrdersAddScreen(QWidget* parent)
-    : PurchaseOrderFormPage(Services::find<LocalPurchaseOrdersAddControllerImp>(), parent) {}
+    : PurchaseOrderFormPage(Services::find<PurchaseOrdersAddController>(), parent) {}
 
 LocalPurchaseOrdersEditScreen::LocalPurchaseOrdersEditScreen(QWidget* parent)
-    : PurchaseOrderFormPage(Services::find<LocalPurchaseOrdersEditControllerImp>(), parent) {}
+    : PurchaseOrderFormPage(Services::find<PurchaseOrdersEditController>(), parent) {}

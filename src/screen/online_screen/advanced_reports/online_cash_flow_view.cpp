@@ -1,6 +1,6 @@
 #include "screen/online_screen/advanced_reports/online_cash_flow_view.h"
 
-#include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
+#include "controller/advanced_reports/cash_flow_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/advanced_reports/cash_flow_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineCashFlowView::OnlineCashFlowView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineCashFlowView"));
-    auto* c = Services::find<OnlineCashFlowControllerImp>();
+    auto* c = Services::find<CashFlowController>();
     m_page = new CashFlowPage(c);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

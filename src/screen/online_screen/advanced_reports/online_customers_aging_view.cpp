@@ -1,6 +1,6 @@
 #include "screen/online_screen/advanced_reports/online_customers_aging_view.h"
 
-#include "controller/online_controller/advanced_reports/online_aging_controller.h"
+#include "controller/advanced_reports/aging_report_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/advanced_reports/aging_report_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineCustomersAgingView::OnlineCustomersAgingView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineCustomersAgingView"));
-    auto* c = Services::find<OnlineCustomersAgingControllerImp>();
+    auto* c = Services::find<CustomersAgingController>();
     m_page = new AgingReportPage(c, true);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

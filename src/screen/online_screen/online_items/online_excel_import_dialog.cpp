@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_items/online_excel_import_dialog.h"
 
-#include "controller/online_controller/items_excel/online_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
 #include "core/localization/my_translation.h"
 #include "controller/branches/branches_mixin.h"
 #include "widget/general/app_icons.h"
@@ -20,7 +20,7 @@ const QColor kOnlineImportAmber = KitPalette::saffron;
 
 }  // namespace
 
-OnlineExcelImportDialog::OnlineExcelImportDialog(OnlineItemsExcelControllerImp* controller, QWidget* parent)
+OnlineExcelImportDialog::OnlineExcelImportDialog(ItemsExcelController* controller, QWidget* parent)
     : QDialog(parent), m_controller(controller) {
     setObjectName(QStringLiteral("OnlineExcelImportDialog"));
     setModal(true);
@@ -132,7 +132,7 @@ void OnlineExcelImportDialog::start() {
     if (!m_branchId || !m_categoryId) return;
     const QString branchId = *m_branchId;
     const QString categoryId = *m_categoryId;
-    QPointer<OnlineItemsExcelControllerImp> controller = m_controller;
+    QPointer<ItemsExcelController> controller = m_controller;
     accept();
     // Started after the dialog has gone; the dialog does not wait for it.
     if (controller)
@@ -140,7 +140,7 @@ void OnlineExcelImportDialog::start() {
                            [controller, branchId, categoryId] { controller->importItemsFromExcel(branchId, categoryId); });
 }
 
-OnlineExcelImportDialog* OnlineExcelImportDialog::showFor(OnlineItemsExcelControllerImp* controller, QWidget* from) {
+OnlineExcelImportDialog* OnlineExcelImportDialog::showFor(ItemsExcelController* controller, QWidget* from) {
     auto* dialog = new OnlineExcelImportDialog(controller);
     ExcelImportDialogKit::openOver(dialog, from);
     return dialog;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/items_excel/online_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
 
 #include "data/model/categories_model.h"
 #include "widget/items_excel/excel_import_dialog_kit.h"
@@ -23,10 +23,10 @@ class QPushButton;
 class OnlineExcelImportDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit OnlineExcelImportDialog(OnlineItemsExcelControllerImp* controller, QWidget* parent = nullptr);
+    explicit OnlineExcelImportDialog(ItemsExcelController* controller, QWidget* parent = nullptr);
 
     // Opens the dialog over the window `from` belongs to and returns at once.
-    static OnlineExcelImportDialog* showFor(OnlineItemsExcelControllerImp* controller, QWidget* from);
+    static OnlineExcelImportDialog* showFor(ItemsExcelController* controller, QWidget* from);
 
     QComboBox* branchBox() const { return m_branchBox; }
     QLabel* branchReadOnly() const { return m_branchName; }
@@ -45,7 +45,7 @@ private:
     void refresh();
     void start();
 
-    QPointer<OnlineItemsExcelControllerImp> m_controller;
+    QPointer<ItemsExcelController> m_controller;
     bool m_canPickBranch = false;
     QComboBox* m_branchBox = nullptr;
     QLabel* m_branchName = nullptr;

@@ -1,6 +1,7 @@
 #include "screen/online_screen/online_items/online_items_view.h"
 
-#include "controller/online_controller/items_excel/online_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
+#include "data/data_source/remote/items_data/online_items_excel_store.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
 #include "core/class/dialog_presenter.h"
@@ -25,11 +26,12 @@ OnlineItemsView::OnlineItemsView(QWidget* parent)
     // without a branch on the installation its warnings show over this page.
     Services::find<OnlineItemsAddControllerImp>();
     // Import and export belong to the list's controller, so they live with the route.
-    m_excel = OnlineItemsExcelControllerImp::ownedBy(m_controller ? static_cast<QObject*>(m_controller) : this);
+    m_excel = ItemsExcelController::ownedBy(m_controller ? static_cast<QObject*>(m_controller) : this,
+                                           std::make_unique<OnlineItemsExcelStore>());
     QHBoxLayout* row = nullptr;
     QWidget* toolbar = buildToolbar(QStringLiteral("onlineItemsCard"), row);
     row->addWidget(new ItemsExcelButtons(m_excel,
-                                         [x = QPointer<OnlineItemsExcelControllerImp>(m_excel)](QWidget* from) {
+                                         [x = QPointer<ItemsExcelController>(m_excel)](QWidget* from) {
                                              if (x) OnlineExcelImportDialog::showFor(x, from);
                                          }),
                    4);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/items_excel/online_items_excel_controller.h"
+#include "controller/items_excel/items_excel_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
 #include "widget/items/items_list_page.h"
 
@@ -18,7 +18,7 @@ public:
 
     BranchFilterWidget* branchFilter() const { return m_branchFilter; }
     QPushButton* clearFiltersButton() const { return m_clear; }
-    OnlineItemsExcelControllerImp* excel() const { return m_excel; }
+    ItemsExcelController* excel() const { return m_excel; }
 
     // The header texts of the columns shown now, in order.
     QStringList columnHeaders() const;
@@ -30,7 +30,7 @@ private:
     void showImage(const ItemsModel& item) override;
     void confirmDelete(int position);
 
-    QPointer<OnlineItemsExcelControllerImp> m_excel;
+    QPointer<ItemsExcelController> m_excel;
     BranchFilterWidget* m_branchFilter = nullptr;
     QPushButton* m_clear = nullptr;
     quint64 m_builtGeneration = ~quint64(0);
