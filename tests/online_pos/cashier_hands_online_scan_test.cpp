@@ -23,16 +23,8 @@ protected:
                                                screenItem(3, "Dates", "62800054321")}}});
     }
     OnlineSalesInvoiceAdd* openTill(const QString& lang) {
-        closeWindow();
-        Services::remove<LocaleController>(true);
-        setLanguage(lang);
-        prefs().setString(QStringLiteral("lang"), lang);
-        openWindow({SalesRoutes::onlineSalesInvoiceAdd(), RealScreens::standIn("/onlineHome"),
-                    RealScreens::standIn("/onlineSalesInvoiceView")});
-        if (!app) return nullptr;
-        app->navigator()->to(QStringLiteral("/onlineSalesInvoiceAdd"));
-        auto* till = qobject_cast<OnlineSalesInvoiceAdd*>(app->navigator()->currentPage());
-        if (!till || !waitFor([till] { return till->browser()->allItems().size() == 3; }, 6000)) return nullptr;
+        OnlineSalesInvoiceAdd* till = openTillIn(lang, 3);
+        if (!till) return nullptr;
         keys = std::make_unique<TimedKeys>(app->windowHandle());
         return till;
     }

@@ -4,6 +4,10 @@
 
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "core/localization/locale_controller.h"
+#include "routes/sales_routes.h"
+#include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 #include "core/services/session_manager.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
@@ -34,6 +38,21 @@ protected:
         app->resize(1366, 768);
         app->show();
         ASSERT_TRUE(WindowInput::ready(app.get()));
+    }
+    // The till in that language over the stand-in server, once its items
+    // (`items` of them) are in; null when it did not open.
+    OnlineSalesInvoiceAdd* openTillIn(const QString& lang, int items) {
+        closeWindow();
+        Services::remove<LocaleController>(true);
+        setLanguage(lang);
+        prefs().setString(QStringLiteral("lang"), lang);
+        openWindow({SalesRoutes::onlineSalesInvoiceAdd(), RealScreens::standIn("/onlineHome"),
+                    RealScreens::standIn("/onlineSalesInvoiceView")});
+        if (!app) return nullptr;
+        app->navigator()->to(QStringLiteral("/onlineSalesInvoiceAdd"));
+        auto* till = qobject_cast<OnlineSalesInvoiceAdd*>(app->navigator()->currentPage());
+        if (!till || !waitFor([till, items] { return till->browser()->allItems().size() == items; }, 6000)) return nullptr;
+        return till;
     }
     void closeWindow() {
         if (app)

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "core/constant/settings_keys.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "controller/quote_cart/quote_cart_controller.h"
@@ -49,15 +50,7 @@ protected:
     // The window in that language on the route (of the till's route table
     // unless routes are given).
     MyApp* openIn(const QString& lang, const QString& route, const QList<AppRoute>& routes = {}) {
-        closeDialogs();
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Services::remove<LocaleController>(true);
-        setLanguage(lang);
-        prefs().setString(QStringLiteral("lang"), lang);
-        prefs().remove(LocalSalesCartController::kCartKey);
-        prefs().remove(QStringLiteral("purchases_cart_items"));
-        MyApp* w = routes.isEmpty() ? openWindow(route) : openWindowOn(routes, route);
+        MyApp* w = PosWindowTest::openIn(lang, route, routes);
         keys = &windowKeys();
         return w;
     }
@@ -390,8 +383,11 @@ TEST_F(CashierHandsScan, ScansBackToBackOverTheReturnPagesMessages) {
 
 // A quantity of a barcode's length typed into the till's or the purchase
 // entry's add dialog is asked about before it reaches the cart: "No" leaves
-// the cart as it was and the dialog open; "Yes" adds it as typed.
+// the cart as it was and the dialog open; "Yes" adds it as typed. The
+// till's stock would refuse such a quantity first (CashierHandsStock): here
+// negative stock is allowed, so the question is all that stands before it.
 TEST_F(CashierHandsScan, AQuantityOfABarcodesLengthIsAskedAboutBeforeTheCart) {
+    prefs().setBool(SettingsKeys::allowNegativeStock, true);
     for (const QString lang : {"ar", "en"}) {
         for (const bool meant : {false, true}) {
             for (const QString route : {"/localSalesInvoiceAdd", "/localPurchasesInvoiceAdd"}) {

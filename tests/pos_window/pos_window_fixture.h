@@ -6,6 +6,7 @@
 #include "app/zoomable_content.h"
 #include "bindings/initial_bindings.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "core/localization/locale_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
@@ -77,6 +78,19 @@ protected:
         app->navigator()->to(route);
         RealScreens::settle(10);
         return app.get();
+    }
+    // The window in that language on the route (of the till's route table
+    // unless routes are given), no cart kept from before.
+    MyApp* openIn(const QString& lang, const QString& route, const QList<AppRoute>& routes = {}) {
+        closeDialogs();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Services::remove<LocaleController>(true);
+        setLanguage(lang);
+        prefs().setString(QStringLiteral("lang"), lang);
+        prefs().remove(LocalSalesCartController::kCartKey);
+        prefs().remove(QStringLiteral("purchases_cart_items"));
+        return routes.isEmpty() ? openWindow(route) : openWindowOn(routes, route);
     }
     template <class P> P* page() const { return app ? app->pages()->findChild<P*>() : nullptr; }
     // One of the grid's first item, through its tile and the line dialog.

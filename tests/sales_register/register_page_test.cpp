@@ -1,5 +1,7 @@
 #include "sales_register/register_fixture.h"
 #include "core/functions/app_clock.h"
+#include "core/constant/settings_keys.h"
+#include "core/localization/my_translation.h"
 
 #include "routes/app_routes.h"
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
@@ -331,6 +333,57 @@ TEST_F(RegisterPageTest, AddItemRefusesFractionsAndAFreeFirstUnitUnderAFixedPric
         d->reject();
         RealScreens::settle();
     }
+}
+
+// A line added to a saved invoice above what the stock lets a sale take is
+// refused in the add dialog with the store's own words and what is there,
+// in both languages: nothing written, the dialog as typed; where negative
+// stock is allowed it goes to the register.
+TEST_F(RegisterPageTest, AnAddedLineAboveTheStockIsRefusedInTheDialog) {
+    prefs().setBool("use_custom_keyboard", false);
+    sellOk({line(cup, "Cup", 1, 3, "حبة")});
+    run("UPDATE stock SET quantity = 5 WHERE items_id = ?", {tea});
+    run("UPDATE items_units SET quantity = 0 WHERE items_id = ?", {tea});
+    for (const QString lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        prefs().setBool(SettingsKeys::allowNegativeStock, false);
+        auto* v = openPage();
+        ASSERT_TRUE(v);
+        for (const bool allowed : {false, true}) {
+            prefs().setBool(SettingsKeys::allowNegativeStock, allowed);
+            QTest::mouseClick(v->linesSection()->addButton(), Qt::LeftButton);
+            auto* d = openDialog<RegisterAddItemDialog>();
+            ASSERT_TRUE(d);
+            QTest::keyClicks(d->searchField(), "111");
+            ASSERT_TRUE(waitFor([&] { return d->itemList()->model()->rowCount() == 1; }));
+            QTest::mouseClick(d->itemList()->viewport(), Qt::LeftButton, {},
+                              d->itemList()->visualRect(d->itemList()->model()->index(0, 0)).center());
+            ASSERT_TRUE(d->selectedItem().has_value());
+            QTest::keyClicks(d->quantityField(), "7");
+            ASSERT_EQ(d->quantityText(), "7");
+            dialogs->clear();
+            const StoreSnapshot before = storeSnapshot();
+            QTest::mouseClick(d->addButton(), Qt::LeftButton);
+            RealScreens::settle();
+            if (!allowed) {
+                EXPECT_EQ(dialogTexts(),
+                          QList<QString>({txt("105") + " | " +
+                                          translateDatabase("لا يوجد مخزون كافٍ من الصنف: شاي", "Not enough stock of the item: Tea") +
+                                          "\n" + txt("1380") + ": 5"}));
+                EXPECT_EQ(storeSnapshot(), before);
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(d->quantityText(), "7");
+                d->reject();
+                RealScreens::settle();
+            } else {
+                EXPECT_EQ(dialogTexts(), QList<QString>({txt("24") + " | " + txt("237")}));
+                EXPECT_DOUBLE_EQ(scalar("SELECT quantity FROM sales_invoice_details ORDER BY id DESC LIMIT 1").toDouble(), 7);
+                run("DELETE FROM sales_invoice_details WHERE product_id = ?", {tea});
+            }
+        }
+    }
+    prefs().setBool(SettingsKeys::allowNegativeStock, false);
 }
 
 TEST_F(RegisterPageTest, AFixedPriceOffersNoNextAndTheKeysLeaveItAlone) {

@@ -3,6 +3,7 @@
 #include "core/class/controller.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/invoice_addons_model.h"
+#include "data/model/item_unit.h"
 #include "data/model/items_model.h"
 
 #include <QList>
@@ -34,6 +35,14 @@ public:
     // A line was changed in place (an edit dialog, a typed quantity): the
     // cart stores itself and repaints.
     virtual void lineChanged() = 0;
+    // What a sale may take of the item in unit, as the cart's store reads it
+    // (SaleStock); units are the item's as the line dialog holds them. None:
+    // nothing to ask (a quotation moves no stock; negative stock allowed).
+    virtual std::optional<double> stockToSell(const ItemsModel& item, const std::optional<QString>& unit,
+                                              const QList<ItemUnit>& units) const {
+        (void)item, (void)unit, (void)units;
+        return std::nullopt;
+    }
 
     // While `changed` tells of a change to one line only: that line, so a
     // list of 500 lines looks at one; -1 when any line may have changed.

@@ -1,4 +1,5 @@
 #include "widget/sales_register/register_add_item_dialog.h"
+#include "controller/sales/sale_stock.h"
 #include "core/functions/latin_digits.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
@@ -92,6 +93,9 @@ RegisterAddItemDialog::Source RegisterAddItemDialog::localSource(LocalSalesInvoi
         items->getUnitsForItemLocal(id);
         items->getAddonsForItemLocal(id);
         done();
+    };
+    src.stockToSell = [](const ItemsModel& item, const std::optional<QString>& unit) {
+        return SaleStock::local(item.itemsId.value_or(QString()), unit);
     };
     src.addThrough(controller);
     return src;
@@ -458,6 +462,13 @@ void RegisterAddItemDialog::submit() {
     const qint64 itemId = m_item->itemsId.value_or(QString()).toLongLong();
     const QString name = translateDatabase(m_item->itemsNameAr.value_or(QString()), m_item->itemsNameEn.value_or(QString()));
     const QString unit = m_unit.value_or(QString());
+    // More than the stock lets the sale take is refused here as the store
+    // would refuse it, the dialog left as typed.
+    if (const QString why = SaleStock::refusal(name, m_s.stockToSell ? m_s.stockToSell(*m_item, m_unit) : std::nullopt, q);
+        !why.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), why, QStringLiteral("stockToSell"));
+        return;
+    }
     const double addonsTotal = m_addonsTotal;
     // Closed first: the controller's own message is the one the user sees.
     const auto add = m_s.add;

@@ -54,6 +54,9 @@ public:
         // Reads the item's units, then its add-ons; done once both are in.
         std::function<void(const QString& itemId, std::function<void()> done)> load;
         std::function<qint64()> invoiceId;
+        // What a sale may take of the item in the unit (SaleStock); none, or
+        // no reader: nothing to ask.
+        std::function<std::optional<double>(const ItemsModel& item, const std::optional<QString>& unit)> stockToSell;
         // The register's addNewItemToInvoice.
         std::function<void(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& name,
                            const QString& unit, double addonsTotal, double quantity, double lineTotal, double unitPrice)>

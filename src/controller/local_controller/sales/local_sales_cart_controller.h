@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/sales/sale_stock.h"
 #include "data/domain/sales/sale_completion.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
 #include "controller/sales/sales_cart_base.h"
@@ -43,6 +44,11 @@ public:
     // then prints (the first only), hands it to e-invoicing, opens the
     // success dialog and empties the cart. A refusal or failure leaves the
     // cart as it was; a save asked for while one runs is ignored.
+    // What the local store's stock routine lets the sale take of the item.
+    std::optional<double> stockToSell(const ItemsModel& item, const std::optional<QString>& unit,
+                                      const QList<ItemUnit>&) const override {
+        return SaleStock::local(item.itemsId.value_or(QString()), unit);
+    }
     void saveAndPrintInvoice() override;
     void saveInvoice() override;
     // Hands the saved sale to e-invoicing when it is linked and active.

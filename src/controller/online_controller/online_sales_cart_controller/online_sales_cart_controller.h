@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/sales/sale_stock.h"
 #include "data/data_source/remote/sent_once/online_sale_guard.h"
 #include "controller/sales/sales_cart_base.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
@@ -51,6 +52,11 @@ public:
     // Checks the cart, posts it, then prints (the first only), hands it to
     // e-invoicing, posts its journal summary, shows the success dialog and
     // empties the cart. A save asked for while one runs does nothing.
+    // The unit's stock as the server's item rows carry it.
+    std::optional<double> stockToSell(const ItemsModel& item, const std::optional<QString>& unit,
+                                      const QList<ItemUnit>& units) const override {
+        return SaleStock::online(units.isEmpty() ? item.units.value_or(QList<ItemUnit>()) : units, unit);
+    }
     void saveAndPrintInvoice() override;
     void saveInvoice() override;
     bool savesAtOnce() const override { return false; }

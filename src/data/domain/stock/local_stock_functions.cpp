@@ -77,7 +77,28 @@ std::optional<FoundStockRow> findStockRow(const QSqlDatabase& db, const QVariant
     return std::nullopt;
 }
 
+// What a decreasing move may take while negative stock is not allowed: the
+// row's quantity (none without a row) and, to cover a shortage, the
+// catalogue's unit quantity when above 0.
+double takeable(std::optional<double> rowQuantity, double fallback) {
+    return rowQuantity.value_or(0) + (fallback > 0 ? fallback : 0);
+}
+
 }  // namespace
+
+double LocalStockFunctions::availableToTake(const QSqlDatabase& db, const QVariant& itemId, const QString& unitName) {
+    QString unit = unitName.trimmed();
+    if (unit.isEmpty()) unit = QStringLiteral("default");
+    const QVariant item = stockItemKey(itemId);
+    try {
+        const std::optional<FoundStockRow> row = findStockRow(db, item, unit);
+        if (row) unit = row->unit;
+        return takeable(row ? std::optional<double>(row->quantity) : std::nullopt, _getFallbackQuantity(db, item, unit));
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "stock: quantity unreadable:" << e.what();
+        return 0;
+    }
+}
 
 bool LocalStockFunctions::isDecreasing(const QString& t) {
     return t == QLatin1String("sale") || t == QLatin1String("sale_edit") || t == QLatin1String("return_purchase") ||
@@ -162,9 +183,8 @@ bool LocalStockFunctions::_move(const QSqlDatabase& txn, const QVariant& itemId,
         double newQ = oldQ + change;
         if (newQ < 0 && decreasing && !allowNegative) {
             const double f = _getFallbackQuantity(txn, item, unit);
-            if (f <= 0) return false;
+            if (takeable(oldQ, f) + change < 0) return false;
             newQ = f + oldQ + change;
-            if (newQ < 0) return false;
         }
         _updateStockRecord(txn, row->id, movementType, newQ, unitPrice, now);
         _logStockAdjustment(txn, row->id, movementType, userId, notes, oldQ, newQ, change, now);
@@ -175,12 +195,8 @@ bool LocalStockFunctions::_move(const QSqlDatabase& txn, const QVariant& itemId,
     if (change < 0) {
         if (!decreasing) return false;
         const double f = _getFallbackQuantity(txn, item, unit);
-        if (f > 0) {
-            created = f + change;
-            if (created < 0 && !allowNegative) return false;
-        } else if (!allowNegative) {
-            return false;
-        }
+        if (!allowNegative && takeable(std::nullopt, f) + change < 0) return false;
+        if (f > 0) created = f + change;
     }
     const qint64 id = _createStockRecord(txn, item, unit, created, unitPrice, now);
     _logStockAdjustment(txn, id, movementType, userId, notes, 0, created, created, now);

@@ -30,6 +30,12 @@ public:
                                          const QString& movementType, const QVariant& userId, const QString& notes,
                                          double change, double unitPrice = 0);
 
+    // What a decreasing move (a sale) of itemId in unitName may take while
+    // negative stock is not allowed: beyond it updateStock refuses the move.
+    // The row's quantity and the catalogue's unit quantity that covers a
+    // shortage; 0 when unreadable.
+    static double availableToTake(const QSqlDatabase& db, const QVariant& itemId, const QString& unitName);
+
     // Local time as the stock tables store it ("2024-03-05T07:08:00.000").
     static QString nowText();
 

@@ -1,5 +1,6 @@
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_view.h"
 
+#include "controller/sales/sale_stock.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
@@ -46,6 +47,10 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvo
             if (!itemsAlive) return;
             itemsAlive->getAddonsForItem(id, done);
         });
+    };
+    src.stockToSell = [itemsAlive](const ItemsModel&, const std::optional<QString>& unit) -> std::optional<double> {
+        if (!itemsAlive) return std::nullopt;
+        return SaleStock::online(itemsAlive->itemUnits(), unit);
     };
     src.addThrough(controller);
     return new RegisterAddItemDialog(std::move(src));

@@ -3,6 +3,7 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/sales/payment_options.h"
 #include "controller/sales/cart_lines.h"
+#include "controller/sales/sale_stock.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -547,6 +548,19 @@ void CartLineDialog::pressNextOrSave() {
         applyEdit();  // the dialog stays open
 }
 
+bool CartLineDialog::refusedForStock(const std::optional<QString>& unit) {
+    if (!m_cart) return false;
+    const QString itemId = m_item.itemsId.value_or(QString());
+    const double quantity = CartLineForm::numberOf(m_form.quantity) +
+                            SaleStock::inLines(m_cart->cartItems, itemId, unit, m_lineIndex);
+    const QString why = SaleStock::refusal(
+        translateDatabase(m_item.itemsNameAr.value_or(QString()), m_item.itemsNameEn.value_or(QString())),
+        m_cart->stockToSell(m_item, unit, m_choices.units), quantity);
+    if (why.isEmpty()) return false;
+    CustomDefaultDialogs::error(txt("105"), why, QStringLiteral("stockToSell"));
+    return true;
+}
+
 bool CartLineDialog::askedAboutQuantity(const std::function<void()>& again) {
     const double quantity = CartLineForm::numberOf(m_form.quantity);
     if (m_quantityMeant || !QuantityQuestion::needed(quantity)) return false;
@@ -576,8 +590,15 @@ void CartLineDialog::submitFromFooter() {
         submitAdd();
         return;
     }
+    // Refused while the dialog still shows what was typed.
+    if (m_cart && m_lineIndex >= 0 && m_lineIndex < m_cart->cartItems.size() && refusedForStock(editedUnit())) return;
     accept();
     applyEdit();
+}
+
+std::optional<QString> CartLineDialog::editedUnit() const {
+    if (!m_choices.units.isEmpty() && m_choices.selectedUnit) return m_choices.selectedUnit;
+    return m_cart->cartItems.at(m_lineIndex).unit;
 }
 
 bool CartLineDialog::submitAdd() {
@@ -585,6 +606,7 @@ bool CartLineDialog::submitAdd() {
         CustomDefaultDialogs::error(txt("105"), txt("225"), QStringLiteral("225"));
         return false;
     }
+    if (refusedForStock(m_choices.selectedUnit)) return false;
     if (askedAboutQuantity([this] { submitAdd(); })) return false;
     if (m_cart)
         m_cart->addLine(m_item, m_choices.selectedUnit, CartLineForm::numberOf(m_form.quantity),
@@ -599,6 +621,8 @@ bool CartLineDialog::applyEdit() {
         CustomDefaultDialogs::error(txt("105"), txt("106"), QStringLiteral("106"));
         return false;
     }
+    if (!m_cart || m_lineIndex < 0 || m_lineIndex >= m_cart->cartItems.size()) return false;
+    if (refusedForStock(editedUnit())) return false;
     if (askedAboutQuantity([this] { applyEdit(); })) return false;
     if (!m_cart || m_lineIndex < 0 || m_lineIndex >= m_cart->cartItems.size()) return false;
     CartItemsModel& line = m_cart->cartItems[m_lineIndex];

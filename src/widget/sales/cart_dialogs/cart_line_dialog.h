@@ -109,6 +109,12 @@ private:
     void refreshAddons();
     bool submitAdd();
     bool applyEdit();
+    // More than the cart's store lets a sale take of the item in unit (with
+    // the cart's other lines of it) is refused as the save refuses it: true
+    // when it was, the dialog kept as typed.
+    bool refusedForStock(const std::optional<QString>& unit);
+    // The unit an edit gives its line (the line's own when none is chosen).
+    std::optional<QString> editedUnit() const;
     // A quantity no line sells is asked about first: true when the question
     // shows (again runs once the cashier confirms it).
     bool askedAboutQuantity(const std::function<void()>& again);
