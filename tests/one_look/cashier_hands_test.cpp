@@ -567,8 +567,8 @@ TEST_P(CashierHands, EveryNumberFieldOfEveryPageReadsTheArabicKeyboardsNumbers) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, CashierHands,
-                         ::testing::Values(RouteSlice{"local", 0, 200}, RouteSlice{"online", 0, 45},
-                                           RouteSlice{"online", 45, 200}),
+                         ::testing::Values(RouteSlice{"local", 0, 45}, RouteSlice{"local", 45, 200}, RouteSlice{"online", 0, 45},
+                                           RouteSlice{"online", 45, 75}, RouteSlice{"online", 75, 200}),
                          [](const ::testing::TestParamInfo<RouteSlice>& info) {
                              return std::string(info.param.system) + "_" + std::to_string(info.param.first);
                          });
