@@ -26,7 +26,8 @@
 
 #include "core/functions/app_clock.h"
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
-#include "controller/local_controller/journal/local_journal_entries_view_controller.h"
+#include "controller/journal/journal_register_controller.h"
+#include "data/data_source/local/journal/local_journal_store.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
 #include "controller/treasury/cash_movements_controller.h"
@@ -478,7 +479,7 @@ Steps steps() {
         {"journal_register",
          [] {
              // As the page opens it: the count, the sums and the first screen of rows.
-             LocalJournalEntriesViewControllerImp c;
+             JournalRegisterController c{std::make_unique<LocalJournalStore>()};
              c.getData();
              double debit = 0;
              c.shownTotals(&debit, nullptr);

@@ -1,8 +1,10 @@
 #include "core/functions/app_clock.h"
 #include "controller/journal/journal_entry_form.h"
 #include "controller/journal/journal_register_look.h"
-#include "controller/local_controller/journal/local_journal_entries_add_controller.h"
-#include "controller/local_controller/journal/local_journal_entries_view_controller.h"
+#include "controller/journal/journal_entry_form.h"
+#include "data/data_source/local/journal/local_journal_store.h"
+#include "controller/journal/journal_register_controller.h"
+#include "data/data_source/local/journal/local_journal_store.h"
 #include "ledger/ledger_fixture.h"
 
 #include <QDate>
@@ -18,8 +20,8 @@ protected:
         setLanguage(QStringLiteral("en"));
     }
     // A form with its loads done, as the page sees it once they answer.
-    std::unique_ptr<LocalJournalEntriesAddControllerImp> openForm() {
-        auto form = std::make_unique<LocalJournalEntriesAddControllerImp>();
+    std::unique_ptr<JournalEntryForm> openForm() {
+        auto form = std::make_unique<JournalEntryForm>(std::make_unique<LocalJournalStore>());
         form->onInit();
         return form;
     }
@@ -117,7 +119,7 @@ TEST_F(JournalControllersTest, RegisterPostsAndReversesThroughItsConfirmations) 
     postEntry(QStringLiteral("2026-01-01"), {{QStringLiteral("1111"), 5, 0}, {QStringLiteral("2110"), 0, 5}}, true,
               QStringLiteral("sales_invoice"));
 
-    LocalJournalEntriesViewControllerImp view;
+    JournalRegisterController view{std::make_unique<LocalJournalStore>()};
     view.onInit();
     ASSERT_EQ(view.shownEntries().size(), 2);
     EXPECT_TRUE(JournalRegisterLook::canPost(view.shownEntries()[1]));
@@ -150,7 +152,7 @@ TEST_F(JournalControllersTest, RegisterFiltersAreTheQuerys) {
     postEntry(QStringLiteral("2026-01-02"), {{QStringLiteral("1111"), 5, 0}, {QStringLiteral("2110"), 0, 5}}, true,
               QStringLiteral("opening_balance_customer"));
     postEntry(QStringLiteral("2026-01-03"), {{QStringLiteral("1111"), 5, 0}, {QStringLiteral("2110"), 0, 5}}, false);
-    LocalJournalEntriesViewControllerImp view;
+    JournalRegisterController view{std::make_unique<LocalJournalStore>()};
     view.onInit();
     view.applyFilters({.newReferenceType = QStringLiteral("opening_balance")});
     EXPECT_EQ(view.shownEntries().size(), 1);

@@ -1,5 +1,6 @@
 #include "app/app_navigator.h"
-#include "controller/local_controller/journal/local_journal_entries_view_controller.h"
+#include "controller/journal/journal_register_controller.h"
+#include "data/data_source/local/journal/local_journal_store.h"
 #include "core/services/service_registry.h"
 #include "journal_screens_fixture.h"
 #include "routes/app_routes.h"
@@ -276,8 +277,8 @@ TEST_F(JournalPagesTest, LocalRegisterFiltersFromItsControls) {
 
     // Printing hands the shown entries and the period on.
     int printed = -1;
-    QObject::connect(Services::find<LocalJournalEntriesViewControllerImp>(),
-                     &LocalJournalEntriesViewControllerImp::printRequested, reg,
+    QObject::connect(Services::find<JournalRegisterController>(),
+                     &JournalRegisterController::printRequested, reg,
                      [&](const std::optional<QString>&, const std::optional<QString>&, const QList<JournalEntryModel>& e) {
                          printed = int(e.size());
                      });

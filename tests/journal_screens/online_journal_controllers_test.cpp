@@ -1,6 +1,8 @@
-#include "controller/online_controller/journal/online_journal_entries_add_controller.h"
-#include "controller/online_controller/journal/online_journal_entries_view_controller.h"
-#include "controller/online_controller/journal/online_journal_register_look.h"
+#include "controller/journal/journal_entry_form.h"
+#include "data/data_source/remote/journal/online_journal_store.h"
+#include "controller/journal/journal_register_controller.h"
+#include "data/data_source/remote/journal/online_journal_store.h"
+#include "controller/journal/server_journal_register_look.h"
 #include "journal_screens_fixture.h"
 #include "support/sent_once_table.h"
 
@@ -17,15 +19,15 @@ protected:
         startServer();
     }
     // A form whose loads have answered.
-    std::unique_ptr<OnlineJournalEntriesAddControllerImp> openForm() {
-        auto form = std::make_unique<OnlineJournalEntriesAddControllerImp>();
+    std::unique_ptr<JournalEntryForm> openForm() {
+        auto form = std::make_unique<JournalEntryForm>(std::make_unique<OnlineJournalStore>());
         form->onInit();
         EXPECT_TRUE(waitFor([&] { return form->accounts.size() == 2 && form->costCenters.size() == 1 && form->entryNumber; },
                             6000));
         return form;
     }
     // Dr 250 on 1191 with cost center 4 and a note, Cr 250 on 2191.
-    static void fillBalanced(OnlineJournalEntriesAddControllerImp& form) {
+    static void fillBalanced(JournalEntryForm& form) {
         form.onAccountChanged(0, 11);
         form.onDebitChanged(0, QStringLiteral("250"));
         form.onDescriptionChanged(0, QStringLiteral("rent"));
@@ -34,8 +36,8 @@ protected:
         form.onCreditChanged(1, QStringLiteral("250"));
         form.removeLine(2);  // the line the last touch offered
     }
-    std::unique_ptr<OnlineJournalEntriesViewControllerImp> openRegister() {
-        auto view = std::make_unique<OnlineJournalEntriesViewControllerImp>();
+    std::unique_ptr<JournalRegisterController> openRegister() {
+        auto view = std::make_unique<JournalRegisterController>(std::make_unique<OnlineJournalStore>());
         view->onInit();
         EXPECT_TRUE(waitFor([&] { return view->statusRequest() == StatusRequest::success; }, 6000));
         return view;
@@ -100,7 +102,7 @@ TEST_F(OnlineJournalControllersTest, TheChecksAreErrorDialogsTitledWarning) {
     auto form = openForm();
     struct Step {
         const char* what;
-        std::function<void(OnlineJournalEntriesAddControllerImp&)> act;
+        std::function<void(JournalEntryForm&)> act;
         DialogPresenter::Kind kind;
         const char* title;
         const char* message;
@@ -177,7 +179,7 @@ TEST_F(OnlineJournalControllersTest, RegisterSendsItsFiltersAndReadsTheReply) {
     QList<std::optional<QString>> branchNames;
     QList<qsizetype> printedCounts;
     bool printingMeanwhile = false;
-    QObject::connect(view.get(), &OnlineJournalEntriesViewControllerImp::printRequested, view.get(),
+    QObject::connect(view.get(), &JournalRegisterController::printRequested, view.get(),
                      [&](const std::optional<QString>& branch, const std::optional<QString>&,
                          const QList<JournalEntryModel>& entries, const std::optional<QString>&) {
                          branchNames.append(branch);
@@ -279,7 +281,7 @@ protected:
             if (dialogs->shown()[i].request.kind == kind) return true;
         return false;
     }
-    std::unique_ptr<OnlineJournalEntriesAddControllerImp> form;
+    std::unique_ptr<JournalEntryForm> form;
     int shownBefore = 0;
 };
 

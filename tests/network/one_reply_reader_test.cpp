@@ -4,7 +4,8 @@
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 #include "controller/depreciation/depreciation_calculate_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
-#include "controller/online_controller/journal/online_journal_entries_view_controller.h"
+#include "controller/journal/journal_register_controller.h"
+#include "data/data_source/remote/journal/online_journal_store.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "controller/online_controller/online_list_reply.h"
@@ -81,7 +82,7 @@ const QList<Row>& rows() {
          R"({"status":"failure"})", StatusRequest::empty},
         {"fixed assets: success", false, OnlineFixedAssetsViewControllerImp::kReplyReading,
          R"({"status":"success","data":[]})", StatusRequest::success},
-        {"journal entries: no status is the empty state", false, OnlineJournalEntriesViewControllerImp::kReplyReading,
+        {"journal entries: no status is the empty state", false, OnlineJournalStore::kReplyReading,
          R"({"data":[]})", StatusRequest::empty},
         {"sales register: a refusal is the empty state", false, OnlineSalesInvoiceViewControllerImp::kReplyReading,
          R"({"status":"fail"})", StatusRequest::empty},

@@ -75,8 +75,8 @@ const char* const kLocalRows[] = {
     "/localAccountsView LocalAccountsView single AccountsTreeController",
     "/localAccountsAdd LocalAccountsAdd single AccountsAddControllerImp",
     "/localAccountsEdit LocalAccountsEdit single AccountsEditControllerImp",
-    "/localJournalEntriesView LocalJournalEntriesView single LocalJournalEntriesViewControllerImp",
-    "/localJournalEntriesAdd LocalJournalEntriesAdd single LocalJournalEntriesAddControllerImp",
+    "/localJournalEntriesView LocalJournalEntriesView single JournalRegisterController",
+    "/localJournalEntriesAdd LocalJournalEntriesAdd single JournalEntryForm",
     "/localAccountsStatementView LocalAccountsStatementView single LocalAccountsFinancialReportsController",
     "/localAccountsTrialBalanceView LocalAccountsTrialBalanceView single LocalAccountsFinancialReportsController",
     "/localAccountsIncomeStatementView LocalAccountsIncomeStatementView single "
@@ -186,8 +186,8 @@ const char* const kOnlineRows[] = {
     "/onlineAccountsView OnlineAccountsView single AccountsTreeController",
     "/onlineAccountsAdd OnlineAccountsAdd single AccountsAddControllerImp",
     "/onlineAccountsEdit OnlineAccountsEdit single AccountsEditControllerImp",
-    "/onlineJournalEntriesView OnlineJournalEntriesView single OnlineJournalEntriesViewControllerImp",
-    "/onlineJournalEntriesAdd OnlineJournalEntriesAdd single OnlineJournalEntriesAddControllerImp",
+    "/onlineJournalEntriesView OnlineJournalEntriesView single JournalRegisterController",
+    "/onlineJournalEntriesAdd OnlineJournalEntriesAdd single JournalEntryForm",
     "/onlineAccountsStatementView OnlineAccountsStatementView single OnlineAccountsFinancialReportsController",
     "/onlineAccountsTrialBalanceView OnlineAccountsTrialBalanceView single OnlineAccountsFinancialReportsController",
     "/onlineAccountsIncomeStatementView OnlineAccountsIncomeStatementView single "

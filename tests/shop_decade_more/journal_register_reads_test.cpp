@@ -2,7 +2,8 @@
 
 #include "app/app_navigator.h"
 #include "controller/journal/journal_register_look.h"
-#include "controller/local_controller/journal/local_journal_entries_view_controller.h"
+#include "controller/journal/journal_register_controller.h"
+#include "data/data_source/local/journal/local_journal_store.h"
 #include "core/functions/money.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "screen/local_screen/journal/local_journal_entries_view.h"
@@ -60,7 +61,7 @@ TEST_F(ShopDecade, TheJournalRegisterReadsWhatItShows) {
     window->nav()->to(QStringLiteral("/localJournalEntriesView"));
     auto* view = qobject_cast<LocalJournalEntriesView*>(window->page());
     ASSERT_TRUE(view);
-    auto* c = Services::find<LocalJournalEntriesViewControllerImp>();
+    auto* c = Services::find<JournalRegisterController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }));
     RealWindow::settle();
@@ -96,7 +97,7 @@ TEST_F(ShopDecade, TheJournalRegisterReadsWhatItShows) {
 
 TEST_F(ShopDecade, TheJournalRegistersFiltersAgreeWithTheFullRead) {
     fillJournal();
-    LocalJournalEntriesViewControllerImp c;
+    JournalRegisterController c{std::make_unique<LocalJournalStore>()};
     const LocalAccountsData data;
     using F = JournalRegisterController::Filters;
     const struct {

@@ -1,12 +1,71 @@
 #include "controller/journal/journal_register_controller.h"
 
-#include "controller/journal/journal_register_look.h"
-
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
+#include "data/domain/posting/ledger_rules.h"
 
 #include <QPointer>
+
+#include <utility>
+
+JournalRegisterController::JournalRegisterController(std::unique_ptr<JournalStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {}
+
+void JournalRegisterController::onInit() {
+    if (!m_store->branches()) return getData();
+    m_branches.ensureBranchesInitialized([this] {
+        getData([this] {
+            if (m_pendingReload) std::exchange(m_pendingReload, {})();
+        });
+    });
+}
+
+void JournalRegisterController::reload(std::function<void()> done) {
+    if (!m_store->branches() || m_branches.isBranchesLoaded()) {
+        getData(std::move(done));
+        return;
+    }
+    m_pendingReload = std::move(done);
+}
+
+JournalRegisterQuery JournalRegisterController::query() const {
+    return {.startDate = m_startDate,
+            .endDate = m_endDate,
+            .referenceType = m_referenceType,
+            .isPosted = m_isPosted,
+            .branchId = m_store->branches() ? m_branches.selectedBranchId() : std::nullopt};
+}
+
+void JournalRegisterController::getData(std::function<void()> done) {
+    m_rows.reset();
+    setStatus(StatusRequest::loading);
+    const quint64 serial = m_loads.start();
+    m_store->entries(query(), StoreReply<std::shared_ptr<JournalRegisterRows>>(
+                                  this, [this, serial, done](const StoreAnswer<std::shared_ptr<JournalRegisterRows>>& a) {
+                                      // The last load to start decides what is shown.
+                                      if (m_loads.isNewest(serial)) {
+                                          if (a.ok() && a.value && a.value->count() > 0) {
+                                              m_rows = a.value;
+                                              setStatus(StatusRequest::success);
+                                          } else {
+                                              setStatus(a.ok() ? StatusRequest::empty : a.status());
+                                          }
+                                      }
+                                      if (done) done();
+                                  }));
+}
+
+void JournalRegisterController::filterByBranch(const QString& branchId) {
+    m_branches.onBranchChanged(branchId);
+    getData();
+}
+
+void JournalRegisterController::goToAddEntry() {
+    if (Navigator* nav = Navigator::get())
+        nav->to(m_store->online() ? QStringLiteral("/onlineJournalEntriesAdd") : QStringLiteral("/localJournalEntriesAdd"));
+}
 
 void JournalRegisterController::setStatus(StatusRequest s) {
     m_status = s;
@@ -18,12 +77,12 @@ void JournalRegisterController::applyFilters(const Filters& f) {
     if (f.newEndDate) m_endDate = f.newEndDate;
     if (f.newReferenceType) m_referenceType = *f.newReferenceType;
     if (f.newIsPosted) m_isPosted = f.newIsPosted;
-    reloadEntries();
+    getData();
 }
 
 void JournalRegisterController::showAllStates() {
     m_isPosted.reset();
-    reloadEntries();
+    getData();
 }
 
 void JournalRegisterController::clearFilters() {
@@ -31,7 +90,7 @@ void JournalRegisterController::clearFilters() {
     m_endDate.reset();
     m_referenceType.clear();
     m_isPosted.reset();
-    reloadEntries();
+    getData();
 }
 
 void JournalRegisterController::askThenRun(bool reverse, qint64 entryId, const QString& title, const QString& question,
@@ -45,18 +104,48 @@ void JournalRegisterController::askThenRun(bool reverse, qint64 entryId, const Q
         reverse ? QStringLiteral("reverseEntry") : QStringLiteral("postEntry"));
 }
 
+// The English wording of the two confirmations differs by system (the
+// Arabic is the same).
 void JournalRegisterController::postEntry(qint64 entryId) {
-    askThenRun(false, entryId, translateDatabase("تأكيد الترحيل", m_english.postTitle),
+    const bool online = m_store->online();
+    askThenRun(false, entryId, translateDatabase("تأكيد الترحيل", online ? "Confirm Posting" : "Confirm Post"),
                translateDatabase("هل تريد ترحيل هذا القيد؟\n\nبعد الترحيل:\n• سيتم تحديث أرصدة الحسابات\n• لن تتمكن من تعديل القيد",
-                                 m_english.postQuestion),
+                                 online ? "Do you want to post this entry?\n\nAfter posting:\n• Account balances will be "
+                                          "updated\n• You will not be able to edit the entry"
+                                        : "Post this journal entry?\n\nAfter posting:\n• Account balances will be "
+                                          "updated\n• The entry cannot be edited"),
                translateDatabase("ترحيل", "Post"));
 }
 
 void JournalRegisterController::reverseEntry(qint64 entryId) {
-    askThenRun(true, entryId, translateDatabase("تأكيد العكس", m_english.reverseTitle),
+    const bool online = m_store->online();
+    askThenRun(true, entryId, translateDatabase("تأكيد العكس", online ? "Confirm Reversal" : "Confirm Reverse"),
                translateDatabase("هل تريد عكس هذا القيد؟\n\nسيتم:\n• إنشاء قيد عكسي جديد\n• إلغاء تأثير القيد الأصلي",
-                                 m_english.reverseQuestion),
+                                 online ? "Do you want to reverse this entry?\n\nThis will:\n• Create a new reverse "
+                                          "entry\n• Cancel the effect of the original entry"
+                                        : "Reverse this entry?\n\nThis will:\n• Create a new reverse entry\n• Cancel "
+                                          "the effect of the original entry"),
                translateDatabase("عكس", "Reverse"));
+}
+
+void JournalRegisterController::runAction(bool reverse, qint64 entryId) {
+    setStatus(StatusRequest::loading);
+    StoreReply<> reply(this, [this, reverse](const StoreAnswer<>& a) { finishAction(reverse, a); });
+    if (reverse)
+        m_store->reverse(entryId, std::move(reply));
+    else
+        m_store->post(entryId, std::move(reply));
+}
+
+void JournalRegisterController::finishAction(bool reverse, const StoreAnswer<>& a) {
+    if (a.ok()) {
+        getData([this, reverse] { showActionDone(reverse); });
+        return;
+    }
+    const bool keepList = a.outcome == StoreOutcome::refused && m_store->refusalKeepsList();
+    if (!keepList) setStatus(StatusRequest::failure);
+    CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), a.message);
+    if (keepList) setStatus(StatusRequest::success);
 }
 
 void JournalRegisterController::showActionDone(bool reverse) {
@@ -67,11 +156,30 @@ void JournalRegisterController::showActionDone(bool reverse) {
 }
 
 bool JournalRegisterController::shownTotals(double* debit, double* credit) const {
-    return JournalRegisterLook::totalsBalance(m_shown, debit, credit);
+    if (m_rows) return m_rows->totals(debit, credit);
+    if (debit) *debit = 0;
+    if (credit) *credit = 0;
+    return LedgerRules::balances(0, 0);
 }
 
 std::optional<JournalEntryModel> JournalRegisterController::shownEntry(qint64 entryId) const {
-    for (const JournalEntryModel& e : m_shown)
-        if (e.id == entryId) return e;
-    return std::nullopt;
+    return m_rows ? m_rows->entry(entryId) : std::nullopt;
+}
+
+std::optional<QString> JournalRegisterController::printBranchName() const {
+    const std::optional<QString>& selected = m_branches.selectedBranchId();
+    if (!m_store->branches() || !selected) return std::nullopt;
+    for (const BranchesModel& b : m_branches.branches())
+        if (b.id == *selected) return translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString()));
+    return QString();
+}
+
+void JournalRegisterController::printReport() {
+    // The register's page hands these arguments to the report printer, which
+    // reports its own failures.
+    m_printing = true;
+    Q_EMIT changed();
+    Q_EMIT printRequested(printBranchName(), m_endDate, shownEntries(), m_startDate);
+    m_printing = false;
+    Q_EMIT changed();
 }

@@ -80,15 +80,7 @@ Badge statusBadge(const JournalEntryModel& e) {
 }
 
 bool totalsBalance(const QList<JournalEntryModel>& entries, double* debit, double* credit) {
-    double d = 0;
-    double c = 0;
-    for (const JournalEntryModel& e : entries) {
-        d += e.totalDebit;
-        c += e.totalCredit;
-    }
-    if (debit) *debit = d;
-    if (credit) *credit = c;
-    return LedgerRules::balances(d, c);
+    return LedgerRules::entriesBalance(entries, debit, credit);
 }
 
 bool canPost(const JournalEntryModel& e) {

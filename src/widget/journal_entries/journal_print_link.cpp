@@ -1,7 +1,6 @@
 #include "widget/journal_entries/journal_print_link.h"
 
-#include "controller/local_controller/journal/local_journal_entries_view_controller.h"
-#include "controller/online_controller/journal/online_journal_entries_view_controller.h"
+#include "controller/journal/journal_register_controller.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/report_docs/online_advanced_print_helper.h"
 #include "widget/general/printing_overlay.h"
@@ -40,26 +39,23 @@ std::optional<ReportPrintDone> beginJournalPrint(const QPointer<PrintingOverlay>
 
 void attach(QObject* controller, QObject* context) {
     const QPointer<PrintingOverlay> overlay = journalPrintOverlay(context);
-    if (auto* local = qobject_cast<LocalJournalEntriesViewControllerImp*>(controller)) {
-        QObject::connect(local, &LocalJournalEntriesViewControllerImp::printRequested, context,
-                         [overlay](const std::optional<QString>& startDate, const std::optional<QString>& endDate,
-                                   const QList<JournalEntryModel>& entries) {
-                             const std::optional<ReportPrintDone> done = beginJournalPrint(overlay);
-                             if (!done) return;
+    auto* c = qobject_cast<JournalRegisterController*>(controller);
+    if (!c) return;
+    const bool online = c->isOnline();
+    QObject::connect(c, &JournalRegisterController::printRequested, context,
+                     [overlay, online](const std::optional<QString>& branchName, const std::optional<QString>& endDate,
+                                       const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate) {
+                         const std::optional<ReportPrintDone> done = beginJournalPrint(overlay);
+                         if (!done) return;
+                         if (!online) {
                              LocalAdvancedPrintHelper::printJournalEntries(entries, startDate, endDate, std::nullopt, *done);
-                         });
-    } else if (auto* online = qobject_cast<OnlineJournalEntriesViewControllerImp*>(controller)) {
-        QObject::connect(online, &OnlineJournalEntriesViewControllerImp::printRequested, context,
-                         [overlay](const std::optional<QString>& branchName, const std::optional<QString>& endDate,
-                                   const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate) {
-                             const std::optional<ReportPrintDone> done = beginJournalPrint(overlay);
-                             if (!done) return;
-                             // A branch name of "" means no single branch: the title stays bare.
-                             const std::optional<QString> branch =
-                                 branchName && !branchName->isEmpty() ? branchName : std::nullopt;
-                             OnlineAdvancedPrintHelper::printJournalEntries(entries, startDate, endDate, branch, *done);
-                         });
-    }
+                             return;
+                         }
+                         // A branch name of "" means no single branch: the title stays bare.
+                         const std::optional<QString> branch =
+                             branchName && !branchName->isEmpty() ? branchName : std::nullopt;
+                         OnlineAdvancedPrintHelper::printJournalEntries(entries, startDate, endDate, branch, *done);
+                     });
 }
 
 }  // namespace JournalPrintLink

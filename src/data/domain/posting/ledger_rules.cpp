@@ -11,6 +11,18 @@ bool balances(double debit, double credit) {
     return std::isfinite(debit) && std::isfinite(credit) && std::fabs(debit - credit) < 0.01;
 }
 
+bool entriesBalance(const QList<JournalEntryModel>& entries, double* debit, double* credit) {
+    double d = 0;
+    double c = 0;
+    for (const JournalEntryModel& e : entries) {
+        d += e.totalDebit;
+        c += e.totalCredit;
+    }
+    if (debit) *debit = d;
+    if (credit) *credit = c;
+    return balances(d, c);
+}
+
 bool moveBalance(const QSqlDatabase& db, qint64 accountId, double debit, double credit, const QString& stampedAt) {
     QSqlQuery& read = PostingSql::run(db, QStringLiteral("SELECT account_nature FROM accounts WHERE id = ?"), {accountId});
     if (!read.next()) {

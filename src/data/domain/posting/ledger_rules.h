@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/model/journal_entry_model.h"
+
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -12,6 +15,9 @@ namespace LedgerRules {
 // Debit and credit totals that balance: both finite and less than a cent
 // (0.01) apart.
 bool balances(double debit, double credit);
+// The sums of the entries' totals (into debit and credit when given) and
+// whether they balance.
+bool entriesBalance(const QList<JournalEntryModel>& entries, double* debit = nullptr, double* credit = nullptr);
 
 // Moves the stored current_balance of the account by a line, by its nature
 // (AccountNature::balanceChange) (a stored

@@ -1,7 +1,7 @@
 #include "screen/local_screen/journal/local_journal_entries_view.h"
 
 #include "controller/journal/journal_register_look.h"
-#include "controller/local_controller/journal/local_journal_entries_view_controller.h"
+#include "controller/journal/journal_register_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/journal_entries/journal_register_page.h"
 
@@ -9,7 +9,7 @@
 
 LocalJournalEntriesView::LocalJournalEntriesView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalJournalEntriesView"));
-    auto* c = Services::find<LocalJournalEntriesViewControllerImp>();
+    auto* c = Services::find<JournalRegisterController>();
     JournalRegisterHooks hooks;
     if (c) {
         hooks = JournalRegisterHooks::of(c);

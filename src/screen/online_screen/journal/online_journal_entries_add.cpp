@@ -1,6 +1,6 @@
 #include "screen/online_screen/journal/online_journal_entries_add.h"
 
-#include "controller/online_controller/journal/online_journal_entries_add_controller.h"
+#include "controller/journal/journal_entry_form.h"
 #include "core/services/service_registry.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/journal_entries/journal_entry_form_page.h"
@@ -10,10 +10,10 @@
 
 OnlineJournalEntriesAdd::OnlineJournalEntriesAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineJournalEntriesAdd"));
-    auto* c = Services::find<OnlineJournalEntriesAddControllerImp>();
+    auto* c = Services::find<JournalEntryForm>();
     JournalEntryFormPage::Options options{.online = true};
     if (c) {
-        QPointer<OnlineJournalEntriesAddControllerImp> form(c);
+        QPointer<JournalEntryForm> form(c);
         options.removeLine = [form](int index) {
             if (form) form->removeLine(index);
         };

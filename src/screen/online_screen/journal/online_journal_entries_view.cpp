@@ -1,7 +1,7 @@
 #include "screen/online_screen/journal/online_journal_entries_view.h"
 
-#include "controller/online_controller/journal/online_journal_entries_view_controller.h"
-#include "controller/online_controller/journal/online_journal_register_look.h"
+#include "controller/journal/journal_register_controller.h"
+#include "controller/journal/server_journal_register_look.h"
 #include "core/services/service_registry.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/journal_entries/journal_register_page.h"
@@ -11,12 +11,12 @@
 
 OnlineJournalEntriesView::OnlineJournalEntriesView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineJournalEntriesView"));
-    auto* c = Services::find<OnlineJournalEntriesViewControllerImp>();
+    auto* c = Services::find<JournalRegisterController>();
     JournalRegisterHooks hooks;
     QWidget* branchFilter = nullptr;
     if (c) {
         hooks = JournalRegisterHooks::of(c);
-        QPointer<OnlineJournalEntriesViewControllerImp> view(c);
+        QPointer<JournalRegisterController> view(c);
         BranchesMixin* branches = &c->branches();
         auto* filter = new BranchFilterWidget(branches, {.selectedBranchId = [branches] { return branches->selectedBranchId(); },
                                                          .onChanged = [view](const QString& id) {

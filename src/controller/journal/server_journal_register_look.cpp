@@ -1,4 +1,4 @@
-#include "controller/online_controller/journal/online_journal_register_look.h"
+#include "controller/journal/server_journal_register_look.h"
 
 #include "core/localization/my_translation.h"
 #include "core/constant/kit_palette.h"
