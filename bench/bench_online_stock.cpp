@@ -6,12 +6,13 @@
 // (ours / bare). The two Reply benchmarks run for a while each: the heap's
 // state after many lists, not the first one, is what a user lives with.
 
-#include "controller/online_controller/stock/online_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 
 #include "data/data_source/remote/stock_data/online_stock_rows.h"
 
 #include "bench_read.h"
 #include "bench_support.h"
+#include "data/data_source/remote/stock_data/online_stock_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,8 +72,8 @@ void BM_Reply_Bare(benchmark::State& state) {
 
 void BM_Reply_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        OnlineStockViewControllerImp c;
-        c.takeListReply(stockReply());
+        StockViewController c{std::make_unique<OnlineStockStore>()};
+        c.takeAnswer(OnlineStockStore::readRows(stockReply()));
         c.filterByLowStock();
         benchmark::DoNotOptimize(c.lowStockCount());
     }
@@ -93,11 +94,11 @@ void BM_Reply_Records(benchmark::State& state) {
     }
 }
 
-OnlineStockViewControllerImp* loadedStock() {
-    static std::unique_ptr<OnlineStockViewControllerImp> c;
+StockViewController* loadedStock() {
+    static std::unique_ptr<StockViewController> c;
     if (!c) {
-        c = std::make_unique<OnlineStockViewControllerImp>();
-        c->takeListReply(stockReply());
+        c = std::make_unique<StockViewController>(std::make_unique<OnlineStockStore>());
+        c->takeAnswer(OnlineStockStore::readRows(stockReply()));
     }
     return c.get();
 }
@@ -111,7 +112,7 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
-    OnlineStockViewControllerImp* c = loadedStock();
+    StockViewController* c = loadedStock();
     for (auto _ : state) {
         c->search(QStringLiteral("1234"));
         benchmark::DoNotOptimize(c->displayedStock().size());

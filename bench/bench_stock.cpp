@@ -6,7 +6,7 @@
 // list beside a bare LIKE query. Prints "ratio <target>: X" (ours / bare).
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/stock/local_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -15,6 +15,7 @@
 #include "data/domain/stock/local_stock_functions.h"
 
 #include "bench_support.h"
+#include "data/data_source/local/stock/local_stock_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -179,15 +180,15 @@ void BM_Open_Bare(benchmark::State& state) {
 
 void BM_Open_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        LocalStockViewControllerImp c;
+        StockViewController c{std::make_unique<LocalStockStore>()};
         c.getData();
         if (c.totalEntries() != 2 * kItems) state.SkipWithError("rows missing");
         benchmark::DoNotOptimize(c.totalItems());
     }
 }
 
-std::unique_ptr<LocalStockViewControllerImp>& loadedScreen() {
-    static std::unique_ptr<LocalStockViewControllerImp> c;
+std::unique_ptr<StockViewController>& loadedScreen() {
+    static std::unique_ptr<StockViewController> c;
     return c;
 }
 
@@ -207,7 +208,7 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
-    LocalStockViewControllerImp& c = *loadedScreen();
+    StockViewController& c = *loadedScreen();
     bool flip = false;
     for (auto _ : state) {
         // Alternate two texts so that every keystroke really narrows anew.
@@ -238,7 +239,7 @@ int main(int argc, char** argv) {
         QuietStdout quiet;
         ok = fillStock();
         if (ok) {
-            loadedScreen() = std::make_unique<LocalStockViewControllerImp>();
+            loadedScreen() = std::make_unique<StockViewController>(std::make_unique<LocalStockStore>());
             loadedScreen()->getData();
         }
     }

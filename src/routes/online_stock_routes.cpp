@@ -1,6 +1,9 @@
 #include "routes/online_stock_routes.h"
 
-#include "controller/online_controller/stock/online_stock_view_controller.h"
+#include "controller/stock/stock_adjustments_history_controller.h"
+#include "controller/stock/stock_transfers_history_controller.h"
+#include "controller/stock/stock_view_controller.h"
+#include "data/data_source/remote/stock_data/online_stock_store.h"
 #include "routes/route_builder.h"
 #include "screen/online_screen/online_stock/online_stock_adjustments_history_view.h"
 #include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
@@ -10,15 +13,15 @@ namespace OnlineStockRoutes {
 
 AppRoute onlineStockView() {
     return {QStringLiteral("/onlineStockView"), QStringLiteral("OnlineStockView"), BindingKind::Single,
-            {controllerOf<OnlineStockViewControllerImp>()}, pageOf<OnlineStockView>(), {}};
+            {controllerOf<StockViewController>([] { return new StockViewController(std::make_unique<OnlineStockStore>()); })}, pageOf<OnlineStockView>(), {}};
 }
 
 AppRoute onlineStockAdjustmentsHistory() {
     AppRoute r;
-    r.name = OnlineStockViewControllerImp::kAdjustmentsRoute;
+    r.name = StockViewController::kAdjustmentsRoute;
     r.pageClass = QStringLiteral("OnlineStockAdjustmentsHistoryView");
     r.binding = BindingKind::Fresh;
-    r.controllers = {routes::historyControllerOf<OnlineStockAdjustmentsHistoryController>("stock_id")};
+    r.controllers = {routes::historyControllerOf<StockAdjustmentsHistoryController, OnlineStockStore>("stock_id")};
     r.page = [](const QVariant& args) {
         const routes::HistoryPageArgs a = routes::HistoryPageArgs::read(args, QStringLiteral("stock_id"));
         return static_cast<QWidget*>(new OnlineStockAdjustmentsHistoryView(a.id, a.itemName));
@@ -28,10 +31,10 @@ AppRoute onlineStockAdjustmentsHistory() {
 
 AppRoute onlineStockTransfersHistory() {
     AppRoute r;
-    r.name = OnlineStockViewControllerImp::kTransfersRoute;
+    r.name = StockViewController::kTransfersRoute;
     r.pageClass = QStringLiteral("OnlineStockTransfersHistoryView");
     r.binding = BindingKind::Fresh;
-    r.controllers = {routes::historyControllerOf<OnlineStockTransfersHistoryController>("item_id")};
+    r.controllers = {routes::historyControllerOf<StockTransfersHistoryController>("item_id")};
     r.page = [](const QVariant& args) {
         const routes::HistoryPageArgs a = routes::HistoryPageArgs::read(args, QStringLiteral("item_id"));
         return static_cast<QWidget*>(new OnlineStockTransfersHistoryView(a.id, a.itemName));

@@ -3,6 +3,7 @@
 #include "core/class/navigator.h"
 #include "routes/app_route.h"
 
+#include <memory>
 #include <optional>
 
 namespace routes {
@@ -26,6 +27,15 @@ template <class C> ControllerSpec historyControllerOf(const char* idKey) {
     return controllerOf<C>(std::function<C*()>([key] {
         const Navigator* nav = Navigator::get();
         return new C(HistoryPageArgs::read(nav ? nav->arguments() : QVariant(), key).id);
+    }));
+}
+
+// The same over a store of the route's system.
+template <class C, class Store> ControllerSpec historyControllerOf(const char* idKey) {
+    const QString key = QString::fromLatin1(idKey);
+    return controllerOf<C>(std::function<C*()>([key] {
+        const Navigator* nav = Navigator::get();
+        return new C(std::make_unique<Store>(), HistoryPageArgs::read(nav ? nav->arguments() : QVariant(), key).id);
     }));
 }
 

@@ -11,7 +11,7 @@
 #include "controller/online_controller/online_list_reply.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
-#include "controller/online_controller/stock/online_stock_history_rows.h"
+#include "data/data_source/remote/stock_data/online_stock_history_rows.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
 #include "data/data_source/remote/crud_list_reader.h"

@@ -1,10 +1,11 @@
 #include "online_stock_fixture.h"
 
-#include "controller/online_controller/stock/online_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 #include "data/data_source/remote/stock_data/online_stock_rows.h"
 #include "core/functions/json_read.h"
+#include "data/data_source/remote/stock_data/online_stock_store.h"
 
 #include <QJsonDocument>
 
@@ -97,8 +98,8 @@ TEST_F(CrudListReaderTest, BytesThatAreNoReplyEndInTheirState) {
         SCOPED_TRACE(k.name);
         const CrudListReader::Outcome o = CrudListReader::read(k.body, {});
         EXPECT_EQ(o.ok, k.ok) << o.error.toStdString();
-        OnlineStockViewControllerImp c;
-        c.takeListReply(k.body);
+        StockViewController c{std::make_unique<OnlineStockStore>()};
+        c.takeAnswer(OnlineStockStore::readRows(k.body));
         EXPECT_EQ(c.statusRequest(), k.status);
         EXPECT_TRUE(c.displayedStock().isEmpty());
     }

@@ -1,8 +1,9 @@
 #include "online_stock_fixture.h"
 
 #include "data/data_source/remote/sent_once/sent_once_kind.h"
-#include "controller/online_controller/stock/online_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "core/localization/my_translation.h"
+#include "data/data_source/remote/stock_data/online_stock_store.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,7 @@ namespace {
 class OnlineStockControllerTest : public OnlineStockTest {
 protected:
     // Starts the three loads and waits until all of them have answered.
-    void start(OnlineStockViewControllerImp& c) {
+    void start(StockViewController& c) {
         c.onInit();
         ASSERT_TRUE(waitFor([&] {
             return server->count(kBranches) > 0 && server->count(kView) > 0 &&
@@ -32,11 +33,11 @@ protected:
         for (const StockModel& m : rows) out.append(m.id);
         return out;
     }
-    static std::array<int, 4> stats(const OnlineStockViewControllerImp& c) {
+    static std::array<int, 4> stats(const StockViewController& c) {
         return {c.totalItems(), c.totalEntries(), c.lowStockCount(), c.outOfStockCount()};
     }
     // Waits until a change's dialog has shown and its reload (if any) has ended.
-    void waitForChange(OnlineStockViewControllerImp& c, int dialogsBefore) {
+    void waitForChange(StockViewController& c, int dialogsBefore) {
         ASSERT_TRUE(waitFor([&] { return dialogs->count() > dialogsBefore; }));
         ASSERT_TRUE(waitFor([&] { return c.statusRequest() != StatusRequest::loading; }));
     }
@@ -76,7 +77,7 @@ TEST_F(OnlineStockControllerTest, ListLoadsOfEveryShapeEndInTheirState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.script(*server);
-        OnlineStockViewControllerImp ctl;
+        StockViewController ctl{std::make_unique<OnlineStockStore>()};
         ctl.onInit();
         ASSERT_TRUE(waitFor([&] { return server->count(kView) > 0 && ctl.statusRequest() != StatusRequest::loading; }, 6000));
         ASSERT_TRUE(waitFor([&] { return ctl.canViewAllBranches(); }));
@@ -106,7 +107,7 @@ TEST_F(OnlineStockControllerTest, ScopeFollowsTheServersRecordOfTheUser) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         signIn("5", c.type, c.branch);
-        OnlineStockViewControllerImp ctl;
+        StockViewController ctl{std::make_unique<OnlineStockStore>()};
         start(ctl);
         ASSERT_TRUE(waitFor([&] { return ctl.currentManager().has_value(); }));
         EXPECT_EQ(ids(ctl.displayedStock()), c.shown);
@@ -117,7 +118,7 @@ TEST_F(OnlineStockControllerTest, ScopeFollowsTheServersRecordOfTheUser) {
 TEST_F(OnlineStockControllerTest, AdministratorsBranchChoiceNarrowsAndAllBranchesRestores) {
     fourRows();
     signIn("5", "admin");
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
     c.filterByBranch(QString("1"));
@@ -133,7 +134,7 @@ TEST_F(OnlineStockControllerTest, UserRecordArrivingAfterTheListScopesTheRowsAga
     fourRows();
     prefs().setString("id", "5");
     server->replyStatus(kManagers, 500);  // the record is not there yet
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return server->count(kManagers) > 0; }));
     QCoreApplication::processEvents();
@@ -166,7 +167,7 @@ TEST_F(OnlineStockControllerTest, StartUpLoadsEndInTheSameStateWhateverOrderThey
             SCOPED_TRACE(trace);
             signIn("5", QString::fromLatin1(user.type), user.branch);
             for (const Load& l : order) server->hold(l.path);
-            OnlineStockViewControllerImp c;
+            StockViewController c{std::make_unique<OnlineStockStore>()};
             c.onInit();
             ASSERT_TRUE(waitFor([&] {
                 return server->heldCount(kView) == 1 && server->heldCount(kManagers) == 1 &&
@@ -195,7 +196,7 @@ TEST_F(OnlineStockControllerTest, LowStockFilterAndStatisticsBands) {
     stockList({row(1, 1, 1, 5), row(2, 1, 2, 5.5), row(3, 1, 3, 0), row(4, 1, 3, -1), row(5, 1, 5, "20"),
                row(6, 1, 6, "0.25")});
     signIn("5", "admin");
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
     // Items 1,2,3,5,6; low counts 5 and 0.25; out counts only the exact zero.
@@ -211,7 +212,7 @@ TEST_F(OnlineStockControllerTest, LowStockFilterAndStatisticsBands) {
 TEST_F(OnlineStockControllerTest, SearchMatchesArabicBranchNameNotEnglishAndSurvivesFilterChanges) {
     fourRows();
     signIn("5", "admin");
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
     c.search("APPLE");
@@ -232,7 +233,7 @@ TEST_F(OnlineStockControllerTest, RolesGateTheDialogsAndTheTransferTargets) {
     fourRows();
     {
         // No record at all: both dialogs refuse with their own message.
-        OnlineStockViewControllerImp c;
+        StockViewController c{std::make_unique<OnlineStockStore>()};
         start(c);
         const StockModel r = c.stockList().first();
         c.showUpdateDialog(r);
@@ -249,7 +250,7 @@ TEST_F(OnlineStockControllerTest, RolesGateTheDialogsAndTheTransferTargets) {
     dialogs->clear();
     server->clearRequests();
     signIn("6", "stock", 1);
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return c.currentManager().has_value(); }));
     EXPECT_TRUE(c.canUpdateStock());
@@ -281,7 +282,7 @@ TEST_F(OnlineStockControllerTest, RolesGateTheDialogsAndTheTransferTargets) {
 TEST_F(OnlineStockControllerTest, ChangesReportTheirOutcomeAndReloadAfterSuccess) {
     fourRows();
     signIn("5", "admin");
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
     const StockModel r = c.stockList().first();
@@ -335,7 +336,7 @@ TEST_F(OnlineStockControllerTest, ChangesReportTheirOutcomeAndReloadAfterSuccess
 TEST_F(OnlineStockControllerTest, AFailedReloadAfterAChangeKeepsItsState) {
     fourRows();
     signIn("5", "admin");
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
     server->replyJson(kEdit, {{"status", "success"}});
@@ -351,7 +352,7 @@ TEST_F(OnlineStockControllerTest, OnlyUnsignedDecimalQuantitiesReachTheServer) {
     fourRows();
     signIn("5", "admin");
     server->replyJson(kEdit, {{"status", "success"}});
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
     const StockModel r = c.stockList().first();
@@ -392,7 +393,7 @@ TEST_F(OnlineStockControllerTest, RowMenuOpensBothLogsWithTheirArguments) {
     fourRows();
     signIn("5", "admin");
     setLanguage("en");
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     const StockModel r = c.stockList().at(1);
     c.openAdjustmentLog(r);
@@ -413,7 +414,7 @@ class SentOnceStock : public OnlineStockControllerTest {};
 TEST_F(SentOnceStock, ATransferWhoseReplyWasLostIsAskedAboutBeforeItIsSentAgain) {
     fourRows();
     signIn("5", "admin");
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     start(c);
     ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
     const StockModel r = c.stockList().first();

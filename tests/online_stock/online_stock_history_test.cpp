@@ -1,8 +1,9 @@
 #include "online_stock_fixture.h"
 
-#include "controller/online_controller/stock/online_stock_adjustments_history_controller.h"
-#include "controller/online_controller/stock/online_stock_transfers_history_controller.h"
+#include "controller/stock/stock_adjustments_history_controller.h"
+#include "controller/stock/stock_transfers_history_controller.h"
 #include "core/localization/my_translation.h"
+#include "data/data_source/remote/stock_data/online_stock_store.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +41,7 @@ protected:
         c.onInit();
         ASSERT_TRUE(waitFor([&] { return c.statusRequest() != StatusRequest::loading; }));
     }
-    static std::array<int, 5> counts(const OnlineStockAdjustmentsHistoryController& c) {
+    static std::array<int, 5> counts(const StockAdjustmentsHistoryController& c) {
         return {c.totalCount(), c.increaseCount(), c.decreaseCount(), c.purchaseCount(), c.saleCount()};
     }
 };
@@ -53,7 +54,7 @@ TEST_F(OnlineStockHistoryTest, AdjustmentLogFiltersSearchesAndCountsTheServersRo
                                               adjustment(0, "transfer_in", "2025-05-31 23:00:00", "Box ABC moved"),
                                               adjustment("3", "purchase_edit", "2025-06-08 13:00:00", {}, "Green tea",
                                                          "الشمال")}}});
-    OnlineStockAdjustmentsHistoryController c(QStringLiteral("7"));
+    StockAdjustmentsHistoryController c(std::make_unique<OnlineStockStore>(), QStringLiteral("7"));
     load(c);
     ASSERT_EQ(requestsTo(kView).size(), 1);
     EXPECT_EQ(requestsTo(kView).first().form,
@@ -95,8 +96,8 @@ TEST_F(OnlineStockHistoryTest, OnlyASuccessfulReplyReplacesTheRowsOfEitherLog) {
                          {{"status", "success"}, {"data", QJsonArray{adjustment(1, "found", "2025-06-15 09:00:00")}}});
     server->replyJsonFor(kView, QStringLiteral("transfers_history"),
                          {{"status", "success"}, {"data", QJsonArray{transfer(1, 2, 4, "حبة", "2025-06-15 09:00:00")}}});
-    OnlineStockAdjustmentsHistoryController adjustments(QStringLiteral("3"));
-    OnlineStockTransfersHistoryController transfers(QStringLiteral("10"));
+    StockAdjustmentsHistoryController adjustments(std::make_unique<OnlineStockStore>(), QStringLiteral("3"));
+    StockTransfersHistoryController transfers(QStringLiteral("10"));
     load(adjustments);
     load(transfers);
     ASSERT_EQ(adjustments.displayedAdjustments().size(), 1);
@@ -158,7 +159,7 @@ TEST_F(OnlineStockHistoryTest, TransferLogStatisticsFollowPeriodAndSearch) {
                                               transfer("2", 3, "1", "كرتون", "2025-06-12 08:00:00", "الشمال", "الجنوب"),
                                               transfer(1, 2, 2.5, "حبة", "2025-05-20 08:00:00"),
                                               transfer(2, 1, "1.4", "حبة", "2025-06-01 08:00:00", "الشمال", "الرئيسي")}}});
-    OnlineStockTransfersHistoryController c(QStringLiteral("10"));
+    StockTransfersHistoryController c(QStringLiteral("10"));
     load(c);
     ASSERT_EQ(requestsTo(kView).size(), 1);
     EXPECT_EQ(requestsTo(kView).first().form, (QMap<QString, QString>{{"action", "transfers_history"}, {"item_id", "10"}}));

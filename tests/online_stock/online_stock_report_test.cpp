@@ -1,7 +1,8 @@
 #include "online_stock_fixture.h"
 
-#include "controller/online_controller/stock/online_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "core/localization/my_translation.h"
+#include "data/data_source/remote/stock_data/online_stock_store.h"
 #include "documents/print/print_output.h"
 #include "support/pdf_text.h"
 
@@ -41,7 +42,7 @@ protected:
         for (int i = 1; i <= 60; ++i) rows.append(row(i, 1 + i % 2, i, i == 1 ? 12 : i % 7, "", "فرع"));
         stockList(rows);
     }
-    void startAndPrint(OnlineStockViewControllerImp& c) {
+    void startAndPrint(StockViewController& c) {
         c.onInit();
         ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches() && c.statusRequest() == StatusRequest::success; }));
         c.printStockReport();
@@ -63,7 +64,7 @@ TEST_F(OnlineStockReportTest, CompanyAndLogoComeFromTheServerAndTheFileIsShared)
                        {"data", QJsonArray{QJsonObject{{"name_ar", "شركة النور"}, {"name_en", "Noor Trading"}, {"logo", "n.png"}}}}},
                       "<br>notice\n");
     server->replyRaw("/upload/logo/n.png", png, 200, "image/png");
-    OnlineStockViewControllerImp c;
+    StockViewController c{std::make_unique<OnlineStockStore>()};
     startAndPrint(c);
     ASSERT_EQ(out->shares.size(), 1);
     EXPECT_TRUE(out->printed.isEmpty());
@@ -113,7 +114,7 @@ TEST_F(OnlineStockReportTest, ASilentOrRefusingServerFallsBackAndPrintingEnds) {
         SCOPED_TRACE(k.name);
         k.script();
         out->shares.clear();
-        OnlineStockViewControllerImp c;
+        StockViewController c{std::make_unique<OnlineStockStore>()};
         startAndPrint(c);
         ASSERT_EQ(out->shares.size(), 1);
         EXPECT_TRUE(PdfText::text(out->shares.first().first).contains("Company Name"));

@@ -331,9 +331,9 @@ TEST_F(RouteBindingsTest, StockHistoryPagesReadTheirArgumentsWhenBuilt) {
         const char* ownController;  // the page's own, registered when it is built
     };
     const Case cases[] = {
-        {"/local_stock_adjustments_history_view", "stock_id", "LocalStockAdjustmentsHistoryController"},
-        {"/online_stock_adjustments_history_view", "stock_id", "OnlineStockAdjustmentsHistoryController"},
-        {"/online_stock_transfers_history_view", "item_id", "OnlineStockTransfersHistoryController"},
+        {"/local_stock_adjustments_history_view", "stock_id", "StockAdjustmentsHistoryController"},
+        {"/online_stock_adjustments_history_view", "stock_id", "StockAdjustmentsHistoryController"},
+        {"/online_stock_transfers_history_view", "item_id", "StockTransfersHistoryController"},
     };
     nav->setRoutes(probedRoutes(true));
     nav->offAllNamed(QStringLiteral("/errorLog"));

@@ -1,7 +1,8 @@
 #include "stock_fixture.h"
 
-#include "controller/local_controller/stock/local_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "core/localization/my_translation.h"
+#include "data/data_source/local/stock/local_stock_store.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
                   QStringLiteral("2024-03-0%1T10:00:00.000").arg(9 - i));
         }
     }
-    LocalStockViewControllerImp c;
+    StockViewController c{std::make_unique<LocalStockStore>()};
 };
 
 TEST_F(LocalStockControllerTest, FiltersSearchAndStatisticsFollowWhatIsShown) {
@@ -90,9 +91,9 @@ TEST_F(LocalStockControllerTest, UpdateDialogWritesTheChangeWithReasonNotesAndUs
     c.showUpdateDialog(c.displayedStock().first());
     EXPECT_TRUE(c.isUpdateDialogOpen());
     EXPECT_EQ(c.quantityController.text(), QStringLiteral("5.0"));
-    EXPECT_EQ(c.chosenReason(), QStringLiteral("manual_adjustment"));
+    EXPECT_EQ(c.selectedReason(), QStringLiteral("manual_adjustment"));
     c.quantityController.setText(QStringLiteral("8"));
-    c.setChosenReason(QStringLiteral("damage"));
+    c.setSelectedReason(QStringLiteral("damage"));
     c.notesController.setText(QStringLiteral("تالف"));
     c.submitUpdateDialog();
 
@@ -137,7 +138,7 @@ TEST_F(LocalStockControllerTest, RefusedQuantitiesKeepTheDialogOpenAndWriteNothi
 
     for (const char* ok : {"7", "2.5", ".5", "3."}) {
         SCOPED_TRACE(ok);
-        EXPECT_TRUE(LocalStockViewControllerImp::isQuantityText(QString::fromLatin1(ok)));
+        EXPECT_TRUE(StockViewController::isQuantityText(QString::fromLatin1(ok)));
     }
 }
 

@@ -1,8 +1,9 @@
 #include "stock_fixture.h"
 
-#include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
-#include "controller/local_controller/stock/stock_adjustment_reasons.h"
+#include "controller/stock/stock_adjustments_history_controller.h"
+#include "controller/stock/stock_adjustment_reasons.h"
 #include "core/localization/my_translation.h"
+#include "data/data_source/local/stock/local_stock_store.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         // Stored by SQLite's own default form, with a blank between date and time.
         adjustment(id, 3, 3, QStringLiteral("manual_adjustment"), QStringLiteral("2024-01-02 09:15:00"));
     }
-    void load(LocalStockAdjustmentsHistoryController& c) {
+    void load(StockAdjustmentsHistoryController& c) {
         c.setClockForTesting(now);
         c.getData();
     }
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(StockHistoryTest, FiltersRunInOrderAndTheCountsFollowTheShownRows) {
-    LocalStockAdjustmentsHistoryController c(stockId);
+    StockAdjustmentsHistoryController c(std::make_unique<LocalStockStore>(), stockId);
     load(c);
     ASSERT_EQ(c.statusRequest(), StatusRequest::success);
     EXPECT_EQ(historyReasons(c.displayedAdjustments()),
@@ -90,15 +91,15 @@ TEST_F(StockHistoryTest, FiltersRunInOrderAndTheCountsFollowTheShownRows) {
 }
 
 TEST_F(StockHistoryTest, LoadOutcomesAndHowRowsRead) {
-    LocalStockAdjustmentsHistoryController broken(QStringLiteral("7x"));
+    StockAdjustmentsHistoryController broken(std::make_unique<LocalStockStore>(), QStringLiteral("7x"));
     load(broken);
     EXPECT_EQ(broken.statusRequest(), StatusRequest::failure);
-    LocalStockAdjustmentsHistoryController none(std::nullopt);
+    StockAdjustmentsHistoryController none(std::make_unique<LocalStockStore>(), std::nullopt);
     load(none);
     EXPECT_EQ(none.statusRequest(), StatusRequest::empty);
     EXPECT_EQ(none.totalCount(), 0);
 
-    using H = LocalStockAdjustmentsHistoryController;
+    using H = StockAdjustmentsHistoryController;
     EXPECT_EQ(H::_formatDate(QDateTime(QDate(2024, 3, 5), QTime(7, 8))), QStringLiteral("05/03/2024 07:08"));
     EXPECT_EQ(H::_formatDate(H::createdAt({{"created_at", "2024-01-02 09:15:00"}})), QStringLiteral("02/01/2024 09:15"));
     EXPECT_DOUBLE_EQ(H::number({{"difference", "abc"}}, QStringLiteral("difference")), 0);

@@ -1,7 +1,8 @@
 #include "stock_fixture.h"
 
-#include "controller/local_controller/stock/local_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "core/localization/my_translation.h"
+#include "data/data_source/local/stock/local_stock_store.h"
 #include "support/pdf_text.h"
 
 #include <QRegularExpression>
@@ -31,7 +32,7 @@ protected:
         if (printOut->shares.isEmpty()) return {};
         return printOut->shares.last().pdf;
     }
-    LocalStockViewControllerImp c;
+    StockViewController c{std::make_unique<LocalStockStore>()};
 };
 
 TEST_F(StockReportTest, ReportListsTheShownRowsWithTheirStatistics) {

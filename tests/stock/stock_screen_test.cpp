@@ -176,7 +176,7 @@ TEST_F(StockScreenTest, RowMenuOpensTheAdjustmentLogOfThatRow) {
     // Leaving the log drops its controller; the next opening starts afresh.
     nav->back();
     RealScreens::settle();
-    EXPECT_FALSE(Services::isRegisteredNamed(QStringLiteral("LocalStockAdjustmentsHistoryController")));
+    EXPECT_FALSE(Services::isRegisteredNamed(QStringLiteral("StockAdjustmentsHistoryController")));
     nav->to(QStringLiteral("/local_stock_adjustments_history_view"), QVariantMap{{"stock_id", QString::number(ids[0])}});
     RealScreens::settle();
     auto* other = page<LocalStockAdjustmentsHistoryView>();

@@ -26,7 +26,7 @@ QString arabicFirst(const std::optional<QString>& ar, const std::optional<QStrin
 
 }  // namespace
 
-OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, OnlineStockViewControllerImp* controller, QWidget* parent)
+OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, StockViewController* controller, QWidget* parent)
     : StockChangeDialog(parent), m_kind(kind), m_c(controller) {
     const bool update = kind == Kind::Update;
     setObjectName(update ? QStringLiteral("OnlineStockUpdateDialog") : QStringLiteral("OnlineStockTransferDialog"));
@@ -49,7 +49,7 @@ OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, OnlineStockViewContr
     m_choice = new QComboBox;
     m_choice->setObjectName(update ? QStringLiteral("onlineStockReason") : QStringLiteral("onlineStockTarget"));
     if (update) {
-        for (const OnlineStockViewControllerImp::Reason& r : OnlineStockViewControllerImp::_getReasons())
+        for (const StockViewController::Reason& r : StockViewController::manualReasons(true))
             m_choice->addItem(txt(r.textKey), r.key);
         if (controller) m_choice->setCurrentIndex(m_choice->findData(controller->selectedReason()));
     } else if (controller) {

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "controller/online_controller/stock/online_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "widget/stock/stock_change_dialog.h"
 
 // The online stock screen's two dialogs, drawn from the controller, which
@@ -12,7 +12,7 @@ class OnlineStockChangeDialog : public StockChangeDialog {
     Q_OBJECT
 public:
     enum class Kind { Update, Transfer };
-    OnlineStockChangeDialog(Kind kind, OnlineStockViewControllerImp* controller, QWidget* parent = nullptr);
+    OnlineStockChangeDialog(Kind kind, StockViewController* controller, QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }
     // The reason (update) or the target branch (transfer).
@@ -21,5 +21,5 @@ public:
 
 private:
     Kind m_kind;
-    QPointer<OnlineStockViewControllerImp> m_c;
+    QPointer<StockViewController> m_c;
 };

@@ -1,6 +1,6 @@
 #include "widget/stock/stock_adjustments_filter_bar.h"
 
-#include "controller/stock/stock_adjustments_history_base.h"
+#include "controller/stock/stock_adjustments_history_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/padded_box.h"
 #include "widget/stock/stock_history_parts.h"
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include "core/constant/kit_palette.h"
 
-StockAdjustmentsFilterBar::StockAdjustmentsFilterBar(StockAdjustmentsHistoryBase* controller, QWidget* parent)
+StockAdjustmentsFilterBar::StockAdjustmentsFilterBar(StockAdjustmentsHistoryController* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     using namespace StockHistoryParts;
     auto* row = paddedRow(this, 0, 10);
@@ -28,7 +28,7 @@ StockAdjustmentsFilterBar::StockAdjustmentsFilterBar(StockAdjustmentsHistoryBase
     m_reset = iconButton(AppIcon::Close, KitPalette::grey, txt("1435"));
     row->addWidget(m_refresh, 0, Qt::AlignBottom);
     row->addWidget(m_reset, 0, Qt::AlignBottom);
-    const QPointer<StockAdjustmentsHistoryBase> c = m_c;
+    const QPointer<StockAdjustmentsHistoryController> c = m_c;
     connect(m_period, &QComboBox::activated, this, [this, c](int i) { if (c) c->filterByDate(m_period->itemData(i).toString()); });
     connect(m_reason, &QComboBox::activated, this, [this, c](int i) { if (c) c->filterByReason(m_reason->itemData(i).toString()); });
     connect(m_type, &QComboBox::activated, this, [this, c](int i) { if (c) c->filterByType(m_type->itemData(i).toString()); });

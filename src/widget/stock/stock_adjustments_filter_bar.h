@@ -5,14 +5,14 @@
 
 class QComboBox;
 class QPushButton;
-class StockAdjustmentsHistoryBase;
+class StockAdjustmentsHistoryController;
 
 // The period, reason and type dropdowns with the refresh and reset buttons of
 // an adjustments log (local or online), wired to its controller.
 class StockAdjustmentsFilterBar : public QWidget {
     Q_OBJECT
 public:
-    explicit StockAdjustmentsFilterBar(StockAdjustmentsHistoryBase* controller, QWidget* parent = nullptr);
+    explicit StockAdjustmentsFilterBar(StockAdjustmentsHistoryController* controller, QWidget* parent = nullptr);
 
     QComboBox* periodBox() const { return m_period; }
     QComboBox* reasonBox() const { return m_reason; }
@@ -24,7 +24,7 @@ public:
     void showChoices();
 
 private:
-    QPointer<StockAdjustmentsHistoryBase> m_c;
+    QPointer<StockAdjustmentsHistoryController> m_c;
     QComboBox* m_period = nullptr;
     QComboBox* m_reason = nullptr;
     QComboBox* m_type = nullptr;

@@ -1,6 +1,6 @@
 #include "widget/stock/stock_adjustments_history_view_base.h"
 
-#include "controller/local_controller/stock/stock_adjustment_reasons.h"
+#include "controller/stock/stock_adjustment_reasons.h"
 #include "core/localization/my_translation.h"
 #include "documents/print/print_format.h"
 #include "widget/general/custom_table_view_screen.h"
@@ -9,7 +9,7 @@
 #include "widget/stock/stock_history_parts.h"
 #include "widget/stock/stock_stat_card.h"
 
-StockAdjustmentsHistoryViewBase::StockAdjustmentsHistoryViewBase(StockAdjustmentsHistoryBase* c,
+StockAdjustmentsHistoryViewBase::StockAdjustmentsHistoryViewBase(StockAdjustmentsHistoryController* c,
                                                                  const std::optional<QString>& stockId,
                                                                  const std::optional<QString>& itemName, bool server,
                                                                  QWidget* parent)
@@ -17,7 +17,7 @@ StockAdjustmentsHistoryViewBase::StockAdjustmentsHistoryViewBase(StockAdjustment
     // The route's tests and the navigator read what the page was opened with.
     if (stockId) setProperty("stock_id", *stockId);
     if (itemName) setProperty("item_name", *itemName);
-    QPointer<StockAdjustmentsHistoryBase> guard(c);
+    QPointer<StockAdjustmentsHistoryController> guard(c);
     QStringList columns{QStringLiteral("#"), txt("961"), txt("1423"), txt("1385"), txt("1424"),
                         txt("1425"), txt("657"), txt("1426"), txt("231")};
     if (server) columns.insert(2, txt("95"));
@@ -38,12 +38,12 @@ QString StockAdjustmentsHistoryViewBase::titleFor(const std::optional<QString>& 
 
 void StockAdjustmentsHistoryViewBase::refresh() {
     if (!m_c) return;
-    StockAdjustmentsHistoryBase* c = m_c;
+    StockAdjustmentsHistoryController* c = m_c;
     statusView()->setStatusRequest(c->statusRequest());
     const int values[] = {c->totalCount(), c->increaseCount(), c->decreaseCount(), c->purchaseCount(), c->saleCount()};
     for (int i = 0; i < statCards().size(); ++i) statCards()[i]->setValue(values[i]);
     m_filters->showChoices();
-    using H = StockAdjustmentsHistoryBase;
+    using H = StockAdjustmentsHistoryController;
     QList<TableRow> rows;
     rows.reserve(c->displayedAdjustments().size());
     int n = 0;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "controller/stock/stock_adjustments_history_base.h"
+#include "controller/stock/stock_adjustments_history_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/stock/stock_adjustments_filter_bar.h"
 #include "widget/stock/stock_log_page.h"
@@ -31,12 +31,12 @@ public:
 protected:
     // server: the rows come from the company server, which names each row's
     // branch, spells reasons its own way and may be retried after a failure.
-    StockAdjustmentsHistoryViewBase(StockAdjustmentsHistoryBase* c, const std::optional<QString>& stockId,
+    StockAdjustmentsHistoryViewBase(StockAdjustmentsHistoryController* c, const std::optional<QString>& stockId,
                                     const std::optional<QString>& itemName, bool server, QWidget* parent);
     void refresh() override;
 
 private:
-    QPointer<StockAdjustmentsHistoryBase> m_c;
+    QPointer<StockAdjustmentsHistoryController> m_c;
     bool m_server;
     StockAdjustmentsFilterBar* m_filters = nullptr;
 };

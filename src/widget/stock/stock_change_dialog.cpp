@@ -1,13 +1,13 @@
 #include "widget/stock/stock_change_dialog.h"
 
-#include "controller/stock/stock_view_controller_base.h"
+#include "controller/stock/stock_view_controller.h"
 #include "widget/general/number_field.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 
-QLineEdit* StockChangeDialog::makeQuantityField(const StockViewControllerBase* controller, const QString& objectName) {
+QLineEdit* StockChangeDialog::makeQuantityField(const StockViewController* controller, const QString& objectName) {
     m_quantity = new QLineEdit(controller ? controller->quantityController.text() : QString());
     m_quantity->setObjectName(objectName);
     NumberField::mark(m_quantity);
@@ -15,8 +15,8 @@ QLineEdit* StockChangeDialog::makeQuantityField(const StockViewControllerBase* c
     return m_quantity;
 }
 
-void StockChangeDialog::followFields(StockViewControllerBase* controller) {
-    const QPointer<StockViewControllerBase> c = controller;
+void StockChangeDialog::followFields(StockViewController* controller) {
+    const QPointer<StockViewController> c = controller;
     connect(m_quantity, &QLineEdit::textChanged, controller, [c](const QString& t) {
         if (c) c->quantityController.setText(t);
     });

@@ -6,7 +6,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class StockViewControllerBase;
+class StockViewController;
 
 // What the stock screens' dialogs are made of: the new quantity, a choice
 // (the reason, or the branch a transfer goes to), the notes and the cancel
@@ -23,9 +23,9 @@ protected:
     explicit StockChangeDialog(QWidget* parent) : QDialog(parent) {}
 
     // The quantity field, named objectName, showing the controller's quantity.
-    QLineEdit* makeQuantityField(const StockViewControllerBase* controller, const QString& objectName);
+    QLineEdit* makeQuantityField(const StockViewController* controller, const QString& objectName);
     // Writes the quantity and the notes to controller as they are typed.
-    void followFields(StockViewControllerBase* controller);
+    void followFields(StockViewController* controller);
 
     QLineEdit* m_quantity = nullptr;
     QComboBox* m_choice = nullptr;

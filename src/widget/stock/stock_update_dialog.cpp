@@ -1,6 +1,6 @@
 #include "widget/stock/stock_update_dialog.h"
 
-#include "controller/local_controller/stock/local_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
 #include "widget/general/kit_palette.h"
@@ -14,13 +14,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-StockUpdateDialog::StockUpdateDialog(LocalStockViewControllerImp* controller, QWidget* parent)
+StockUpdateDialog::StockUpdateDialog(StockViewController* controller, QWidget* parent)
     : StockChangeDialog(parent), m_c(controller) {
     setObjectName(QStringLiteral("StockUpdateDialog"));
     QVBoxLayout* col = StockViewParts::dialogColumn(this, QStringLiteral("stockUpdatePanel"));
     col->addWidget(StockViewParts::dialogTitle(txt("1360"), QStringLiteral("stockUpdateTitle")));
 
-    const StockModel record = controller && controller->dialogRecord() ? *controller->dialogRecord() : StockModel{};
+    const StockModel record = controller && controller->updateDialogRecord() ? *controller->updateDialogRecord() : StockModel{};
     col->addWidget(StockViewParts::dialogInfo(QStringLiteral("stockUpdateInfo"),
                                               {{txt("961"), record.itemName()},
                                                {txt("1384"), JsonRead::realText(record.quantity)},
@@ -32,9 +32,9 @@ StockUpdateDialog::StockUpdateDialog(LocalStockViewControllerImp* controller, QW
     col->addWidget(StockViewParts::fieldLabel(txt("1386")));
     m_choice = new QComboBox;
     m_choice->setObjectName(QStringLiteral("stockReason"));
-    for (const LocalStockViewControllerImp::Reason& r : LocalStockViewControllerImp::_getReasons())
+    for (const StockViewController::Reason& r : StockViewController::manualReasons(false))
         m_choice->addItem(txt(r.textKey), r.key);
-    if (controller) m_choice->setCurrentIndex(m_choice->findData(controller->chosenReason()));
+    if (controller) m_choice->setCurrentIndex(m_choice->findData(controller->selectedReason()));
     col->addWidget(m_choice);
 
     col->addWidget(StockViewParts::fieldLabel(txt("300")));
@@ -50,7 +50,7 @@ StockUpdateDialog::StockUpdateDialog(LocalStockViewControllerImp* controller, QW
     if (!controller) return;
     followFields(controller);
     connect(m_choice, &QComboBox::activated, controller, [this](int i) {
-        if (m_c) m_c->setChosenReason(m_choice->itemData(i).toString());
+        if (m_c) m_c->setSelectedReason(m_choice->itemData(i).toString());
     });
     connect(m_cancel, &QPushButton::clicked, controller, [c = m_c] { if (c) c->closeUpdateDialog(); });
     connect(m_confirm, &QPushButton::clicked, controller, [c = m_c] { if (c) c->submitUpdateDialog(); });

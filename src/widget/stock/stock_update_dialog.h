@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "controller/local_controller/stock/local_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "widget/stock/stock_change_dialog.h"
 
 // Draws the stock screen's update dialog from its controller: the row's
@@ -12,11 +12,11 @@
 class StockUpdateDialog : public StockChangeDialog {
     Q_OBJECT
 public:
-    explicit StockUpdateDialog(LocalStockViewControllerImp* controller, QWidget* parent = nullptr);
+    explicit StockUpdateDialog(StockViewController* controller, QWidget* parent = nullptr);
 
     QComboBox* reasonBox() const { return m_choice; }
     QPushButton* updateButton() const { return m_confirm; }
 
 private:
-    QPointer<LocalStockViewControllerImp> m_c;
+    QPointer<StockViewController> m_c;
 };

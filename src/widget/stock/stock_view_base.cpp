@@ -17,9 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-StockViewBase::StockViewBase(StockViewControllerBase* c, const QString& namePrefix, QWidget* parent)
+StockViewBase::StockViewBase(StockViewController* c, const QString& namePrefix, QWidget* parent)
     : QWidget(parent), m_c(c), m_prefix(namePrefix) {
-    QPointer<StockViewControllerBase> guard(c);
+    QPointer<StockViewController> guard(c);
     m_list = new CustomTableViewScreen({.onSearch = [guard](const QString& q) { if (guard) guard->search(q); },
                                         .showSearch = true,
                                         .columns = {QStringLiteral("#"), txt("95"), txt("1252"), txt("197"), txt("59"),
@@ -110,7 +110,7 @@ QWidget* StockViewBase::buildControls(QWidget* leading) {
     row->addWidget(m_refresh);
     row->addWidget(m_print);
     row->addStretch(1);
-    QPointer<StockViewControllerBase> c = m_c;
+    QPointer<StockViewController> c = m_c;
     connect(m_chip, &QPushButton::clicked, this, [c] { if (c) c->filterByLowStock(); });
     connect(m_refresh, &QPushButton::clicked, this, [c] { if (c) c->refreshData(); });
     connect(m_print, &QPushButton::clicked, this, [c] { if (c) c->printStockReport(); });
@@ -140,7 +140,7 @@ void StockViewBase::openRowMenu(qint64 stockId) {
 
 void StockViewBase::refresh() {
     if (!m_c) return;
-    StockViewControllerBase* c = m_c;
+    StockViewController* c = m_c;
     m_view->setStatusRequest(c->statusRequest());
     const int values[] = {c->totalItems(), c->totalEntries(), c->lowStockCount(), c->outOfStockCount()};
     for (int i = 0; i < m_cards.size(); ++i) m_cards[i]->setValue(values[i]);
@@ -162,9 +162,9 @@ void StockViewBase::refresh() {
     for (const StockModel& m : c->displayedStock()) {
         rows.append(TableRow{m.id,
                              {QString::number(++n), m.branchName(), m.itemName(), m.unitName,
-                              StockViewParts::quantityBadge(m.quantity, StockViewControllerBase::kLowStock),
+                              StockViewParts::quantityBadge(m.quantity, StockViewController::kLowStock),
                               Print::money(m.unitPrice.value_or(0)), Print::money(m.total()),
-                              StockViewControllerBase::_formatDate(m.lastUpdated), actions}});
+                              StockViewController::_formatDate(m.lastUpdated), actions}});
     }
     m_list->setRows(std::move(rows));
 }

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "controller/stock/stock_view_controller_base.h"
+#include "controller/stock/stock_view_controller.h"
 #include "core/table/table_cell.h"
 
 class CustomTableViewScreen;
@@ -40,7 +40,7 @@ public:
 
 protected:
     // namePrefix goes before each part's object name ("online": onlineStockCard).
-    StockViewBase(StockViewControllerBase* c, const QString& namePrefix, QWidget* parent);
+    StockViewBase(StockViewController* c, const QString& namePrefix, QWidget* parent);
 
     // The page's body: statistics, the controls with leading before the chip,
     // below (if any) under them, and the list; the subclass puts it in its frame.
@@ -72,7 +72,7 @@ private:
     QWidget* buildStatistics();
     QWidget* buildControls(QWidget* leading);
 
-    QPointer<StockViewControllerBase> m_c;
+    QPointer<StockViewController> m_c;
     QString m_prefix;
     CustomTableViewScreen* m_list = nullptr;
     HandlingDataView* m_view = nullptr;

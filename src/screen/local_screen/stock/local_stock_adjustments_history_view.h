@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controller/local_controller/stock/local_stock_adjustments_history_controller.h"
+#include "controller/stock/stock_adjustments_history_controller.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/stock/stock_adjustments_history_view_of.h"
 
 // The logged changes of one stock row.
 class LocalStockAdjustmentsHistoryView
-    : public StockAdjustmentsHistoryViewOf<LocalStockAdjustmentsHistoryView, LocalStockAdjustmentsHistoryController,
+    : public StockAdjustmentsHistoryViewOf<LocalStockAdjustmentsHistoryView, StockAdjustmentsHistoryController,
                                            CustomLocalMainLayout, false> {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "screen/local_screen/stock/local_stock_view.h"
 
-#include "controller/local_controller/stock/local_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -8,13 +8,13 @@
 #include "widget/stock/stock_update_dialog.h"
 
 LocalStockView::LocalStockView(QWidget* parent)
-    : StockViewBase(Services::find<LocalStockViewControllerImp>(), QString(), parent),
-      m_c(Services::find<LocalStockViewControllerImp>()) {
+    : StockViewBase(Services::find<StockViewController>(), QString(), parent),
+      m_c(Services::find<StockViewController>()) {
     setObjectName(QStringLiteral("LocalStockView"));
     setFrame(new CustomLocalMainLayout(buildBody(nullptr, nullptr), {.showBackButton = true, .title = QStringLiteral("90")}));
-    if (LocalStockViewControllerImp* c = m_c) {
+    if (StockViewController* c = m_c) {
         connect(c, &Controller::changed, this, &LocalStockView::refresh);
-        connect(c, &LocalStockViewControllerImp::updateDialogChanged, this, &LocalStockView::syncDialog);
+        connect(c, &StockViewController::dialogsChanged, this, &LocalStockView::syncDialog);
     }
     refresh();
 }
@@ -33,7 +33,7 @@ QString LocalStockView::statisticsText() const {
 TableCell LocalStockView::rowActions() {
     const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
                            .look = TableAction::Look::Icon,
-                           .onTriggered = onRow(&LocalStockViewControllerImp::showUpdateDialog)};
+                           .onTriggered = onRow(&StockViewController::showUpdateDialog)};
     return TableCell::withActions({edit, moreAction()});
 }
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "controller/local_controller/stock/local_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "widget/stock/stock_update_dialog.h"
 #include "widget/stock/stock_view_base.h"
 
@@ -24,6 +24,6 @@ private:
     TableCell rowActions() override;
     void syncDialog();
 
-    QPointer<LocalStockViewControllerImp> m_c;
+    QPointer<StockViewController> m_c;
     QPointer<StockUpdateDialog> m_dialog;
 };

@@ -34,8 +34,8 @@ OnlineStockTransfersHistoryView::OnlineStockTransfersHistoryView(std::optional<Q
     if (itemId) setProperty("item_id", *itemId);
     if (itemName) setProperty("item_name", *itemName);
     // The controller its route registered for this item.
-    m_c = Services::find<OnlineStockTransfersHistoryController>();
-    QPointer<OnlineStockTransfersHistoryController> c = m_c;
+    m_c = Services::find<StockTransfersHistoryController>();
+    QPointer<StockTransfersHistoryController> c = m_c;
     makeList({QStringLiteral("#"), txt("961"), txt("1379"), txt("1381"), txt("197"), txt("59"), txt("657"), txt("1426"),
               txt("231")},
              [c](const QString& q) { if (c) c->search(q); },
@@ -66,7 +66,7 @@ QWidget* OnlineStockTransfersHistoryView::buildFilters() {
     m_reset = iconButton(AppIcon::Close, KitPalette::grey, txt("1435"));
     row->addWidget(m_refresh, 0, Qt::AlignBottom);
     row->addWidget(m_reset, 0, Qt::AlignBottom);
-    QPointer<OnlineStockTransfersHistoryController> c = m_c;
+    QPointer<StockTransfersHistoryController> c = m_c;
     connect(m_period, &QComboBox::activated, this, [this, c](int i) { if (c) c->filterByDate(m_period->itemData(i).toString()); });
     connect(m_refresh, &QPushButton::clicked, this, [c] { if (c) c->refreshData(); });
     connect(m_reset, &QPushButton::clicked, this, [c] { if (c) c->resetFilters(); });
@@ -75,7 +75,7 @@ QWidget* OnlineStockTransfersHistoryView::buildFilters() {
 
 void OnlineStockTransfersHistoryView::refresh() {
     if (!m_c) return;
-    OnlineStockTransfersHistoryController* c = m_c;
+    StockTransfersHistoryController* c = m_c;
     statusView()->setStatusRequest(c->statusRequest());
     statCards()[0]->setValue(c->transferCount());
     statCards()[1]->setValue(wholeTotal(c->totalQuantity()));

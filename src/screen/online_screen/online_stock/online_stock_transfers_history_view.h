@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "controller/online_controller/stock/online_stock_transfers_history_controller.h"
+#include "controller/stock/stock_transfers_history_controller.h"
 #include "widget/stock/stock_log_page.h"
 
 class QComboBox;
@@ -22,7 +22,7 @@ public:
     static QString titleFor(const std::optional<QString>& itemName);
     // The total as the card shows it: the nearest whole number.
     static int wholeTotal(double total);
-    OnlineStockTransfersHistoryController* controller() const { return m_c; }
+    StockTransfersHistoryController* controller() const { return m_c; }
     QComboBox* periodBox() const { return m_period; }
     QPushButton* refreshButton() const { return m_refresh; }
     QPushButton* resetButton() const { return m_reset; }
@@ -34,7 +34,7 @@ protected:
 private:
     QWidget* buildFilters();
 
-    QPointer<OnlineStockTransfersHistoryController> m_c;
+    QPointer<StockTransfersHistoryController> m_c;
     QComboBox* m_period = nullptr;
     QPushButton* m_refresh = nullptr;
     QPushButton* m_reset = nullptr;

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 
 OnlineStockView::OnlineStockView(QWidget* parent)
-    : StockViewBase(Services::find<OnlineStockViewControllerImp>(), QStringLiteral("online"), parent),
-      m_c(Services::find<OnlineStockViewControllerImp>()) {
+    : StockViewBase(Services::find<StockViewController>(), QStringLiteral("online"), parent),
+      m_c(Services::find<StockViewController>()) {
     setObjectName(QStringLiteral("OnlineStockView"));
-    QPointer<OnlineStockViewControllerImp> c = m_c;
+    QPointer<StockViewController> c = m_c;
     statusView()->setRetry([c] {
         if (c) c->getData();
     });
@@ -31,12 +31,12 @@ OnlineStockView::OnlineStockView(QWidget* parent)
                                         {.showBackButton = true, .title = QStringLiteral("90")}));
     if (c) {
         connect(c, &Controller::changed, this, &OnlineStockView::refresh);
-        connect(c, &OnlineStockViewControllerImp::dialogsChanged, this, &OnlineStockView::syncDialog);
+        connect(c, &StockViewController::dialogsChanged, this, &OnlineStockView::syncDialog);
     }
     refresh();
 }
 
-QString OnlineStockView::_getStatisticsLabel(const OnlineStockViewControllerImp& c) {
+QString OnlineStockView::_getStatisticsLabel(const StockViewController& c) {
     QStringList parts;
     const std::optional<QString> chosen = c.selectedBranchId();
     if (chosen && !chosen->isEmpty()) {
@@ -59,7 +59,7 @@ QWidget* OnlineStockView::_buildBranchFilter() {
     m_branchFilter->setObjectName(QStringLiteral("onlineStockBranchFilter"));
     m_branchFilter->setFixedSize(200, 46);
     m_branchFilter->setToolTip(txt("95"));
-    QPointer<OnlineStockViewControllerImp> c = m_c;
+    QPointer<StockViewController> c = m_c;
     connect(m_branchFilter, &QComboBox::activated, this, [this, c](int i) {
         if (!c) return;
         const QVariant v = m_branchFilter->itemData(i);
@@ -99,7 +99,7 @@ QWidget* OnlineStockView::_buildCurrentBranchInfo() {
 
 void OnlineStockView::refresh() {
     if (!m_c) return;
-    OnlineStockViewControllerImp* c = m_c;
+    StockViewController* c = m_c;
     const bool admin = c->canViewAllBranches();
     m_branchFilter->setVisible(admin);
     printButton()->setVisible(admin);
@@ -117,10 +117,10 @@ void OnlineStockView::refresh() {
 TableCell OnlineStockView::rowActions() {
     if (!m_c || !m_c->canViewAllBranches()) return TableCell(QString());
     const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
-                           .look = TableAction::Look::Icon, .onTriggered = onRow(&OnlineStockViewControllerImp::showUpdateDialog)};
+                           .look = TableAction::Look::Icon, .onTriggered = onRow(&StockViewController::showUpdateDialog)};
     const TableAction transfer{.id = QStringLiteral("transfer"), .icon = AppIcon::Swap, .toolTip = txt("1383"),
                                .look = TableAction::Look::Icon,
-                               .onTriggered = onRow(&OnlineStockViewControllerImp::showTransferDialog)};
+                               .onTriggered = onRow(&StockViewController::showTransferDialog)};
     return TableCell::withActions({edit, transfer, moreAction()});
 }
 

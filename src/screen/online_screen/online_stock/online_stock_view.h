@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "controller/online_controller/stock/online_stock_view_controller.h"
+#include "controller/stock/stock_view_controller.h"
 #include "widget/online_stock/online_stock_dialogs.h"
 #include "widget/stock/stock_view_base.h"
 class QComboBox;
@@ -22,7 +22,7 @@ public:
     OnlineStockChangeDialog* changeDialog() const { return m_dialog; }
 
     // The parts of the statistics pill joined with " • ", or "All Data".
-    static QString _getStatisticsLabel(const OnlineStockViewControllerImp& c);
+    static QString _getStatisticsLabel(const StockViewController& c);
 
 private:
     QWidget* _buildBranchFilter();
@@ -32,7 +32,7 @@ private:
     TableCell rowActions() override;
     void syncDialog();
 
-    QPointer<OnlineStockViewControllerImp> m_c;
+    QPointer<StockViewController> m_c;
     QComboBox* m_branchFilter = nullptr;
     QLabel* m_branchName = nullptr;
     QLabel* m_allPill = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/online_controller/stock/online_stock_log_of.h"
 #include "controller/stock/stock_history_log.h"
+#include "data/data_source/remote/stock_data/online_stock_data.h"
 
 #include <QList>
 #include <QString>
@@ -11,12 +11,15 @@
 
 // The transfers of one item between branches, in every unit: loaded when the
 // screen opens and on refresh, filtered by period, searched and counted in
-// memory. Read-only.
-class OnlineStockTransfersHistoryController : public OnlineStockLogOf<StockHistoryLog> {
+// memory. Read-only. Only the company server moves stock between
+// branches, so only it has this log. Only a reply of "success" replaces the
+// rows, so a failed reload leaves the last good ones under its status.
+class StockTransfersHistoryController : public StockHistoryLog {
     Q_OBJECT
 public:
-    explicit OnlineStockTransfersHistoryController(std::optional<QString> itemId = std::nullopt,
-                                                   QObject* parent = nullptr);
+    explicit StockTransfersHistoryController(std::optional<QString> itemId = std::nullopt, QObject* parent = nullptr);
+
+    void getData() override;
 
     void resetFilters() { filterByDate(QStringLiteral("all")); }
 
@@ -33,6 +36,7 @@ protected:
     void count() override;
 
 private:
+    OnlineStockData m_stockData;
     int m_count = 0;
     double m_totalQuantity = 0;
     int m_branchCount = 0;

@@ -1,4 +1,4 @@
-#include "controller/online_controller/stock/online_stock_history_rows.h"
+#include "data/data_source/remote/stock_data/online_stock_history_rows.h"
 
 #include "core/class/crud_outcome.h"
 

@@ -1,4 +1,4 @@
-#include "controller/local_controller/stock/stock_adjustment_reasons.h"
+#include "controller/stock/stock_adjustment_reasons.h"
 
 #include "core/localization/my_translation.h"
 

@@ -1,20 +1,29 @@
 #pragma once
 
 #include "controller/stock/stock_history_log.h"
+#include "data/store/stock_store.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
-// What the local and the online adjustments logs do alike once their rows are
-// in: filter by period, reason and type, search and count in memory. A
-// subclass only fetches the rows and hands them over with setLoaded().
-class StockAdjustmentsHistoryBase : public StockHistoryLog {
+// The log of one stock row (online: one item, unit and branch), from its
+// store: loaded once when the screen opens (and on refresh), then filtered
+// by period, reason and type, searched and counted in memory. Read-only.
+// Only an answer with rows replaces them, so a failed reload leaves the
+// last good ones under its status.
+class StockAdjustmentsHistoryController : public StockHistoryLog {
     Q_OBJECT
 public:
+    StockAdjustmentsHistoryController(std::unique_ptr<StockStore> store, std::optional<QString> stockId,
+                                      QObject* parent = nullptr);
+    ~StockAdjustmentsHistoryController() override;
+
+    void getData() override;
     void filterByReason(const QString& reason);
     void filterByType(const QString& type);
     void resetFilters();
@@ -32,14 +41,11 @@ public:
     int saleCount() const { return m_sale; }
 
 protected:
-    // searchKeys: the fields the search field looks into.
-    StockAdjustmentsHistoryBase(std::optional<QString> stockId, QStringList searchKeys, QObject* parent)
-        : StockHistoryLog(std::move(stockId), std::move(searchKeys), parent) {}
-
     bool keeps(const QVariantMap& row) const override;
     void count() override;
 
 private:
+    std::unique_ptr<StockStore> m_store;
     QString m_reason = QStringLiteral("all");
     QString m_type = QStringLiteral("all");
     int m_total = 0;
