@@ -44,8 +44,9 @@ protected:
     void applyAll() override;
 
 private:
-    // Reads what a list read as shown shows again: the categories, then the
-    // rows and totals; the read's error (null when read).
+    // Reads what a list read as shown shows again (its store answers before
+    // it returns): the categories, then the rows and totals; the read's
+    // error (null when read).
     QString readShown();
     QString m_shownError;
 

@@ -91,6 +91,7 @@ public:
     // A list read as shown: shows what passes filter; the rows' read error
     // (empty when read).
     virtual QString show(const ExpensesFilter& filter) { (void)filter; return {}; }
+    // A list read as shown holds nothing (rows, totals, categories).
     virtual void clearShown() {}
     virtual qsizetype shownCount() const { return 0; }
     virtual ExpensesModel shownAt(qsizetype row) const { (void)row; return {}; }

@@ -77,6 +77,7 @@ QString LocalExpensesStore::show(const ExpensesFilter& filter) {
 void LocalExpensesStore::clearShown() {
     m_rows.clear();
     m_totals = {};
+    m_categories.clear();
 }
 
 bool LocalExpensesStore::isInsideImagesFolder(const QString& path) {
