@@ -29,7 +29,8 @@
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/local/journal/local_journal_store.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
-#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "controller/treasury/cash_movements_controller.h"
 #include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
@@ -458,7 +459,7 @@ Steps steps() {
         {"expenses",
          [] {
              // As the page opens it: the count, the total and the first screen of rows.
-             LocalViewExpensesControllerImp c;
+             ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
              c.getData();
              for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
          }},

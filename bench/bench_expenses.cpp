@@ -13,7 +13,8 @@
 //
 //   bench_expenses [--db FILE] [benchmark flags]
 
-#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
@@ -91,7 +92,7 @@ bool fillExpenses(QSqlDatabase db) {
 
 void BM_ListOpen_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        LocalViewExpensesControllerImp c;
+        ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
         c.getData();
         benchmark::DoNotOptimize(c.getTotalAmount());
         benchmark::DoNotOptimize(c.shownCount());
@@ -121,9 +122,9 @@ void BM_ListOpen_Bare(benchmark::State& state) {
     }
 }
 
-LocalViewExpensesControllerImp* loadedList() {
-    static LocalViewExpensesControllerImp* list = [] {
-        auto* c = new LocalViewExpensesControllerImp;
+ExpensesViewControllerImp* loadedList() {
+    static ExpensesViewControllerImp* list = [] {
+        auto* c = new ExpensesViewControllerImp(std::make_unique<LocalExpensesStore>());
         c->getData();
         return c;
     }();
@@ -131,7 +132,7 @@ LocalViewExpensesControllerImp* loadedList() {
 }
 
 void BM_ListSearch_Ours(benchmark::State& state) {
-    LocalViewExpensesControllerImp* c = loadedList();
+    ExpensesViewControllerImp* c = loadedList();
     c->clearFilters();
     for (auto _ : state) {
         c->search(QStringLiteral("12"));
@@ -157,7 +158,7 @@ void BM_ListSearch_Bare(benchmark::State& state) {
 }
 
 void BM_ListCategory_Ours(benchmark::State& state) {
-    LocalViewExpensesControllerImp* c = loadedList();
+    ExpensesViewControllerImp* c = loadedList();
     c->clearFilters();
     c->search(QString());
     for (auto _ : state) {

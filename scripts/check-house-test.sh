@@ -89,7 +89,7 @@ plant post-outside-sent-once src/controller/planted/planted.cpp \
     'm_crud->postDataOnce(AppLink::warehouseAddTransaction(), fields, this, done);'
 plant post-outside-sent-once src/data/data_source/remote/purchase_orders/planted.cpp \
     'send(AppLink::convertPurchaseOrderToInvoice(), fields, receiver, std::move(done));'
-plant post-outside-sent-once src/controller/online_controller/online_expenses_controller/planted.cpp \
+plant post-outside-sent-once src/controller/expenses/planted.cpp \
     'm_crud->postOrUpload(AppLink::expensesAdd(), fields, image, this, done, Crud::Sending::Once);'
 plant post-outside-sent-once src/data/domain/posting/planted.cpp \
     'crud->postDataOnce(AppLink::addJournalEntryAuto(), fields, receiver, done);'

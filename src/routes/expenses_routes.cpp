@@ -1,11 +1,10 @@
 #include "routes/expenses_routes.h"
 
-#include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
-#include "controller/local_controller/local_expenses_controller/local_expenses_edit_controller.h"
-#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
-#include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
-#include "controller/online_controller/online_expenses_controller/online_expenses_edit_controller.h"
-#include "controller/online_controller/online_expenses_controller/online_expenses_view_controller.h"
+#include "controller/expenses/expenses_add_controller.h"
+#include "controller/expenses/expenses_edit_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
+#include "data/data_source/remote/expenses_data/online_expenses_store.h"
 #include "screen/local_screen/local_expenses/local_expenses_add.h"
 #include "screen/local_screen/local_expenses/local_expenses_edit.h"
 #include "screen/local_screen/local_expenses/local_expenses_view.h"
@@ -17,36 +16,38 @@ namespace ExpensesRoutes {
 
 namespace {
 
-template <class Page, class C>
+// Both systems bind the same controller; the route picks its store.
+template <class Page, class C, class Store>
 AppRoute expenseRoute(const char* name, const char* pageClass, BindingKind kind) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), kind, {controllerOf<C>()}, pageOf<Page>(), {}};
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), kind,
+            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(), {}};
 }
 
 }  // namespace
 
 // Each route keeps its controller while its page is on the stack.
 AppRoute localExpensesView() {
-    return expenseRoute<LocalExpensesView, LocalViewExpensesControllerImp>("/localExpensesView", "LocalExpensesView",
+    return expenseRoute<LocalExpensesView, ExpensesViewControllerImp, LocalExpensesStore>("/localExpensesView", "LocalExpensesView",
                                                                            BindingKind::Single);
 }
 AppRoute localExpensesAdd() {
-    return expenseRoute<LocalExpensesAdd, LocalAddExpensesControllerImp>("/localExpensesAdd", "LocalExpensesAdd",
+    return expenseRoute<LocalExpensesAdd, ExpensesAddControllerImp, LocalExpensesStore>("/localExpensesAdd", "LocalExpensesAdd",
                                                                          BindingKind::Single);
 }
 AppRoute localExpensesEdit() {
-    return expenseRoute<LocalExpensesEdit, LocalEditExpensesControllerImp>("/localExpensesEdit", "LocalExpensesEdit",
+    return expenseRoute<LocalExpensesEdit, ExpensesEditControllerImp, LocalExpensesStore>("/localExpensesEdit", "LocalExpensesEdit",
                                                                            BindingKind::Single);
 }
 AppRoute onlineExpensesView() {
-    return expenseRoute<OnlineExpensesView, OnlineExpensesViewControllerImp>("/onlineExpensesView", "OnlineExpensesView",
+    return expenseRoute<OnlineExpensesView, ExpensesViewControllerImp, OnlineExpensesStore>("/onlineExpensesView", "OnlineExpensesView",
                                                                              BindingKind::Single);
 }
 AppRoute onlineExpensesAdd() {
-    return expenseRoute<OnlineExpensesAdd, OnlineExpensesAddControllerImp>("/onlineExpensesAdd", "OnlineExpensesAdd",
+    return expenseRoute<OnlineExpensesAdd, ExpensesAddControllerImp, OnlineExpensesStore>("/onlineExpensesAdd", "OnlineExpensesAdd",
                                                                            BindingKind::Single);
 }
 AppRoute onlineExpensesEdit() {
-    return expenseRoute<OnlineExpensesEdit, OnlineExpensesEditControllerImp>("/onlineExpensesEdit", "OnlineExpensesEdit",
+    return expenseRoute<OnlineExpensesEdit, ExpensesEditControllerImp, OnlineExpensesStore>("/onlineExpensesEdit", "OnlineExpensesEdit",
                                                                              BindingKind::Single);
 }
 

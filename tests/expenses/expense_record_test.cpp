@@ -1,4 +1,5 @@
-#include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
+#include "controller/expenses/expenses_add_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "core/localization/my_translation.h"
 #include "data/model/expense_categories.h"
 #include "data/model/expenses_model.h"
@@ -82,7 +83,7 @@ TEST_F(ExpenseRecordTest, TaxSplitFollowsTheSwitchesAndTheStoredSplit) {
         {"abc", "15", true, false, 0, 0, 0, "0.00"},
     };
     for (const Case& k : cases) {
-        LocalAddExpensesControllerImp c;
+        ExpensesAddControllerImp c{std::make_unique<LocalExpensesStore>()};
         c.amountController.setText(k.amount);
         c.taxPercentController.setText(k.percent);
         c.useTax = k.useTax;
@@ -92,7 +93,7 @@ TEST_F(ExpenseRecordTest, TaxSplitFollowsTheSwitchesAndTheStoredSplit) {
         EXPECT_NEAR(c.finalAmount(), k.total, 1e-9) << k.amount << " " << k.percent;
         EXPECT_EQ(c.storedAmountText(), k.stored);
     }
-    LocalAddExpensesControllerImp fresh;
+    ExpensesAddControllerImp fresh{std::make_unique<LocalExpensesStore>()};
     EXPECT_EQ(fresh.taxPercentController.text(), "15");
     EXPECT_FALSE(fresh.useTax);
     EXPECT_EQ(fresh.paymentMethod, "cash");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
+#include "controller/expenses/expenses_add_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
@@ -30,8 +31,8 @@ protected:
     }
 
     // An entry form as its page leaves it: loaded, then filled.
-    static std::unique_ptr<LocalAddExpensesControllerImp> form(const QString& amount, const QString& method = QStringLiteral("cash")) {
-        auto c = std::make_unique<LocalAddExpensesControllerImp>();
+    static std::unique_ptr<ExpensesAddControllerImp> form(const QString& amount, const QString& method = QStringLiteral("cash")) {
+        auto c = std::make_unique<ExpensesAddControllerImp>(std::make_unique<LocalExpensesStore>());
         c->onInit();
         c->titleController.setText(QStringLiteral("Fuel"));
         c->descriptionController.setText(QStringLiteral("Van"));

@@ -1,4 +1,5 @@
-#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "core/services/image_service.h"
 #include "expenses_fixture.h"
 #include "support/kill_harness.h"
@@ -37,7 +38,7 @@ TEST_F(LocalExpenseDeleteTest, GivesTheMoneyBackAndReversesTheEntryThroughThePos
                                                  "WHERE entry_number LIKE 'JE-%'")).toInt() + 1;
     EXPECT_NEAR(balance(CashKind::Bank, bank), 885, 1e-6);
     const double expenseBefore = accountBalance(QStringLiteral("5600"));
-    LocalViewExpensesControllerImp list;
+    ExpensesViewControllerImp list{std::make_unique<LocalExpensesStore>()};
     list.getData();
     ASSERT_EQ(list.shownCount(), 1);
     ASSERT_TRUE(list.deleteExpense(QString::number(id), QString()));
@@ -84,7 +85,7 @@ TEST_F(LocalExpenseDeleteTest, ReversedEntryIsNotReversedTwiceAndForeignNumbersD
                                                  "WHERE entry_number LIKE 'JE-%'")).toInt() + 1;
     run(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, total_debit, "
                        "total_credit, is_posted) VALUES ('XX-2024-7', '2025-01-01', 'x', 'manual', 0, 0, 1)"));
-    LocalViewExpensesControllerImp list;
+    ExpensesViewControllerImp list{std::make_unique<LocalExpensesStore>()};
     list.getData();
     ASSERT_TRUE(list.deleteExpense(QString::number(first), QString()));
     EXPECT_EQ(count(QStringLiteral("journal_entries WHERE reference_type = 'reversal'")), 0);
@@ -107,7 +108,7 @@ TEST_F(LocalExpenseDeleteTest, RemovesTheImageOnlyInsideTheImagesFolder) {
     const qint64 a = expenseRow("a", "10", "إيجار", "2025-01-01", "d", inside);
     const qint64 b = expenseRow("b", "10", "إيجار", "2025-01-01", "d", outside);
     const qint64 c = expenseRow("c", "10", "إيجار", "2025-01-01", "d", ImageService::imagesDir() + "/../keep.png");
-    LocalViewExpensesControllerImp list;
+    ExpensesViewControllerImp list{std::make_unique<LocalExpensesStore>()};
     list.getData();
     ASSERT_TRUE(list.deleteExpense(QString::number(a), inside));
     ASSERT_TRUE(list.deleteExpense(QString::number(b), outside));
@@ -122,7 +123,7 @@ TEST_F(LocalExpenseDeleteTest, RefusedPermissionChangesNothing) {
     prefs().setString(QStringLiteral("userType"), QStringLiteral("cashier"));
     prefs().setBool(QStringLiteral("can_delete_invoice"), false);
     dialogs->clear();
-    LocalViewExpensesControllerImp list;
+    ExpensesViewControllerImp list{std::make_unique<LocalExpensesStore>()};
     list.getData();
     EXPECT_FALSE(list.deleteExpense(QString::number(id), QString()));
     ASSERT_EQ(dialogs->count(), 1);
@@ -153,7 +154,8 @@ TEST_F(LocalExpenseDeleteTest, KilledDeleteIsAllOrNothing) {
 
 }  // namespace
 
-#include "controller/local_controller/local_expenses_controller/local_expenses_edit_controller.h"
+#include "controller/expenses/expenses_edit_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "core/class/navigator.h"
 
 namespace {
@@ -175,14 +177,14 @@ public:
 TEST_F(LocalExpenseDeleteTest, EditChangesTheRowOnlyAndUnchangedWritesNothing) {
     const qint64 id = saveByBank();
     const QString updatedBefore = scalar(QStringLiteral("SELECT expense_updated_at FROM expenses")).toString();
-    LocalViewExpensesControllerImp list;
+    ExpensesViewControllerImp list{std::make_unique<LocalExpensesStore>()};
     list.getData();
     auto* nav = new ExpenseEditNavigator;
     Services::put<Navigator>(nav, true);
     list.goToEditExpense(list.shownAt(0));
     ASSERT_EQ(nav->went, QStringList{"/localExpensesEdit"});
 
-    LocalEditExpensesControllerImp edit;
+    ExpensesEditControllerImp edit{std::make_unique<LocalExpensesStore>()};
     edit.onInit();
     EXPECT_EQ(edit.amountController.text(), "115.00");
     edit.editExpense();

@@ -1,4 +1,5 @@
-#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "expenses_fixture.h"
 #include "documents/expenses_print/expenses_report.h"
 #include "support/pdf_text.h"
@@ -17,7 +18,7 @@ protected:
                        QStringLiteral("2025-0%1-%2").arg(1 + i % 3).arg(10 + i % 18, 2, 10, QLatin1Char('0')),
                        i == 9 ? QString() : QStringLiteral("desc %1").arg(i));
     }
-    static QStringList ids(const LocalViewExpensesControllerImp& c) {
+    static QStringList ids(const ExpensesViewControllerImp& c) {
         QStringList out;
         for (const ExpensesModel& e : c.filteredExpenses()) out << e.id;
         return out;
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(LocalExpenseListTest, LoadsNewestDateFirstThenHighestId) {
-    LocalViewExpensesControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
     c.getData();
     ASSERT_EQ(c.statusRequest(), StatusRequest::success);
     const QList<ExpensesModel> all = c.filteredExpenses();
@@ -55,7 +56,7 @@ TEST_F(LocalExpenseListTest, LoadsNewestDateFirstThenHighestId) {
 }
 
 TEST_F(LocalExpenseListTest, EveryShownControlApplies) {
-    LocalViewExpensesControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
     c.getData();
     c.search(QStringLiteral("12"));
     QStringList found = ids(c);
@@ -93,7 +94,7 @@ TEST_F(LocalExpenseListTest, EveryShownControlApplies) {
 }
 
 TEST_F(LocalExpenseListTest, DeleteKeepsTheFiltersApplied) {
-    LocalViewExpensesControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
     c.getData();
     c.setSelectedCategory(QStringLiteral("إيجار"));
     const int before = c.shownCount();
@@ -112,7 +113,7 @@ TEST_F(LocalExpenseListTest, ReportPrintsTheListAsShownWithTheCategoryKey) {
                        "VALUES ('شركة', 'Co', 'Addr', '555', '', '', 'a@b.c', '', ?)"),
         {logoPath});
     setLanguage("en");
-    LocalViewExpensesControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
     c.getData();
     c.setSelectedCategory(QStringLiteral("إيجار"));
     const auto [n, sum] = bySql("WHERE expense_category = 'إيجار'");
@@ -134,7 +135,7 @@ TEST_F(LocalExpenseListTest, ReportPrintsTheListAsShownWithTheCategoryKey) {
 
 TEST_F(LocalExpenseListTest, ReportWithoutALogoFailsAndFreesTheButton) {
     auto* out = recordPrints();
-    LocalViewExpensesControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
     c.getData();
     c.printExpensesReport();
     EXPECT_TRUE(out->shares.isEmpty());
@@ -155,7 +156,7 @@ namespace {
 
 TEST_F(LocalExpenseListTest, FailedLoadShowsWhyAndTheFailureState) {
     run(QStringLiteral("ALTER TABLE expenses RENAME TO expenses_moved"));
-    LocalViewExpensesControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
     c.getData();
     EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
     ASSERT_EQ(dialogs->count(), 1);

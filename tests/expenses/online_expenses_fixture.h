@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
+#include "controller/expenses/expenses_add_controller.h"
+#include "data/data_source/remote/expenses_data/online_expenses_store.h"
 #include "core/constant/app_link.h"
 #include "support/company_server_session.h"
 #include "support/navo_test.h"
@@ -74,8 +75,8 @@ protected:
         return names;
     }
     // An add form loaded and filled as a user leaves it.
-    std::unique_ptr<OnlineExpensesAddControllerImp> filled(const QString& amount) {
-        auto c = std::make_unique<OnlineExpensesAddControllerImp>();
+    std::unique_ptr<ExpensesAddControllerImp> filled(const QString& amount) {
+        auto c = std::make_unique<ExpensesAddControllerImp>(std::make_unique<OnlineExpensesStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return !c->banks.isEmpty() && !c->expenseAccounts.isEmpty(); }));
         c->titleController.setText(QStringLiteral("Fuel"));

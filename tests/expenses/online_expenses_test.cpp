@@ -1,6 +1,7 @@
-#include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
-#include "controller/online_controller/online_expenses_controller/online_expenses_edit_controller.h"
-#include "controller/online_controller/online_expenses_controller/online_expenses_view_controller.h"
+#include "controller/expenses/expenses_add_controller.h"
+#include "data/data_source/remote/expenses_data/online_expenses_store.h"
+#include "controller/expenses/expenses_edit_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -153,7 +154,7 @@ TEST_F(OnlineExpensesTest, ListAsksByUserTypeAndFiltersInMemory) {
                                            QJsonObject{{"id", 13}, {"branch_id", 4}, {"expense_title", "rent"},
                                                        {"expense_amount", 20.5}, {"expense_category", "إيجار"},
                                                        {"expense_date", "2025-03-06"}}}}});
-    OnlineExpensesViewControllerImp admin;
+    ExpensesViewControllerImp admin{std::make_unique<OnlineExpensesStore>()};
     admin.onInit();
     ASSERT_TRUE(waitFor([&] { return admin.allExpenses().size() == 2; }));
     EXPECT_EQ(order(to("/expenses/viewexpenses.php").last()), QStringList{"user_type"});
@@ -167,7 +168,7 @@ TEST_F(OnlineExpensesTest, ListAsksByUserTypeAndFiltersInMemory) {
     EXPECT_EQ(admin.filteredExpenses().size(), 1);
 
     signIn("cashier");
-    OnlineExpensesViewControllerImp cashier;
+    ExpensesViewControllerImp cashier{std::make_unique<OnlineExpensesStore>()};
     cashier.onInit();
     ASSERT_TRUE(waitFor([&] { return cashier.allExpenses().size() == 2; }));
     const auto asked = to("/expenses/viewexpenses.php").last();
@@ -186,7 +187,7 @@ TEST_F(OnlineExpensesTest, DeleteSendsIdAndInvoiceAndDropsTheRow) {
                        {"data", QJsonArray{QJsonObject{{"id", 12}, {"expense_title", "a"}, {"expense_amount", "1"},
                                                        {"expense_invoice", "x.png"}, {"expense_date", "2025-03-05"}}}}});
     server->replyJson("/expenses/deleteexpense.php", {{"status", "success"}});
-    OnlineExpensesViewControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<OnlineExpensesStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.allExpenses().size() == 1; }));
     bool deleted = false;
@@ -219,7 +220,7 @@ TEST_F(OnlineExpensesTest, EditAlwaysSendsInvoiceOldAndUnchangedSendsNothing) {
     nav->args = QVariantMap{{"expenseModel", QVariant::fromValue(m)}};
     Services::put<Navigator>(nav, true);
     server->replyJson("/expenses/editexpense.php", {{"status", "success"}});
-    OnlineExpensesEditControllerImp c;
+    ExpensesEditControllerImp c{std::make_unique<OnlineExpensesStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.branches().isBranchesLoaded(); }));
     c.editExpense();
@@ -242,7 +243,7 @@ TEST_F(OnlineExpensesTest, EditAlwaysSendsInvoiceOldAndUnchangedSendsNothing) {
 TEST_F(OnlineExpensesTest, TheListOpensTheOnlineFormsAndHandsTheEditFormItsExpense) {
     auto* nav = new OnlineEditNavigator;
     Services::put<Navigator>(nav, true);
-    OnlineExpensesViewControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<OnlineExpensesStore>()};
     c.goToAddExpense();
     c.goToEditExpense(ExpensesModel::fromJson({{"id", "12"}, {"expense_amount", "150"}}));
     EXPECT_EQ(nav->went, (QStringList{"/onlineExpensesAdd", "/onlineExpensesEdit"}));
@@ -332,7 +333,7 @@ TEST_F(OnlineExpensesTest, ReportTakesTheServersCompanyAndLogoAndFailsWithoutThe
                        {"data", QJsonArray{QJsonObject{{"id", 12}, {"expense_title", "fuel"}, {"expense_amount", "150"},
                                                        {"expense_category", "إيجار"}, {"expense_date", "2025-03-05"}}}}});
     setLanguage(QStringLiteral("en"));
-    OnlineExpensesViewControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<OnlineExpensesStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.allExpenses().size() == 1 && c.companyInfo().has_value(); }));
     c.printExpensesReport();
@@ -345,7 +346,7 @@ TEST_F(OnlineExpensesTest, ReportTakesTheServersCompanyAndLogoAndFailsWithoutThe
 
     // Without the company information there is no logo: "1012".
     server->replyStatus("/company_info/viewcompanyinfo.php", 500);
-    OnlineExpensesViewControllerImp bare;
+    ExpensesViewControllerImp bare{std::make_unique<OnlineExpensesStore>()};
     bare.onInit();
     ASSERT_TRUE(waitFor([&] { return bare.allExpenses().size() == 1; }));
     dialogs->clear();

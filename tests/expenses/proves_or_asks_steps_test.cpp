@@ -4,7 +4,8 @@
 // leaves the rest to the next Save or the next opening of the page, which
 // sends only what the server lacks: one expense, one voucher of it, one
 // summary of that voucher, never two and never none.
-#include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
+#include "controller/expenses/expenses_add_controller.h"
+#include "data/data_source/remote/expenses_data/online_expenses_store.h"
 #include "core/localization/my_translation.h"
 #include "expense_window_steps.h"
 #include "online_expenses_fixture.h"

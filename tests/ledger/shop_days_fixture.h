@@ -5,7 +5,8 @@
 #include "sales_complete/sale_complete_fixture.h"
 
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
-#include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
+#include "controller/expenses/expenses_add_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
 #include "core/functions/money.h"
@@ -228,7 +229,7 @@ protected:
     // An expense for fuel paid from the cash box, with VAT at vatPercent on
     // top of the amount when one is given; the expense account's code.
     QString spend(const char* amount, const char* vatPercent = nullptr, const char* title = "Fuel") {
-        auto expense = std::make_unique<LocalAddExpensesControllerImp>();
+        auto expense = std::make_unique<ExpensesAddControllerImp>(std::make_unique<LocalExpensesStore>());
         expense->onInit();
         expense->titleController.setText(QString::fromLatin1(title));
         expense->descriptionController.setText("Van");

@@ -8,7 +8,8 @@
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
-#include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
+#include "controller/expenses/expenses_add_controller.h"
+#include "data/data_source/remote/expenses_data/online_expenses_store.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
@@ -366,7 +367,7 @@ TEST_F(BooksAddUp, TheOnlineExpenseSendsOneAmountEverywhere) {
     server->replyJson("/treasury_and_bank/generate_payment_voucher_number.php", {{"status", "success"}, {"voucher_number", "PV-12"}});
     server->replyJson("/treasury_and_bank/add_payment_voucher.php", {{"status", "success"}, {"voucher_id", 91}});
 
-    OnlineExpensesAddControllerImp expense;
+    ExpensesAddControllerImp expense{std::make_unique<OnlineExpensesStore>()};
     expense.onInit();
     ASSERT_TRUE(waitFor([&] { return !expense.banks.isEmpty() && !expense.expenseAccounts.isEmpty(); }));
     expense.titleController.setText(QStringLiteral("Fuel"));

@@ -1,7 +1,8 @@
 #include "shop_decade/shop_decade_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
+#include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "core/functions/money.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "screen/local_screen/local_expenses/local_expenses_view.h"
@@ -56,7 +57,7 @@ TEST_F(ShopDecade, TheExpensesListReadsWhatItShows) {
     window->nav()->to(QStringLiteral("/localExpensesView"));
     auto* view = qobject_cast<LocalExpensesView*>(window->page());
     ASSERT_TRUE(view);
-    auto* c = Services::find<LocalViewExpensesControllerImp>();
+    auto* c = Services::find<ExpensesViewControllerImp>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }));
     RealWindow::settle();
@@ -81,7 +82,7 @@ TEST_F(ShopDecade, TheExpensesListReadsWhatItShows) {
 
 TEST_F(ShopDecade, TheExpensesListsFiltersAgreeWithTheFullRead) {
     fillExpenses(6000);
-    LocalViewExpensesControllerImp c;
+    ExpensesViewControllerImp c{std::make_unique<LocalExpensesStore>()};
     c.getData();
     const struct {
         const char* name;

@@ -4,6 +4,10 @@
 
 // Where the expense forms go after a save: the list replaces every page.
 namespace ExpenseNavigation {
+// The list of the system whose store is online or local.
+inline QString listRoute(bool online) {
+    return online ? QStringLiteral("/onlineExpensesView") : QStringLiteral("/localExpensesView");
+}
 
 // The entry forms: the list replaces every page and the success dialog "24"
 // with "25" shows, closed by itself one second later if still open. With a

@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_expenses/local_expenses_view.h"
 
-#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/expenses/expenses_list_page.h"
 
@@ -11,9 +11,9 @@ LocalExpensesView::LocalExpensesView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalExpensesView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto* c = Services::find<LocalViewExpensesControllerImp>();
+    auto* c = Services::find<ExpensesViewControllerImp>();
     if (!c) return;
-    QPointer<LocalViewExpensesControllerImp> guard(c);
+    QPointer<ExpensesViewControllerImp> guard(c);
     ExpensesListHooks hooks;
     hooks.online = false;
     hooks.add = [guard] {
@@ -23,8 +23,8 @@ LocalExpensesView::LocalExpensesView(QWidget* parent) : QWidget(parent) {
         if (guard) guard->goToEditExpense(e);
     };
     hooks.remove = [guard](const ExpensesModel& e, std::function<void(bool)> done) {
-                   const bool deleted = guard && guard->deleteExpense(e.id, e.expenseInvoice.value_or(QString()));
-                   if (done) done(deleted);
+                   if (guard) guard->deleteExpense(e.id, e.expenseInvoice.value_or(QString()), std::move(done));
+                   else if (done) done(false);
                };
     hooks.print = [guard] {
         if (guard) guard->printExpensesReport();

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_expenses/online_expenses_view.h"
 
-#include "controller/online_controller/online_expenses_controller/online_expenses_view_controller.h"
+#include "controller/expenses/expenses_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/expenses/expenses_list_page.h"
 
@@ -11,9 +11,9 @@ OnlineExpensesView::OnlineExpensesView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineExpensesView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto* c = Services::find<OnlineExpensesViewControllerImp>();
+    auto* c = Services::find<ExpensesViewControllerImp>();
     if (!c) return;
-    QPointer<OnlineExpensesViewControllerImp> guard(c);
+    QPointer<ExpensesViewControllerImp> guard(c);
     ExpensesListHooks hooks;
     hooks.online = true;
     hooks.branches = &c->branches();

@@ -2,15 +2,19 @@
 
 #include "controller/branches/branches_mixin.h"
 #include "controller/expenses/expense_edit_form.h"
-#include "data/data_source/remote/expenses_data/online_expenses_data.h"
+#include "data/store/expenses_store.h"
 
-// The online edit form "/onlineExpensesEdit": the record's texts, category,
-// image and (administrators) branch, sent to "/expenses/editexpense.php".
-class OnlineExpensesEditControllerImp : public ExpenseEditForm {
+#include <memory>
+
+// The edit form of either system ("/localExpensesEdit", "/onlineExpensesEdit")
+// over its store: the record's texts, category, image and (where expenses
+// have branches, administrators) branch; never the voucher, balances or entry.
+class ExpensesEditControllerImp : public ExpenseEditForm {
     Q_OBJECT
 public:
-    explicit OnlineExpensesEditControllerImp(QObject* parent = nullptr);
+    explicit ExpensesEditControllerImp(std::unique_ptr<ExpensesStore> store, QObject* parent = nullptr);
 
+    ExpensesStore& store() const { return *m_store; }
     BranchesMixin& branches() { return m_branches; }
     std::optional<QString> selectedBranchId() const { return m_branches.selectedBranchId(); }
 
@@ -19,11 +23,8 @@ public:
     void onClose() override { disposeFocusNodes(); }
     void onBranchChanged(const std::optional<QString>& branchId) { m_branches.onBranchChanged(branchId); }
     void editExpense();
-    // The request body, in the order the server reads it.
-    Crud::FormFields editFields() const;
 
 private:
+    std::unique_ptr<ExpensesStore> m_store;
     BranchesMixin m_branches{this};
-    OnlineExpensesData m_data;
 };
-using OnlineExpensesEditController = OnlineExpensesEditControllerImp;
