@@ -164,7 +164,7 @@ TEST_F(UsersScreensTest, OnlyAdministratorsOpenTheUserAndLogRoutes) {
         EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::PermissionDenied);
         EXPECT_NE(realNav->currentRoute(), QString::fromLatin1(route));
         EXPECT_FALSE(Services::isRegisteredNamed("ManagersViewControllerImp"));
-        EXPECT_FALSE(Services::isRegisteredNamed("LocalLoginLogController"));
+        EXPECT_FALSE(Services::isRegisteredNamed("LoginLogController"));
     }
     prefs().remove("id");  // nobody signed in: back to the sign-in page
     EXPECT_EQ(AdminRouteGuard::refusal(false), "/systemLogin");
