@@ -28,7 +28,8 @@
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/local/journal/local_journal_store.h"
-#include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
+#include "controller/login_log/login_log_controller.h"
+#include "data/data_source/local/auth_data/local_login_log_store.h"
 #include "controller/expenses/expenses_view_controller.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "controller/treasury/cash_movements_controller.h"
@@ -486,7 +487,7 @@ Steps steps() {
              c.shownTotals(&debit, nullptr);
              for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
          }},
-        {"login_log", [] { LocalLoginLogController().loadData(); }},
+        {"login_log", [] { LoginLogController(std::make_unique<LocalLoginLogStore>()).loadData(); }},
         {"closures_history",
          [] {
              // As the page opens it: the count, the totals and the first screen of rows.

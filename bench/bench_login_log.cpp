@@ -4,7 +4,8 @@
 // "ratio <target>: X" (ours / bare) for each target.
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
+#include "controller/login_log/login_log_controller.h"
+#include "data/data_source/local/auth_data/local_login_log_store.h"
 #include "core/services/sqlite_service.h"
 
 #include "bench_support.h"
@@ -94,7 +95,7 @@ void bareLoad(const QString& search) {
 }
 
 void BM_Load_Ours(benchmark::State& state) {
-    LocalLoginLogController c;
+    LoginLogController c{std::make_unique<LocalLoginLogStore>()};
     for (auto _ : state) {
         c.loadData();
         if (c.statusRequest() != StatusRequest::success || c.logs().size() != 30) state.SkipWithError("load failed");
@@ -106,7 +107,7 @@ void BM_Load_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
-    LocalLoginLogController c;
+    LoginLogController c{std::make_unique<LocalLoginLogStore>()};
     for (auto _ : state) {
         state.PauseTiming();
         c.searchController()->clear();

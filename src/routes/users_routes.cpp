@@ -1,14 +1,14 @@
 #include "routes/users_routes.h"
 
-#include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
-#include "controller/local_controller/local_managers_controller/local_add_managers_controller.h"
-#include "controller/local_controller/local_managers_controller/local_edit_managers_controller.h"
-#include "controller/local_controller/local_managers_controller/local_view_managers_controller.h"
+#include "controller/login_log/login_log_controller.h"
 #include "controller/managers/admin_route_guard.h"
-#include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
-#include "controller/online_controller/online_managers_controller/online_add_managers_controller.h"
-#include "controller/online_controller/online_managers_controller/online_edit_managers_controller.h"
-#include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
+#include "controller/managers/managers_add_controller.h"
+#include "controller/managers/managers_edit_controller.h"
+#include "controller/managers/managers_view_controller.h"
+#include "data/data_source/local/auth_data/local_login_log_store.h"
+#include "data/data_source/local/managers_data/local_managers_store.h"
+#include "data/data_source/remote/auth_data/online_login_log_store.h"
+#include "data/data_source/remote/managers_data/online_managers_store.h"
 #include "screen/local_screen/local_auth/local_login_log_screen.h"
 #include "screen/local_screen/local_managers/local_managers_add.h"
 #include "screen/local_screen/local_managers/local_managers_edit.h"
@@ -22,10 +22,12 @@ namespace UsersRoutes {
 
 namespace {
 
-template <class Page, class C>
+// An administrator's screen: its one controller over the store of its system.
+template <class Page, class C, class Store>
 AppRoute adminRoute(const char* name, const char* pageClass, bool online) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
-            pageOf<Page>(), {adminOnly(online)}};
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(),
+            {adminOnly(online)}};
 }
 
 }  // namespace
@@ -35,28 +37,28 @@ Middleware adminOnly(bool online) {
 }
 
 AppRoute localViewManagers() {
-    return adminRoute<LocalManagersView, LocalViewManagersControllerImp>("/localViewManagers", "LocalManagersView", false);
+    return adminRoute<LocalManagersView, ManagersViewControllerImp, LocalManagersStore>("/localViewManagers", "LocalManagersView", false);
 }
 AppRoute localAddManagers() {
-    return adminRoute<LocalManagersAdd, LocalAddManagersControllerImp>("/localAddManagers", "LocalManagersAdd", false);
+    return adminRoute<LocalManagersAdd, ManagersAddControllerImp, LocalManagersStore>("/localAddManagers", "LocalManagersAdd", false);
 }
 AppRoute localEditManagers() {
-    return adminRoute<LocalManagersEdit, LocalEditManagersControllerImp>("/localEditManagers", "LocalManagersEdit", false);
+    return adminRoute<LocalManagersEdit, ManagersEditControllerImp, LocalManagersStore>("/localEditManagers", "LocalManagersEdit", false);
 }
 AppRoute localLoginLog() {
-    return adminRoute<LocalLoginLogScreen, LocalLoginLogController>("/local_login_log", "LocalLoginLogScreen", false);
+    return adminRoute<LocalLoginLogScreen, LoginLogController, LocalLoginLogStore>("/local_login_log", "LocalLoginLogScreen", false);
 }
 AppRoute onlineViewManagers() {
-    return adminRoute<OnlineManagersView, OnlineViewManagersControllerImp>("/onlineViewManagers", "OnlineManagersView", true);
+    return adminRoute<OnlineManagersView, ManagersViewControllerImp, OnlineManagersStore>("/onlineViewManagers", "OnlineManagersView", true);
 }
 AppRoute onlineAddManagers() {
-    return adminRoute<OnlineManagersAdd, OnlineAddManagersControllerImp>("/onlineAddManagers", "OnlineManagersAdd", true);
+    return adminRoute<OnlineManagersAdd, ManagersAddControllerImp, OnlineManagersStore>("/onlineAddManagers", "OnlineManagersAdd", true);
 }
 AppRoute onlineEditManagers() {
-    return adminRoute<OnlineManagersEdit, OnlineEditManagersControllerImp>("/onlineEditManagers", "OnlineManagersEdit", true);
+    return adminRoute<OnlineManagersEdit, ManagersEditControllerImp, OnlineManagersStore>("/onlineEditManagers", "OnlineManagersEdit", true);
 }
 AppRoute onlineLoginLog() {
-    return adminRoute<OnlineLoginLogScreen, OnlineLoginLogController>("/online_login_log", "OnlineLoginLogScreen", true);
+    return adminRoute<OnlineLoginLogScreen, LoginLogController, OnlineLoginLogStore>("/online_login_log", "OnlineLoginLogScreen", true);
 }
 
 }  // namespace UsersRoutes

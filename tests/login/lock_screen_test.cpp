@@ -1,6 +1,6 @@
 #include "core/functions/app_clock.h"
-#include "controller/auth/local_lock_screen_controller.h"
-#include "controller/auth/online_lock_screen_controller.h"
+#include "controller/auth/lock_screen_controller.h"
+#include "data/data_source/local/login/local_auth_store.h"
 #include "core/class/text_editing_controller.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/login/local_login_data.h"
@@ -228,7 +228,7 @@ TEST_F(LockDialogTest, TheSignedInUsersPasswordUnlocksAndNothingElseCloses) {
     LockScreenDialog* d = lockAfterIdle(id, QStringLiteral("ahmed"));
     ASSERT_NE(d, nullptr);
     EXPECT_NE(qobject_cast<LocalLockScreen*>(d), nullptr);
-    EXPECT_TRUE(Services::isRegistered<LocalLockScreenController>());
+    EXPECT_TRUE(Services::isRegistered<LockScreenController>());
     EXPECT_EQ(d->controller()->displayName(), QStringLiteral("أحمد"));
     EXPECT_EQ(d->passwordField()->lineEdit()->echoMode(), QLineEdit::Password);
 
@@ -251,7 +251,7 @@ TEST_F(LockDialogTest, TheSignedInUsersPasswordUnlocksAndNothingElseCloses) {
     EXPECT_FALSE(SessionManager::get()->isLocked());
     EXPECT_TRUE(SessionManager::get()->isTimerRunning());
     ASSERT_TRUE(waitFor([&] { return guard.isNull(); })) << "the dialog closes and is deleted";
-    EXPECT_FALSE(Services::isRegistered<LocalLockScreenController>());
+    EXPECT_FALSE(Services::isRegistered<LockScreenController>());
     ASSERT_TRUE(waitFor([this] { return dialogs->count() == 2; }));
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Success);
     EXPECT_EQ(lastDialogMessage(), QStringLiteral("Successfully unlocked"));
@@ -294,7 +294,7 @@ TEST_F(LockDialogTest, AnotherUsersPasswordAndTheLockoutKeepTheDialog) {
 
     prefs().setString("userName", "ahmed");
     d->controller()->onInit();
-    auto* local = qobject_cast<LocalLockScreen*>(d)->localController();
+    auto* local = qobject_cast<LocalLockScreen*>(d)->localStore();
     QDateTime now = AppClock::now();
     local->loginData().setClock([&now] { return now; });
     for (int i = 0; i < 5; ++i) typeAndEnter(d, QStringLiteral("guess"));

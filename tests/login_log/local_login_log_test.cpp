@@ -1,15 +1,15 @@
 #include "login_log_fixture.h"
 
-#include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
+#include "controller/login_log/login_log_controller.h"
+#include "data/data_source/local/auth_data/local_login_log_store.h"
 #include "core/localization/my_translation.h"
 
 namespace {
 
 class LocalLoginLogTest : public LoginLogTest {
 protected:
-    std::unique_ptr<LocalLoginLogController> open() {
-        auto c = std::make_unique<LocalLoginLogController>();
-        c->setClock([this] { return now; });
+    std::unique_ptr<LoginLogController> open() {
+        auto c = std::make_unique<LoginLogController>(std::make_unique<LocalLoginLogStore>([this] { return now; }));
         c->onInit();
         return c;
     }
@@ -105,7 +105,7 @@ TEST_F(LocalLoginLogTest, OlderThanThirtyDaysDeletesExactlyBeforeTheCutOff) {
     c->nextPage();
     c->requestDeleteOldLogs(30);
     ASSERT_EQ(dialogs->pending(), 1);
-    EXPECT_EQ(dialogs->lastRequest().title, LoginLogControllerBase::confirmTitle());
+    EXPECT_EQ(dialogs->lastRequest().title, LoginLogController::confirmTitle());
     EXPECT_EQ(dialogs->lastRequest().message, "سيتم حذف سجلات أقدم من 30 يوم. هل أنت متأكد؟");
     dialogs->answer(false);
     EXPECT_EQ(rows(), 4);
@@ -130,7 +130,7 @@ TEST_F(LocalLoginLogTest, AFailedLoadKeepsWhatWasShownAndAFailedDeleteSaysSo) {
     EXPECT_EQ(c->stat("total_success"), 1);
     c->deleteOldLogs(30);
     EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-    EXPECT_EQ(dialogs->lastRequest().message, LoginLogControllerBase::deleteFailedMessage());
+    EXPECT_EQ(dialogs->lastRequest().message, LoginLogController::deleteFailedMessage());
     exec("ALTER TABLE login_log_away RENAME TO login_log");
     c->applyStatusFilter("");
     EXPECT_EQ(c->statusRequest(), StatusRequest::success);

@@ -1,6 +1,7 @@
 #include "login_log_fixture.h"
 
-#include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
+#include "controller/login_log/login_log_controller.h"
+#include "data/data_source/remote/auth_data/online_login_log_store.h"
 #include "core/localization/my_translation.h"
 #include "support/client_replies.h"
 
@@ -34,13 +35,13 @@ protected:
     }
     void statsReply(const QJsonObject& data) { server->replyJson(kStats, {{"status", "success"}, {"data", data}}); }
 
-    std::unique_ptr<OnlineLoginLogController> open() {
-        auto c = std::make_unique<OnlineLoginLogController>();
+    std::unique_ptr<LoginLogController> open() {
+        auto c = std::make_unique<LoginLogController>(std::make_unique<OnlineLoginLogStore>());
         c->onInit();
         EXPECT_TRUE(settled(*c));
         return c;
     }
-    bool settled(OnlineLoginLogController& c) {
+    bool settled(LoginLogController& c) {
         return waitFor([&] { return server->count(kGet) > 0 && c.statusRequest() != StatusRequest::loading; });
     }
     FakeCompanyServer::Request lastTo(const QString& path) const {
@@ -57,9 +58,9 @@ TEST_F(OnlineLoginLogTest, BranchesComeFirstThenTheLoadWithItsFields) {
     EXPECT_EQ(server->requests().first().path, kBranches);
     EXPECT_EQ(c->statusRequest(), StatusRequest::success);
     ASSERT_EQ(c->branches().size(), 3);
-    EXPECT_EQ(OnlineLoginLogController::branchLabel(c->branches().at(0)), "الشمال");
-    EXPECT_EQ(OnlineLoginLogController::branchLabel(c->branches().at(1)), "South");
-    EXPECT_EQ(OnlineLoginLogController::branchLabel(c->branches().at(2)), "6");
+    EXPECT_EQ(LoginLogController::branchLabel(c->branches().at(0)), "الشمال");
+    EXPECT_EQ(LoginLogController::branchLabel(c->branches().at(1)), "South");
+    EXPECT_EQ(LoginLogController::branchLabel(c->branches().at(2)), "6");
     const auto sent = lastTo(kGet);
     EXPECT_EQ(sent.form.value("limit"), "30");
     EXPECT_EQ(sent.form.value("offset"), "0");
@@ -197,14 +198,14 @@ TEST_F(OnlineLoginLogTest, DeletingSendsTheDaysAndAFailureSaysSo) {
     c->deleteOldLogs(30);
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 2; }));
     EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-    EXPECT_EQ(dialogs->lastRequest().message, LoginLogControllerBase::deleteFailedMessage());
+    EXPECT_EQ(dialogs->lastRequest().message, LoginLogController::deleteFailedMessage());
 }
 
 TEST_F(OnlineLoginLogTest, StatusLabelsFollowTheLanguage) {
-    EXPECT_EQ(OnlineLoginLogController::statusOptions().at(1).label, "نجاح");
+    EXPECT_EQ(LoginLogController::statusOptions(true).at(1).label, "نجاح");
     setLanguage("en");
     QStringList labels;
-    for (const auto& o : OnlineLoginLogController::statusOptions()) labels << o.label;
+    for (const auto& o : LoginLogController::statusOptions(true)) labels << o.label;
     EXPECT_EQ(labels, (QStringList{"All", "Success", "Failed", "Locked", "Logout"}));
 }
 

@@ -1,9 +1,10 @@
 #include "users_fixture.h"
 
-#include "controller/local_controller/local_managers_controller/local_add_managers_controller.h"
-#include "controller/local_controller/local_managers_controller/local_edit_managers_controller.h"
-#include "controller/local_controller/local_managers_controller/local_view_managers_controller.h"
-#include "controller/managers/managers_texts.h"
+#include "controller/managers/managers_add_controller.h"
+#include "controller/managers/managers_edit_controller.h"
+#include "controller/managers/managers_view_controller.h"
+#include "data/data_source/local/managers_data/local_managers_store.h"
+#include "data/model/managers_texts.h"
 #include "core/localization/my_translation.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 class LocalManagersTest : public UsersTest {
 protected:
     // The list as the screen opens it.
-    std::unique_ptr<LocalViewManagersControllerImp> openList() {
-        auto c = std::make_unique<LocalViewManagersControllerImp>();
+    std::unique_ptr<ManagersViewControllerImp> openList() {
+        auto c = std::make_unique<ManagersViewControllerImp>(std::make_unique<LocalManagersStore>());
         c->onInit();
         return c;
     }
@@ -21,17 +22,17 @@ protected:
         for (const ManagersModel& m : list) out << m.id.value_or("?");
         return out;
     }
-    std::unique_ptr<LocalAddManagersControllerImp> addForm(const QString& userName, const QString& name,
+    std::unique_ptr<ManagersAddControllerImp> addForm(const QString& userName, const QString& name,
                                                            const QString& password = QStringLiteral("pw-12345")) {
-        auto c = std::make_unique<LocalAddManagersControllerImp>();
+        auto c = std::make_unique<ManagersAddControllerImp>(std::make_unique<LocalManagersStore>());
         c->onInit();
         c->userName()->setText(userName);
         c->name()->setText(name);
         c->password()->setText(password);
         return c;
     }
-    std::unique_ptr<LocalEditManagersControllerImp> editForm(const QString& id) {
-        auto c = std::make_unique<LocalEditManagersControllerImp>();
+    std::unique_ptr<ManagersEditControllerImp> editForm(const QString& id) {
+        auto c = std::make_unique<ManagersEditControllerImp>(std::make_unique<LocalManagersStore>());
         c->start(ManagersModel::fromJson(row(QStringLiteral("id = ") + id)));
         return c;
     }
@@ -228,11 +229,11 @@ TEST_F(LocalManagersTest, TheLastActiveAdministratorStays) {
     const QString clerk = addUser("clerk", "Clerk");
     struct Case {
         const char* what;
-        std::function<void(LocalEditManagersControllerImp&)> change;
+        std::function<void(ManagersEditControllerImp&)> change;
     };
     const QList<Case> refused = {
-        {"into a cashier", [](LocalEditManagersControllerImp& f) { f.updatePermissions("cashier"); }},
-        {"inactive", [](LocalEditManagersControllerImp& f) { f.setActive(false); }},
+        {"into a cashier", [](ManagersEditControllerImp& f) { f.updatePermissions("cashier"); }},
+        {"inactive", [](ManagersEditControllerImp& f) { f.setActive(false); }},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
@@ -298,7 +299,7 @@ TEST_F(LocalManagersTest, OnlyAdministratorsAddEditOrDeactivate) {
     ASSERT_EQ(nav->calls.size(), 1);
     EXPECT_EQ(nav->calls.last().route, "/localEditManagers");
     // The edit form reads its record from the route's arguments.
-    LocalEditManagersControllerImp fromRoute;
+    ManagersEditControllerImp fromRoute{std::make_unique<LocalManagersStore>()};
     fromRoute.onInit();
     EXPECT_EQ(fromRoute.managersModel().id, QString(id));
     EXPECT_EQ(fromRoute.userName()->text(), "clerk");

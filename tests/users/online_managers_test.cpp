@@ -1,9 +1,10 @@
 #include "users_fixture.h"
 
-#include "controller/managers/managers_texts.h"
-#include "controller/online_controller/online_managers_controller/online_add_managers_controller.h"
-#include "controller/online_controller/online_managers_controller/online_edit_managers_controller.h"
-#include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
+#include "data/model/managers_texts.h"
+#include "controller/managers/managers_add_controller.h"
+#include "controller/managers/managers_edit_controller.h"
+#include "controller/managers/managers_view_controller.h"
+#include "data/data_source/remote/managers_data/online_managers_store.h"
 #include "core/localization/my_translation.h"
 #include "support/client_replies.h"
 
@@ -43,8 +44,8 @@ protected:
     }
     static QJsonArray users() { return {user(1, "admin"), user(7, "cashier")}; }
 
-    std::unique_ptr<OnlineAddManagersControllerImp> addForm() {
-        auto c = std::make_unique<OnlineAddManagersControllerImp>();
+    std::unique_ptr<ManagersAddControllerImp> addForm() {
+        auto c = std::make_unique<ManagersAddControllerImp>(std::make_unique<OnlineManagersStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return !c->branches().isEmpty(); }));
         c->userName()->setText("  newbie ");
@@ -52,14 +53,14 @@ protected:
         c->password()->setText(" p w ");
         return c;
     }
-    std::unique_ptr<OnlineViewManagersControllerImp> openList() {
-        auto c = std::make_unique<OnlineViewManagersControllerImp>();
+    std::unique_ptr<ManagersViewControllerImp> openList() {
+        auto c = std::make_unique<ManagersViewControllerImp>(std::make_unique<OnlineManagersStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return !c->isLoading(); }));
         return c;
     }
-    std::unique_ptr<OnlineEditManagersControllerImp> editForm(const ManagersModel& record) {
-        auto c = std::make_unique<OnlineEditManagersControllerImp>();
+    std::unique_ptr<ManagersEditControllerImp> editForm(const ManagersModel& record) {
+        auto c = std::make_unique<ManagersEditControllerImp>(std::make_unique<OnlineManagersStore>());
         c->start(record);
         EXPECT_TRUE(waitFor([&] { return c->branchesMixin().isBranchesLoaded(); }));
         return c;
@@ -257,7 +258,7 @@ TEST_F(OnlineManagersTest, ListStatesAndOnlyTheNewestLoadShows) {
     }
     // A first load that never answers, overtaken by a second that does.
     server->replyNever(kView);
-    OnlineViewManagersControllerImp list;
+    ManagersViewControllerImp list{std::make_unique<OnlineManagersStore>()};
     list.getData();
     ASSERT_TRUE(waitFor([&] { return server->count(kView) == 4; }));
     server->replyJson(kView, {{"status", "success"}, {"data", users()}});

@@ -1,6 +1,6 @@
 #include "screens_fixture.h"
 
-#include "controller/local_controller/local_managers_controller/local_view_managers_controller.h"
+#include "controller/managers/managers_view_controller.h"
 #include "controller/managers/admin_route_guard.h"
 #include "core/localization/my_translation.h"
 #include "screen/local_screen/local_managers/local_managers_add.h"
@@ -163,8 +163,8 @@ TEST_F(UsersScreensTest, OnlyAdministratorsOpenTheUserAndLogRoutes) {
         realNav->to(QString::fromLatin1(route));
         EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::PermissionDenied);
         EXPECT_NE(realNav->currentRoute(), QString::fromLatin1(route));
-        EXPECT_FALSE(Services::isRegisteredNamed("LocalViewManagersControllerImp"));
-        EXPECT_FALSE(Services::isRegisteredNamed("LocalLoginLogController"));
+        EXPECT_FALSE(Services::isRegisteredNamed("ManagersViewControllerImp"));
+        EXPECT_FALSE(Services::isRegisteredNamed("LoginLogController"));
     }
     prefs().remove("id");  // nobody signed in: back to the sign-in page
     EXPECT_EQ(AdminRouteGuard::refusal(false), "/systemLogin");

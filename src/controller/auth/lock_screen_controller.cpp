@@ -6,9 +6,13 @@
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/session_manager.h"
 
-LockScreenController::LockScreenController(QObject* parent)
-    : Controller(parent), m_password(new TextEditingController(this)) {}
+#include <QPointer>
+#include <QTimer>
+
+LockScreenController::LockScreenController(std::unique_ptr<AuthStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)), m_password(new TextEditingController(this)) {}
 
 void LockScreenController::onInit() {
     m_displayName = prefs().getString(QStringLiteral("name"));
@@ -46,4 +50,28 @@ bool LockScreenController::isSignedInUser(const QString& id) {
     return !signedIn.isEmpty() && id == signedIn;
 }
 
-void LockScreenController::showError(const QString& messageKey) { CustomDefaultDialogs::error(txt("105"), txt(messageKey)); }
+void LockScreenController::unlock() {
+    setBusy(true);
+    m_store->checkPassword(userName(), m_password->text(), {this, [this](const StoreAnswer<QString>& a) {
+                               if (a.ok() && isSignedInUser(a.value)) return unlocked();
+                               CustomDefaultDialogs::error(txt("105"), a.ok() ? txt("2146") : a.message);
+                               setBusy(false);
+                           }});
+}
+
+void LockScreenController::unlocked() {
+    setBusy(false);
+    SessionManager* sm = SessionManager::get();
+    if (!m_store->noticeAfterUnlock()) {
+        CustomDefaultDialogs::success(txt("24"), txt("2145"));
+        if (sm) sm->unlock();
+        return;
+    }
+    if (!sm) return;
+    QPointer<SessionManager> guard(sm);
+    // The notice follows once the lock dialog has gone.
+    QTimer::singleShot(kSuccessNoticeDelayMs, sm, [guard] {
+        if (guard && !guard->isLocked()) CustomDefaultDialogs::success(txt("24"), txt("2145"));
+    });
+    sm->unlock();  // closes the dialog, which releases this controller later
+}

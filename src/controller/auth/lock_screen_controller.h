@@ -1,18 +1,23 @@
 #pragma once
 
 #include "core/class/controller.h"
+#include "data/store/auth_store.h"
 
 #include <QString>
 
+#include <memory>
+
 class TextEditingController;
 
-// What both lock dialogs share: the password field, its show/hide switch,
-// the busy flag and the signed-in user's names. The only way past the lock
-// is the signed-in user's own password.
+// The lock dialog of either system over its store: the password field, its
+// show/hide switch, the busy flag and the signed-in user's names. The only
+// way past the lock is the signed-in user's own password, checked by the store.
 class LockScreenController : public Controller {
     Q_OBJECT
 public:
-    explicit LockScreenController(QObject* parent = nullptr);
+    static constexpr int kSuccessNoticeDelayMs = 300;
+
+    explicit LockScreenController(std::unique_ptr<AuthStore> store, QObject* parent = nullptr);
 
     void onInit() override;
     void onClose() override;
@@ -30,15 +35,18 @@ public:
     bool validatePassword();
     // Validates and, when valid, checks the password (Enter and the button).
     void submit();
-    virtual void unlock() = 0;
+    void unlock();
 
-protected:
+    AuthStore& store() { return *m_store; }
+
+private:
     void setBusy(bool busy);
     // True when the id of the user who passed the check is the signed-in one.
     static bool isSignedInUser(const QString& id);
-    static void showError(const QString& messageKey);
+    // The signed-in user passed: the lock goes and the notice shows.
+    void unlocked();
 
-private:
+    std::unique_ptr<AuthStore> m_store;
     TextEditingController* m_password;
     bool m_obscure = true;
     bool m_busy = false;

@@ -1,21 +1,61 @@
 #include "controller/managers/managers_form_controller.h"
 
 #include "core/class/controller_field.h"
+#include "core/class/custom_default_dialogs.h"
 #include "controller/managers/managers_model_metatype.h"
+#include "controller/managers/managers_view_controller.h"
 #include "core/class/navigator.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 
-ManagersFormController::ManagersFormController(QStringList flagKeys, bool editing, QObject* parent)
-    : Controller(parent), m_flagKeys(std::move(flagKeys)), m_editing(editing) {
+bool managersBranchChosen(bool viewsAllBranches, const std::optional<QString>& branchId) {
+    if (viewsAllBranches || (branchId && !branchId->isEmpty())) return true;
+    CustomDefaultDialogs::warning(txt("105"), txt("1355"), QStringLiteral("1355"));
+    return false;
+}
+
+ManagersFormController::ManagersFormController(std::unique_ptr<ManagersStore> store, bool editing, QObject* parent)
+    : Controller(parent), m_store(std::move(store)), m_flagKeys(m_store->flagKeys()), m_editing(editing) {
     for (const QString& k : m_flagKeys) m_flags.insert(k, false);
+}
+
+QString ManagersFormController::viewRoute() const {
+    return ManagersViewControllerImp::viewRouteOf(isOnline());
+}
+
+void ManagersFormController::setBranchId(const std::optional<QString>& id) {
+    m_branchId = id;
+    Q_EMIT changed();
+}
+
+ManagersEntry ManagersFormController::entry(const QString& id) const {
+    return {.id = id,
+            .userName = userNameText().trimmed(),
+            .name = nameText().trimmed(),
+            .password = passwordText(),
+            .userType = selectedType(),
+            .branchId = m_branchId,
+            .flags = orderedFlagFields(),
+            .active = isActive()};
+}
+
+void ManagersFormController::showFailure(const StoreAnswer<ManagersRefusal>& a) {
+    if (a.outcome != StoreOutcome::refused) {
+        setStatus(a.status());
+        return;
+    }
+    if (a.value.warning)
+        CustomDefaultDialogs::warning(txt("105"), a.message, a.value.dialogId);
+    else
+        CustomDefaultDialogs::error(txt("105"), a.message, a.value.dialogId);
+    setStatus(StatusRequest::none);
 }
 
 void ManagersFormController::submit() {
     if (statusRequest() == StatusRequest::loading) return;
     if (!PermissionService::guardAdmin()) return;
-    if (!passesOwnRules()) return;
+    if (m_store->branches() && !managersBranchChosen(flag(QStringLiteral("can_view_all_branches")), m_branchId)) return;
     if (!passesFieldRules()) return;
     save();
 }

@@ -7,16 +7,19 @@
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/managers_model.h"
+#include "data/store/managers_store.h"
 
 #include <QMap>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
-// The state every user form shares (add and edit, local and online): the
-// three inputs, the user type, the permission flags the system carries, the
-// active flag and the save status. Flags change only when the user turns a
-// switch or picks a type; a type resets every flag to its defaults.
+// The state every user form shares (add and edit, either system over its
+// store): the three inputs, the user type, the permission flags the store
+// keeps, the user's branch (a store with branches), the active flag and the
+// save status. Flags change only when the user turns a switch or picks a
+// type; a type resets every flag to its defaults.
 class ManagersFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
@@ -24,9 +27,12 @@ public:
     // After an add, the success dialog stays this long before the list opens.
     static constexpr int kLeaveDelayMs = 1000;
 
-    // flagKeys: the thirteen local flags or all fifteen; editing: the
-    // password may stay empty (the stored one is kept).
-    ManagersFormController(QStringList flagKeys, bool editing, QObject* parent = nullptr);
+    // editing: the password may stay empty (the stored one is kept).
+    ManagersFormController(std::unique_ptr<ManagersStore> store, bool editing, QObject* parent = nullptr);
+
+    bool isOnline() const { return m_store->online(); }
+    // The list's route of this form's system.
+    QString viewRoute() const;
 
     void onClose() override { disposeFocusNodes(); }
 
@@ -48,6 +54,12 @@ public:
     void toggleShowPassword();
     StatusRequest statusRequest() const { return m_status; }
     bool isEditing() const { return m_editing; }
+
+    // The user's branch (a store with branches only).
+    const std::optional<QString>& branchId() const { return m_branchId; }
+    void setBranchId(const std::optional<QString>& id);
+    // The branch card shows while the user is not in every branch.
+    bool showsBranchCard() const { return m_store->branches() && !flag(QStringLiteral("can_view_all_branches")); }
 
     // Picks a type and sets every flag to its defaults (false where the
     // type's defaults have no key); the active flag stays.
@@ -71,11 +83,14 @@ public:
     void submit();
 
 protected:
-    // What a form checks before the field rules (the online branch); a
-    // refusal shows its dialog and answers false.
-    virtual bool passesOwnRules() { return true; }
     // The form's save: addManagers or editManagers.
     virtual void save() = 0;
+    // The user as the form holds it, to be saved under id.
+    ManagersEntry entry(const QString& id) const;
+    // A refused save says why in its dialog and frees the form; no answer
+    // leaves the form's status as the store says.
+    void showFailure(const StoreAnswer<ManagersRefusal>& a);
+    ManagersStore& store() { return *m_store; }
     void setStatus(StatusRequest s);
     void setSelectedType(const QString& t) { m_selectedType = t; }
     void setFlagsFrom(const ManagersModel& record);
@@ -90,7 +105,10 @@ protected:
     bool sameAs(const ManagersModel& record) const;
     void startFocus();
 
+    std::optional<QString> m_branchId;
+
 private:
+    std::unique_ptr<ManagersStore> m_store;
     QStringList m_flagKeys;
     bool m_editing;
     TextEditingController m_userName;
@@ -103,3 +121,8 @@ private:
     bool m_showPassword = false;
     StatusRequest m_status = StatusRequest::none;
 };
+
+// The branch rule of a form whose users belong to branches: with
+// can_view_all_branches off a branch must be chosen. Shows "1355" and
+// answers false when it is not.
+bool managersBranchChosen(bool viewsAllBranches, const std::optional<QString>& branchId);

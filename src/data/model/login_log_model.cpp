@@ -4,6 +4,13 @@
 
 #include <QDateTime>
 
+QList<LoginLogModel> LoginLogModel::readAll(const QList<QVariantMap>& rows) {
+    QList<LoginLogModel> out;
+    out.reserve(rows.size());
+    for (const QVariantMap& row : rows) out.append(fromJson(row));
+    return out;
+}
+
 LoginLogModel LoginLogModel::fromJson(const QVariantMap& json) {
     LoginLogModel m;
     m.id = JsonRead::integer(json, QStringLiteral("id"));

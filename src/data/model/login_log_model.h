@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <QString>
 #include <QVariantMap>
 
@@ -22,6 +24,8 @@ public:
     // integers when present: anything else throws JsonRead::RecordReadError,
     // so a malformed reply fails as a whole instead of showing half a page.
     static LoginLogModel fromJson(const QVariantMap& json);
+    // Every row read; throws as fromJson does on a malformed one.
+    static QList<LoginLogModel> readAll(const QList<QVariantMap>& rows);
 
     // "yyyy/MM/dd  HH:mm" (two blanks, no seconds); "—" without a date; a
     // text that is no date and time comes back unchanged.

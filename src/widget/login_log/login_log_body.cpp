@@ -1,7 +1,6 @@
 #include "widget/login_log/login_log_body.h"
 
-#include "controller/login_log/login_log_controller_base.h"
-#include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
+#include "controller/login_log/login_log_controller.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
 #include "widget/login_log/login_log_filter_bar.h"
@@ -11,7 +10,7 @@
 
 #include <QVBoxLayout>
 
-LoginLogBody::LoginLogBody(LoginLogControllerBase* controller, OnlineLoginLogController* online, QWidget* parent)
+LoginLogBody::LoginLogBody(LoginLogController* controller, LoginLogController* online, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("loginLogBody"));
     auto* v = paddedColumn(this, {16, 16, 16, 8}, 12);

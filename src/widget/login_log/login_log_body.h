@@ -3,19 +3,18 @@
 #include <QWidget>
 
 class HandlingDataView;
-class LoginLogControllerBase;
+class LoginLogController;
 class LoginLogFilterBar;
 class LoginLogPaginationBar;
 class LoginLogStatsRow;
 class LoginLogTable;
-class OnlineLoginLogController;
 
 // The column of both login log screens: counts, filters, the table under
 // the status view, and the page bar. Redraws on every change of the controller.
 class LoginLogBody : public QWidget {
     Q_OBJECT
 public:
-    LoginLogBody(LoginLogControllerBase* controller, OnlineLoginLogController* online, QWidget* parent = nullptr);
+    LoginLogBody(LoginLogController* controller, LoginLogController* online, QWidget* parent = nullptr);
 
     LoginLogStatsRow* stats() const { return m_stats; }
     LoginLogFilterBar* filters() const { return m_filters; }
@@ -26,7 +25,7 @@ public:
     void refresh();
 
 private:
-    LoginLogControllerBase* m_c;
+    LoginLogController* m_c;
     LoginLogStatsRow* m_stats;
     LoginLogFilterBar* m_filters;
     HandlingDataView* m_view;

@@ -1,7 +1,5 @@
 #include "widget/login_log/login_log_filter_bar.h"
 
-#include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
-#include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -21,8 +19,8 @@
 namespace {
 
 
-QList<LoginLogControllerBase::StatusOption> optionsFor(OnlineLoginLogController* online) {
-    return online ? OnlineLoginLogController::statusOptions() : LocalLoginLogController::statusOptions();
+QList<LoginLogController::StatusOption> optionsFor(LoginLogController* online) {
+    return LoginLogController::statusOptions(online != nullptr);
 }
 
 QString chipStyle(const QColor& color, bool selected) {
@@ -37,7 +35,7 @@ QString chipStyle(const QColor& color, bool selected) {
 
 }  // namespace
 
-LoginLogFilterBar::LoginLogFilterBar(LoginLogControllerBase* controller, OnlineLoginLogController* online, QWidget* parent)
+LoginLogFilterBar::LoginLogFilterBar(LoginLogController* controller, LoginLogController* online, QWidget* parent)
     : QWidget(parent), m_c(controller), m_online(online) {
     setObjectName(QStringLiteral("loginLogFilters"));
     setAttribute(Qt::WA_StyledBackground);
@@ -169,7 +167,7 @@ void LoginLogFilterBar::refresh() {
         m_branch->clear();
         m_branch->addItem(translateDatabase("كل الفروع", "All Branches"), QString());
         for (const BranchesModel& b : m_online->branches())
-            m_branch->addItem(OnlineLoginLogController::branchLabel(b), b.id.value_or(QString()));
+            m_branch->addItem(LoginLogController::branchLabel(b), b.id.value_or(QString()));
         m_branch->setPlaceholderText(translateDatabase("كل الفروع", "All Branches"));
         m_branch->setCurrentIndex(m_online->branchFilter().isEmpty() ? -1 : m_branch->findData(m_online->branchFilter()));
     }

@@ -3,9 +3,8 @@
 #include <QHash>
 #include <QWidget>
 
-class LoginLogControllerBase;
+class LoginLogController;
 class LoginLogDateButton;
-class OnlineLoginLogController;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,7 +19,7 @@ class LoginLogFilterBar : public QWidget {
     Q_OBJECT
 public:
     // online: the online controller for the branch drop-down, or nullptr.
-    LoginLogFilterBar(LoginLogControllerBase* controller, OnlineLoginLogController* online, QWidget* parent = nullptr);
+    LoginLogFilterBar(LoginLogController* controller, LoginLogController* online, QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return m_search; }
     QPushButton* chip(const QString& value) const { return m_chips.value(value); }
@@ -37,8 +36,8 @@ private:
     QWidget* buildFirstRow();
     QWidget* buildSecondRow();
 
-    LoginLogControllerBase* m_c;
-    OnlineLoginLogController* m_online;
+    LoginLogController* m_c;
+    LoginLogController* m_online;
     QLineEdit* m_search = nullptr;
     QHash<QString, QPushButton*> m_chips;
     QToolButton* m_clear = nullptr;

@@ -1,6 +1,6 @@
 #include "widget/login_log/login_log_pagination_bar.h"
 
-#include "controller/login_log/login_log_controller_base.h"
+#include "controller/login_log/login_log_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-LoginLogPaginationBar::LoginLogPaginationBar(LoginLogControllerBase* controller, bool arabicOnly, QWidget* parent)
+LoginLogPaginationBar::LoginLogPaginationBar(LoginLogController* controller, bool arabicOnly, QWidget* parent)
     : QWidget(parent), m_c(controller), m_arabicOnly(arabicOnly) {
     setObjectName(QStringLiteral("loginLogPages"));
     auto* h = new QHBoxLayout(this);

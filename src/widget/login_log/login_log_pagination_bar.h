@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class LoginLogControllerBase;
+class LoginLogController;
 class QLabel;
 class QToolButton;
 
@@ -11,7 +11,7 @@ class LoginLogPaginationBar : public QWidget {
     Q_OBJECT
 public:
     // arabicOnly: the online screen writes its label in Arabic in both languages.
-    LoginLogPaginationBar(LoginLogControllerBase* controller, bool arabicOnly, QWidget* parent = nullptr);
+    LoginLogPaginationBar(LoginLogController* controller, bool arabicOnly, QWidget* parent = nullptr);
     QToolButton* previousButton() const { return m_prev; }
     QToolButton* nextButton() const { return m_next; }
     QString text() const;
@@ -23,7 +23,7 @@ protected:
 private:
     void pointArrows();
     Qt::LayoutDirection m_arrowsFor = Qt::LayoutDirectionAuto;
-    LoginLogControllerBase* m_c;
+    LoginLogController* m_c;
     bool m_arabicOnly;
     QToolButton* m_prev;
     QToolButton* m_next;

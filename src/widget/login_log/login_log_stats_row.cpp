@@ -1,6 +1,6 @@
 #include "widget/login_log/login_log_stats_row.h"
 
-#include "controller/login_log/login_log_controller_base.h"
+#include "controller/login_log/login_log_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -33,7 +33,7 @@ const QList<Card>& cards() {
 
 }  // namespace
 
-LoginLogStatsRow::LoginLogStatsRow(LoginLogControllerBase* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
+LoginLogStatsRow::LoginLogStatsRow(LoginLogController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("loginLogStats"));
     auto* row = paddedRow(this, 0, 12);
     for (const Card& c : cards()) {

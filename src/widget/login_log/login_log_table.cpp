@@ -1,6 +1,6 @@
 #include "widget/login_log/login_log_table.h"
 
-#include "controller/login_log/login_log_controller_base.h"
+#include "controller/login_log/login_log_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
@@ -42,7 +42,7 @@ TableRow LoginLogTable::row(const LoginLogModel& log, int position, bool withIp)
     return r;
 }
 
-LoginLogTable::LoginLogTable(LoginLogControllerBase* controller, bool withIp, QWidget* parent)
+LoginLogTable::LoginLogTable(LoginLogController* controller, bool withIp, QWidget* parent)
     : QWidget(parent), m_c(controller), m_withIp(withIp) {
     setObjectName(QStringLiteral("loginLogTable"));
     m_stack = new QStackedLayout(this);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class CustomDataTable;
-class LoginLogControllerBase;
+class LoginLogController;
 class QLabel;
 class QStackedLayout;
 
@@ -15,7 +15,7 @@ class QStackedLayout;
 class LoginLogTable : public QWidget {
     Q_OBJECT
 public:
-    LoginLogTable(LoginLogControllerBase* controller, bool withIp, QWidget* parent = nullptr);
+    LoginLogTable(LoginLogController* controller, bool withIp, QWidget* parent = nullptr);
 
     CustomDataTable* table() const { return m_table; }
     bool showsEmptyState() const;
@@ -27,7 +27,7 @@ public:
     void refresh();
 
 private:
-    LoginLogControllerBase* m_c;
+    LoginLogController* m_c;
     bool m_withIp;
     QStackedLayout* m_stack;
     CustomDataTable* m_table;

@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_managers/local_managers_add.h"
 
-#include "controller/local_controller/local_managers_controller/local_add_managers_controller.h"
+#include "controller/managers/managers_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/managers/managers_form_body.h"
 #include "widget/managers/managers_form_page.h"
@@ -9,7 +9,7 @@
 
 LocalManagersAdd::LocalManagersAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalManagersAdd"));
-    QPointer<LocalAddManagersControllerImp> c = Services::find<LocalAddManagersControllerImp>();
+    QPointer<ManagersAddControllerImp> c = Services::find<ManagersAddControllerImp>();
     m_body = new ManagersFormBody({.controller = c,
                                    .screen = PermissionCard::Screen::LocalForm,
                                    .saveText = QStringLiteral("30"),

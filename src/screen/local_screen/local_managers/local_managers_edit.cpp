@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_managers/local_managers_edit.h"
 
-#include "controller/local_controller/local_managers_controller/local_edit_managers_controller.h"
+#include "controller/managers/managers_edit_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/managers/managers_form_body.h"
 #include "widget/managers/managers_form_page.h"
@@ -9,7 +9,7 @@
 
 LocalManagersEdit::LocalManagersEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalManagersEdit"));
-    QPointer<LocalEditManagersControllerImp> c = Services::find<LocalEditManagersControllerImp>();
+    QPointer<ManagersEditControllerImp> c = Services::find<ManagersEditControllerImp>();
     m_body = new ManagersFormBody({.controller = c,
                                    .screen = PermissionCard::Screen::LocalForm,
                                    .saveText = QStringLiteral("32"),

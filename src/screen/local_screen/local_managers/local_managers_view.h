@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class LocalViewManagersControllerImp;
+class ManagersViewControllerImp;
 class ManagersListContent;
 
 // The local user list ("/localViewManagers").
@@ -14,6 +14,6 @@ public:
     ManagersListContent* content() const { return m_content; }
 
 private:
-    QPointer<LocalViewManagersControllerImp> m_controller;
+    QPointer<ManagersViewControllerImp> m_controller;
     ManagersListContent* m_content;
 };

@@ -1,7 +1,7 @@
 #include "screen/online_screen/online_auth/online_login_log_screen.h"
 
-#include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
 #include "core/localization/my_translation.h"
+#include "controller/login_log/login_log_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/login_log/login_log_body.h"
@@ -10,7 +10,7 @@
 
 OnlineLoginLogScreen::OnlineLoginLogScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineLoginLogScreen"));
-    auto* c = Services::find<OnlineLoginLogController>();
+    auto* c = Services::find<LoginLogController>();
     m_body = new LoginLogBody(c, c);
     auto* frame = new CustomOnlineMainLayout(
         m_body, {.showBackButton = true, .title = translateDatabase(QStringLiteral("سجل تسجيل الدخول"), QStringLiteral("Login Log"))});

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_managers/online_managers_add.h"
 
-#include "controller/online_controller/online_managers_controller/online_add_managers_controller.h"
+#include "controller/managers/managers_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/managers/managers_form_body.h"
 #include "widget/managers/managers_form_page.h"
@@ -10,7 +10,7 @@
 
 OnlineManagersAdd::OnlineManagersAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineManagersAdd"));
-    QPointer<OnlineAddManagersControllerImp> c = Services::find<OnlineAddManagersControllerImp>();
+    QPointer<ManagersAddControllerImp> c = Services::find<ManagersAddControllerImp>();
     m_body = new ManagersFormBody({.controller = c,
                                    .screen = PermissionCard::Screen::OnlineAdd,
                                    .saveText = QStringLiteral("30"),

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_managers/online_managers_edit.h"
 
-#include "controller/online_controller/online_managers_controller/online_edit_managers_controller.h"
+#include "controller/managers/managers_edit_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/managers/managers_form_body.h"
 #include "widget/managers/managers_form_page.h"
@@ -10,7 +10,7 @@
 
 OnlineManagersEdit::OnlineManagersEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineManagersEdit"));
-    QPointer<OnlineEditManagersControllerImp> c = Services::find<OnlineEditManagersControllerImp>();
+    QPointer<ManagersEditControllerImp> c = Services::find<ManagersEditControllerImp>();
     m_body = new ManagersFormBody({.controller = c,
                                    .screen = PermissionCard::Screen::OnlineEdit,
                                    .saveText = QStringLiteral("32"),

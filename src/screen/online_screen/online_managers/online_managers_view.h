@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class ManagersListContent;
-class OnlineViewManagersControllerImp;
+class ManagersViewControllerImp;
 
 // The company server's user list ("/onlineViewManagers"), with a branch column.
 class OnlineManagersView : public QWidget {
@@ -14,6 +14,6 @@ public:
     ManagersListContent* content() const { return m_content; }
 
 private:
-    QPointer<OnlineViewManagersControllerImp> m_controller;
+    QPointer<ManagersViewControllerImp> m_controller;
     ManagersListContent* m_content;
 };

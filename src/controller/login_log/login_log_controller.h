@@ -3,16 +3,24 @@
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "data/model/branches_model.h"
 #include "data/model/login_log_model.h"
+#include "data/store/login_log_store.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 
-// What the local and the online login log share: the filters, the page, the
-// rows of that page, the four counts and the pruning menu. The two differ
-// only in where a load and a deletion go.
-class LoginLogControllerBase : public Controller {
+#include <functional>
+#include <memory>
+
+// The login log of either system over its store: the filters, the page, the
+// rows of that page, the four counts and the pruning menu; with the company
+// server's store, a branch filter besides (its own branch list and choice, no
+// BranchesMixin, no default branch). Of overlapping loads only the newest is
+// shown; a load that fails keeps the rows and total of the previous one under
+// the failure layer.
+class LoginLogController : public Controller {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 30;
@@ -23,9 +31,21 @@ public:
         QString label;
     };
 
-    explicit LoginLogControllerBase(QObject* parent = nullptr);
+    explicit LoginLogController(std::unique_ptr<LoginLogStore> store, QObject* parent = nullptr);
 
-    void onInit() override { loadData(); }
+    // Online: the branch list first, then the first load.
+    void onInit() override;
+
+    bool isOnline() const { return m_store->online(); }
+    // The chips' labels: the local page labels them in Arabic in both
+    // languages; the online one in the interface language, chosen at each call.
+    static QList<StatusOption> statusOptions(bool online);
+    // A drop-down label: the Arabic name, else the English one, else the id.
+    static QString branchLabel(const BranchesModel& b);
+    const QList<BranchesModel>& branches() const { return m_branches; }
+    QString branchFilter() const { return m_branchFilter; }
+    void _loadBranches(std::function<void()> done = {});
+    void applyBranchFilter(const QString& branchId);
 
     StatusRequest statusRequest() const { return m_status; }
     const QList<LoginLogModel>& logs() const { return m_logs; }
@@ -42,38 +62,39 @@ public:
     int totalPages() const;
     bool canGoNext() const { return (m_page + 1) * kPageSize < m_total; }
     bool canGoPrev() const { return m_page > 0; }
-    // Any filter set: search text, status, either date (and, online, a branch).
-    virtual bool hasFilters() const;
+    // Any filter set: search text, status, either date, a branch.
+    bool hasFilters() const;
 
-    virtual void loadData(bool reset = true) = 0;
+    void loadData(bool reset = true);
     // The search field's text changed: loads from the first page.
     void applySearch(const QString& text);
     void applyStatusFilter(const QString& value);
     // "yyyy-MM-dd" each, or empty for no bound.
     void applyDateRange(const QString& from, const QString& to);
-    virtual void clearFilters();
+    void clearFilters();
     void nextPage();
     void prevPage();
 
     // Asks "Confirm Delete" and, on Delete, deletes and reloads.
     void requestDeleteOldLogs(int days);
-    virtual void deleteOldLogs(int days) = 0;
+    void deleteOldLogs(int days);
 
     // The texts of the deletion's confirmation and of its failure.
     static QString confirmTitle();
     static QString confirmMessage(int days);
     static QString deleteFailedMessage();
 
-protected:
+private:
     void setStatus(StatusRequest s) { m_status = s; }
     void setCurrentPage(int page) { m_page = page; }
     void setPage(QList<LoginLogModel> logs, int total);
     void setStats(QMap<QString, int> stats) { m_stats = std::move(stats); }
     void resetFilters();
-    // Reads rows; throws JsonRead::RecordReadError on a malformed one.
-    static QList<LoginLogModel> readLogs(const QList<QVariantMap>& rows);
 
-private:
+    std::unique_ptr<LoginLogStore> m_store;
+    QList<BranchesModel> m_branches;
+    QString m_branchFilter;
+    quint64 m_loadSeq = 0;
     StatusRequest m_status = StatusRequest::loading;
     QList<LoginLogModel> m_logs;
     QMap<QString, int> m_stats;

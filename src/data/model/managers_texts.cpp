@@ -1,4 +1,4 @@
-#include "controller/managers/managers_texts.h"
+#include "data/model/managers_texts.h"
 
 #include "core/localization/my_translation.h"
 
