@@ -7,6 +7,8 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <limits>
+
 namespace {
 
 constexpr qint64 kDayMs = 86400000;
@@ -189,23 +191,23 @@ void appendInDays(QStringList& where, QVariantList& values, const QString& colum
 }
 
 QString wallText(QStringView stored) {
-    const QDateTime at = read(stored.toString());
-    return at.isValid() ? at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) : QString();
+    const std::optional<qint64> wall = wallMs(stored);
+    return wall ? wallTextOfWall(*wall) : QString();
 }
 
-QString wallSql(const QString& column) { return DocumentDaySql::wallOf(column); }
-
-QString inWindowSql(const QString& column) {
-    return QStringLiteral("(%1 >= ? AND %1 < ? AND %2 BETWEEN ? AND ?)").arg(column, DocumentDaySql::wallOf(column));
+QString wallTextOfWall(qint64 wall) {
+    const qint64 day = daysOf(wall);
+    return QDateTime(QDate::fromJulianDay(day + kEpochJulian), QTime::fromMSecsSinceStartOfDay(int(wall - day * kDayMs)))
+        .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
 QVariantList windowValues(const QString& start, const QString& end) {
-    const QString s = wallText(start), e = wallText(end);
+    const std::optional<qint64> s = wallMs(start), e = wallMs(end);
     const QString day = QStringLiteral("yyyy-MM-dd");
-    const QDate first = QDate::fromString(s.left(10), day), last = QDate::fromString(e.left(10), day);
-    return {first.isValid() ? first.addDays(-1).toString(day) : QString(),
-            last.isValid() ? last.addDays(2).toString(day) : QStringLiteral("~"),
-            s, e.isEmpty() ? QStringLiteral("~") : e};
+    const auto dayOf = [](qint64 wall) { return QDate::fromJulianDay(daysOf(wall) + kEpochJulian); };
+    return {s ? dayOf(*s).addDays(-1).toString(day) : QString(), e ? dayOf(*e).addDays(2).toString(day) : QStringLiteral("~"),
+            s ? QVariant(*s) : QVariant(std::numeric_limits<qint64>::min()),
+            e ? QVariant(*e) : QVariant(std::numeric_limits<qint64>::max())};
 }
 
 QString hourSql(const QString& column) { return DocumentDaySql::hourOf(column); }
