@@ -130,7 +130,11 @@ protected:
                  const QVariantMap stats = m.value(QStringLiteral("general_stats")).toMap();
                  const QVariantMap row = listOf(m, "customers_report").value(0).toMap();
                  EXPECT_EQ(countOf(row, "total_returns"), countOf(stats, "total_invoices"));
-                 return Seen{countOf(stats, "total_invoices"), {}};
+                 // The last purchase is the zoned document's when it is the one of the range.
+                 const QVariantMap zoned = rowOf(listOf(m, "customers_report"), "total_purchases");
+                 return Seen{countOf(stats, "total_invoices"),
+                             zoned.isEmpty() ? std::nullopt
+                                             : std::optional(zoned.value(QStringLiteral("last_purchase_date")).toString().left(10))};
              }},
             {"suppliers report", false,
              [this](const QDate& f, const QDate& t) {
