@@ -3,10 +3,13 @@
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
 #include "data/data_source/local/home/local_home_data.h"
 #include "data/data_source/local/returns/returns_register_rows.h"
+#include "data/data_source/local/sales/sales_register_rows.h"
 #include "data/domain/document_time/document_time.h"
 #include "financial_reports_fixture.h"
 #include "support/test_clock.h"
 #include "support/test_zone.h"
+
+#include "core/services/sqlite_service.h"
 
 #include <QSqlQuery>
 
@@ -18,7 +21,8 @@ namespace {
 // its time was stored in: every filter, report, register, shift window and
 // log that takes a range reads the stored time as DocumentTime does. One
 // document is stored "2025-03-31T22:30:00Z" (1 April, 01:30 in Riyadh; 31
-// March in UTC), the others in the shop's plain local text; each reader
+// March in UTC), or with a space before its time as an import writes it,
+// the others in the shop's plain local text; each reader
 // below is asked for the zoned document's day, its month and the month
 // beside, in both zones a run is made in.
 class OneDayEveryFilter : public FinancialReportsTest {
@@ -126,7 +130,11 @@ protected:
                  const QVariantMap stats = m.value(QStringLiteral("general_stats")).toMap();
                  const QVariantMap row = listOf(m, "customers_report").value(0).toMap();
                  EXPECT_EQ(countOf(row, "total_returns"), countOf(stats, "total_invoices"));
-                 return Seen{countOf(stats, "total_invoices"), {}};
+                 // The last purchase is the zoned document's when it is the one of the range.
+                 const QVariantMap zoned = rowOf(listOf(m, "customers_report"), "total_purchases");
+                 return Seen{countOf(stats, "total_invoices"),
+                             zoned.isEmpty() ? std::nullopt
+                                             : std::optional(zoned.value(QStringLiteral("last_purchase_date")).toString().left(10))};
              }},
             {"suppliers report", false,
              [this](const QDate& f, const QDate& t) {
@@ -162,6 +170,17 @@ protected:
                  const auto s = ReturnsRegisterRows::statistics(ReturnSide::Sales);
                  EXPECT_TRUE(s.has_value());
                  return Seen{s ? s->todayReturns : -1, {}};
+             }},
+            {"sales register", false,
+             [](const QDate& f, const QDate& t) {
+                 InvoiceRegisterRules::Filters filter;
+                 filter.from = f.startOfDay();
+                 filter.to = t.startOfDay();
+                 const SqlRowsQuery q = SalesRegisterRows::filtered(SqliteService::db(), filter);
+                 QSqlQuery n = run(QStringLiteral("SELECT COUNT(*) ") + (q.countFrom.isEmpty() ? q.from : q.countFrom) +
+                                       (q.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + q.where),
+                                   q.values);
+                 return Seen{n.next() ? n.value(0).toLongLong() : -1, {}};
              }},
             {"closures history", false,
              [](const QDate& f, const QDate& t) {
@@ -206,7 +225,7 @@ protected:
 };
 
 TEST_F(OneDayEveryFilter, EveryRangeCountsAZonedTimeOnItsShopDayAndLabelsItSo) {
-    const QString zonedAt = QStringLiteral("2025-03-31T22:30:00Z");
+    for (const QString& zonedAt : {QStringLiteral("2025-03-31T22:30:00Z"), QStringLiteral("2025-03-31 22:30:00Z")})
     for (const char* zone : {"Asia/Riyadh", "UTC"}) {
         const TestZone shop(zone);
         run(QStringLiteral("INSERT INTO myadmin (id, user_name, name, password) VALUES (?, 'cashier', 'Cashier', 'h')"),
@@ -237,7 +256,7 @@ TEST_F(OneDayEveryFilter, EveryRangeCountsAZonedTimeOnItsShopDayAndLabelsItSo) {
         for (const Reader& reader : readers()) {
             for (const auto& r : ranges) {
                 if (reader.today && r.from != r.to) continue;
-                SCOPED_TRACE(testing::Message() << zone << ", " << reader.name << ", " << iso(r.from).toStdString() << " to "
+                SCOPED_TRACE(testing::Message() << zonedAt.toStdString() << ", " << zone << ", " << reader.name << ", " << iso(r.from).toStdString() << " to "
                                                 << iso(r.to).toStdString());
                 const TestClock::At clock(QDateTime(r.to, QTime(12, 0)));
                 const Seen seen = reader.read(r.from, r.to);

@@ -46,9 +46,9 @@ bool passesDates(const QDateTime& at, const Filters& f);
 
 // created_at as local wall-clock milliseconds (the local date and time
 // counted from 1970-01-01 00:00 as if it were UTC): one number per invoice,
-// read once, compared without a time-zone look-up per comparison. Plain
-// local text is read by hand; a UTC mark or offset goes through
-// readCreatedAt. None when unreadable.
+// read once, compared without a time-zone look-up per comparison; the one
+// reader of a stored time (StoredWallTime::ms, DocumentTime::wallMs). None
+// when unreadable.
 std::optional<qint64> wallMs(QStringView createdAt);
 qint64 wallMs(const QDateTime& local);
 

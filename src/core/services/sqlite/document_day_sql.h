@@ -19,24 +19,10 @@
     "(CASE WHEN " NAVO_DOCUMENT_ZONED_SQL(column) " THEN date(" column ", 'localtime') ELSE substr(" column \
     ", 1, 10) END)"
 
-// The shop's wall time of the stored time in `column` as one text form,
-// "yyyy-MM-ddTHH:mm:ss.SSS" (a text with a zone moved to the shop's zone):
-// two times compare as the instants they are, whichever way each was stored.
-// The writers' own form is that text already and is taken as it stands,
-// told by one pattern (a shift reads each of its documents' times).
-#define NAVO_DOCUMENT_WALL_SQL(column)                                                                         \
-    "(CASE WHEN " column " GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9]" \
-    ".[0-9][0-9][0-9]' THEN " column " WHEN " NAVO_DOCUMENT_ZONED_SQL(column)                                 \
-    " THEN strftime('%Y-%m-%dT%H:%M:%f', " column ", 'localtime') ELSE strftime('%Y-%m-%dT%H:%M:%f', " column \
-    ") END)"
-
 namespace DocumentDaySql {
 
 // The day of the time in `column`.
 inline QString of(const QString& column) { return QStringLiteral(NAVO_DOCUMENT_DAY_SQL("%1")).arg(column); }
-
-// The wall time of the time in `column`, as NAVO_DOCUMENT_WALL_SQL.
-inline QString wallOf(const QString& column) { return QStringLiteral(NAVO_DOCUMENT_WALL_SQL("%1")).arg(column); }
 
 // The hour ("00" to "23") of the shop's clock the time in `column` was taken at.
 inline QString hourOf(const QString& column) {

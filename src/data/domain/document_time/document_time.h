@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -61,16 +62,28 @@ QVariantList daysValues(const QString& from, const QString& to);
 void appendInDays(QStringList& where, QVariantList& values, const QString& column, const QDate& from, const QDate& to);
 
 // The shop's wall time of the stored time as one text form,
-// "yyyy-MM-ddTHH:mm:ss.zzz", in C++ and in SQL (DocumentDaySql::wallOf):
-// two times compare as the instants they are, with a zone or without.
-// Empty (C++) or NULL (SQL) when unreadable.
+// "yyyy-MM-ddTHH:mm:ss.zzz": two times compare as the instants they are,
+// with a zone or without. Empty when unreadable.
 QString wallText(QStringView stored);
-QString wallSql(const QString& column);
+QString wallTextOfWall(qint64 wallMs);
+// wallMs() in SQL: a function of the connection `db` (registered on it here,
+// again harmlessly) giving the stored time in `column` as the same whole
+// number, NULL when unreadable. A shift reads each of its open documents'
+// times: a number compares with no text made for it.
+QString wallMsSql(const QSqlDatabase& db, const QString& column);
+// The earliest (or latest) wallMs of `column` over the rows of `table` that
+// `where` keeps, as a scalar subquery; `where`'s placeholders appear twice,
+// so its values are bound twice in a row. The rows' text is read first by
+// the column's index for its own earliest (latest), and only the rows within
+// a few days of it are read as instants: a zone moves a time by less than a
+// day.
+QString earliestWallSql(const QSqlDatabase& db, const QString& table, const QString& column, const QString& where);
+QString latestWallSql(const QSqlDatabase& db, const QString& table, const QString& column, const QString& where);
 // "The stored time in `column` is from the instant `start` to `end`, both
 // counted" (a shift's window, whose ends are stored times too), with four
 // placeholders bound to windowValues(start, end); the stored text is held
 // within a day either side, as for a range of days.
-QString inWindowSql(const QString& column);
+QString inWindowSql(const QSqlDatabase& db, const QString& column);
 QVariantList windowValues(const QString& start, const QString& end);
 // The hour ("00" to "23") of the shop's clock, likewise.
 QString hourSql(const QString& column);

@@ -57,28 +57,27 @@ QVariant scalarOf(const QSqlDatabase& db, const QString& sql, const QVariantList
 // A shift is a window of instants: its documents' and closures' times are
 // read as the shop's wall times (DocumentTime), so a time stored with a zone
 // falls where its instant does.
-QString closureWall(const char* column) { return DocumentTime::wallSql(QLatin1String(column)); }
-
-// The earliest open document of the user among `table`'s (its wall time),
-// bound to the user twice: the earliest instant is stored within two days
-// of the lowest text, which the open documents' index gives at once, so
-// only those days' rows are read for their time.
-QString closureEarliestOpen(const char* table, const QString& open) {
-    return QStringLiteral("SELECT MIN(%3) AS t FROM %1 WHERE user_id = ? AND %2 AND created_at < "
-                          "(SELECT date(MIN(created_at), '+3 days') FROM %1 WHERE user_id = ? AND %2)")
-        .arg(QLatin1String(table), open, closureWall("created_at"));
+// The earliest open document's time and the last closure's end, each a
+// scalar with the user's placeholder twice (DocumentTime::earliestWallSql).
+QString earliestOpenSql(const QSqlDatabase& db) {
+    const QString open = QStringLiteral("user_id = ? AND ") + LocalCashierClosureData::openCondition();
+    return QStringLiteral("(SELECT MIN(t) FROM (SELECT %1 AS t UNION ALL SELECT %2))")
+        .arg(DocumentTime::earliestWallSql(db, QStringLiteral("sales_invoices"), QStringLiteral("created_at"), open),
+             DocumentTime::earliestWallSql(db, QStringLiteral("returns_sales_invoices"), QStringLiteral("created_at"),
+                                           open));
+}
+QString lastEndSql(const QSqlDatabase& db) {
+    return DocumentTime::latestWallSql(db, QStringLiteral("cashier_closures"), QStringLiteral("shift_end_date"),
+                                       QStringLiteral("user_id = ?"));
 }
 
-// The end of the user's last closure (its wall time), bound to the user
-// twice: the latest instant is stored within two days of the highest text.
-QString closureLastEnd() {
-    return QStringLiteral("SELECT MAX(%1) FROM cashier_closures WHERE user_id = ? AND shift_end_date >= "
-                          "(SELECT date(MAX(shift_end_date), '-2 days') FROM cashier_closures WHERE user_id = ?)")
-        .arg(closureWall("shift_end_date"));
+// A bound read by those (a wall time's number) as the window's text.
+QVariant boundText(const QVariant& wall) {
+    return wall.isNull() ? QVariant() : QVariant(DocumentTime::wallTextOfWall(wall.toLongLong()));
 }
 
 // The window's bounds on `column` (created_at), bound to windowValues.
-QString closureWindowSql() { return DocumentTime::inWindowSql(QStringLiteral("created_at")); }
+QString closureWindowSql(const QSqlDatabase& db) { return DocumentTime::inWindowSql(db, QStringLiteral("created_at")); }
 
 QVariantList closureWindowValues(QVariantList values, const ShiftWindow& window) {
     return values + DocumentTime::windowValues(window.start, window.end);
@@ -136,15 +135,9 @@ ShiftWindow LocalCashierClosureData::_windowOf(const QVariant& earliestOpen, con
 
 ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const QString& userId, const QString& now) {
     const QVariant user = userValue(userId);
-    const QString open = openCondition();
-    const QVariant earliest = scalarOf(
-        db,
-        QStringLiteral("SELECT MIN(t) FROM (%1 UNION ALL %2)")
-            .arg(closureEarliestOpen("sales_invoices", open), closureEarliestOpen("returns_sales_invoices", open)),
-        {user, user, user, user});
-    const QVariant lastEnd = scalarOf(
-        db, closureLastEnd(), {user, user});
-    return _windowOf(earliest, lastEnd, now);
+    const QVariant earliest = scalarOf(db, QStringLiteral("SELECT ") + earliestOpenSql(db), {user, user, user, user});
+    const QVariant lastEnd = scalarOf(db, QStringLiteral("SELECT ") + lastEndSql(db), {user, user});
+    return _windowOf(boundText(earliest), boundText(lastEnd), now);
 }
 
 ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db, const QString& userId,
@@ -171,7 +164,7 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
             "COUNT(CASE WHEN selected_network_or_cash_payment = 'exchange_payment' THEN 1 END), "
             "COUNT(*), TOTAL(discount_amount) "
             "FROM sales_invoices WHERE user_id = ? AND %1 AND %2")
-            .arg(open, closureWindowSql()),
+            .arg(open, closureWindowSql(db)),
         closureWindowValues({user}, window));
     if (s.next()) {
         t.cashSales = JsonRead::finiteDouble(s.value(0));
@@ -198,7 +191,7 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
             .arg(open,
                  ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Cash, QStringLiteral("refund_method")),
                  ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Exchange, QStringLiteral("refund_method")),
-                 closureWindowSql()),
+                 closureWindowSql(db)),
         closureWindowValues({user}, window));
     while (r.next()) {
         const int kind = r.value(0).toInt();
@@ -235,17 +228,13 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
         const QSqlDatabase db = SqliteService::db();
         const QVariant user = userValue(userId);
         // The user, the last closure's balance and the shift's bounds in one read.
-        const QString open = openCondition();
         QSqlQuery& head = runQuery(
             db,
             QStringLiteral(
                 "SELECT (SELECT id FROM myadmin WHERE id = ?), "
                 "(SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
-                "ORDER BY created_at DESC, id DESC LIMIT 1), "
-                "(SELECT MIN(t) FROM (%1 UNION ALL %2)), "
-                "(%3)")
-                .arg(closureEarliestOpen("sales_invoices", open), closureEarliestOpen("returns_sales_invoices", open),
-                     closureLastEnd()),
+                "ORDER BY created_at DESC, id DESC LIMIT 1), %1, %2")
+                .arg(earliestOpenSql(db), lastEndSql(db)),
             {user, user, user, user, user, user, user, user});
         QVariantList bounds;
         if (head.next())
@@ -254,7 +243,7 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
         if (bounds.isEmpty() || bounds.at(0).isNull()) throw ClosureError(QStringLiteral("المستخدم غير موجود"));
         const double last = JsonRead::finiteDouble(bounds.at(1));
         const QString now = nowText();
-        const ShiftWindow window = _windowOf(bounds.at(2), bounds.at(3), now);
+        const ShiftWindow window = _windowOf(boundText(bounds.at(2)), boundText(bounds.at(3)), now);
         ShiftTotals totals;
         try {
             totals = _calculateSalesData(db, userId, window);
@@ -303,7 +292,7 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
             db,
             QStringLiteral("SELECT tax_percent FROM sales_invoices WHERE user_id = ? AND %1 AND tax_percent > 0 "
                            "ORDER BY created_at LIMIT 1")
-                .arg(closureWindowSql()),
+                .arg(closureWindowSql(db)),
             closureWindowValues({userValue(userId)}, window));
 
         const double returns = Money::round(t.cashReturns + t.exchangeReturns);
@@ -400,13 +389,13 @@ void LocalCashierClosureData::_updateInvoicesWithClosureId(const QSqlDatabase& d
     const QVariant user = userValue(userId);
     const QString open = openCondition();
     runQuery(db,
-             QStringLiteral("UPDATE sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND %2").arg(open, closureWindowSql()),
+             QStringLiteral("UPDATE sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND %2").arg(open, closureWindowSql(db)),
              closureWindowValues({closureId, user}, window))
         .finish();
     passPoint("sales_stamped");
     runQuery(db,
              QStringLiteral("UPDATE returns_sales_invoices SET closure_id = ? WHERE user_id = ? AND %1 AND %2")
-                 .arg(open, closureWindowSql()),
+                 .arg(open, closureWindowSql(db)),
              closureWindowValues({closureId, user}, window))
         .finish();
     passPoint("returns_stamped");

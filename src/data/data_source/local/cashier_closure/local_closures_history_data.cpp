@@ -46,8 +46,16 @@ bool narrowed(const ClosuresHistoryFilter& f) {
     return filterGiven(f.cashierName) || filterGiven(f.closureId) || filterGiven(f.fromDate) || filterGiven(f.toDate);
 }
 
+// How the conditions may reach the shift end: through its index (a page
+// walks it in order until it is full), or row by row (the figures read
+// every row the filter keeps; a range of days held on the index would read
+// each of them through it, a lookup a row, where the table read in order is
+// the cheaper).
+enum class EndIndex { Walked, Skipped };
+
 // The filter's conditions on the closures `cc`, bound in this order.
-void historyConditions(const ClosuresHistoryFilter& f, QStringList& where, QVariantList& values) {
+void historyConditions(const ClosuresHistoryFilter& f, QStringList& where, QVariantList& values,
+                       EndIndex endIndex = EndIndex::Walked) {
     userCondition(f.userId, QStringLiteral("cc.user_id"), where, values);
     if (filterGiven(f.cashierName)) {
         where.append(QStringLiteral("cc.cashier_name LIKE ?"));
@@ -61,7 +69,9 @@ void historyConditions(const ClosuresHistoryFilter& f, QStringList& where, QVari
     const auto day = [](const std::optional<QString>& d) {
         return filterGiven(d) ? QDate::fromString(*d, QStringLiteral("yyyy-MM-dd")) : QDate();
     };
-    DocumentTime::appendInDays(where, values, QStringLiteral("cc.shift_end_date"), day(f.fromDate), day(f.toDate));
+    // A unary plus keeps the text and hides the index from the planner.
+    const QString end = endIndex == EndIndex::Walked ? QStringLiteral("cc.shift_end_date") : QStringLiteral("+cc.shift_end_date");
+    DocumentTime::appendInDays(where, values, end, day(f.fromDate), day(f.toDate));
 }
 
 // The figures' statement: over the kept tally's rows (nothing but the user
@@ -71,7 +81,7 @@ QString figuresSql(const ClosuresHistoryFilter& f, bool fromTally, QVariantList&
     QStringList parts;
     QString from;
     if (!fromTally) {
-        historyConditions(f, where, values);
+        historyConditions(f, where, values, EndIndex::Skipped);
         parts << QStringLiteral("COUNT(*) AS count");
         for (const SchemaAdditions::ClosureSum& s : SchemaAdditions::closureSums())
             parts << QStringLiteral("TOTAL(%1) AS %2").arg(tolerantNumber(s.column), QLatin1String(s.total));

@@ -107,6 +107,7 @@ struct PartyLine {
     double balance = 0;  // the stored balance as a number, 0 when null
     qint64 invoices = 0;
     double total = 0;
+    std::optional<qint64> lastWall;  // the latest sale's wall time (DocumentTime::wallMs)
     ReportRow::SharedValues row;
     QVariant& operator[](PartyColumn c) { return row->at[c]; }
     const QVariant& at(PartyColumn c) const { return row->at.at(c); }
@@ -190,10 +191,20 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
         PartyLine& line = lines[at];
         ++line.invoices;
         line.total += x.amount;
-        // The latest date (rows come in date order; one read before its
-        // party may be earlier than those after it).
+        // The latest time as an instant (rows come in date order; one read
+        // before its party may be earlier than those after it), labelled by
+        // its shop day: a text whose first ten characters are not its shop's
+        // day (a time stored with a zone) is shown as its wall time.
+        const QString text = x.at.toString();
+        const std::optional<qint64> wall = DocumentTime::wallMs(text);
         QVariant& last = line[cLast];
-        if (last.isNull() || x.at.toString() >= last.toString()) last = std::move(x.at);
+        if (last.isNull() || (wall && (!line.lastWall || *wall >= *line.lastWall))) {
+            line.lastWall = wall;
+            const QDate day = DocumentTime::day(text);
+            last = !day.isValid() || day.toString(QStringLiteral("yyyy-MM-dd")) == QStringView(text).left(10)
+                       ? std::move(x.at)
+                       : QVariant(DocumentTime::wallText(text));
+        }
         return true;
     };
     const auto addSummed = [&](Summed& x) {
