@@ -25,7 +25,7 @@ namespace {
 template <class Page, class C, class S>
 AppRoute reportRoute(const char* name, const char* pageClass) {
     return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
-            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<S>()); }))}, pageOf<Page>(), {}};
+            {controllerOver<C, S>()}, pageOf<Page>(), {}};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -53,6 +55,12 @@ template <class C> ControllerSpec controllerOf() {
 // One made by make (a controller with constructor arguments).
 template <class C> ControllerSpec controllerOf(std::function<C*()> make) {
     return {QString::fromLatin1(C::staticMetaObject.className()), [make] { return static_cast<QObject*>(make()); }};
+}
+
+// One controller both systems bind, over the store of the route's system
+// (a feature's one controller owns its store).
+template <class C, class Store> ControllerSpec controllerOver() {
+    return controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }));
 }
 
 // A service the route registers at its first opening and the registry keeps

@@ -20,7 +20,7 @@ namespace {
 template <class Page, class C, class Store>
 AppRoute companyRoute(const char* name, const char* pageClass) {
     return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
-            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))},
+            {controllerOver<C, Store>()},
             pageOf<Page>(), {}};
 }
 

@@ -20,7 +20,7 @@ namespace {
 template <class Page, class C, class Store>
 AppRoute expenseRoute(const char* name, const char* pageClass, BindingKind kind) {
     return {QString::fromLatin1(name), QString::fromLatin1(pageClass), kind,
-            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(), {}};
+            {controllerOver<C, Store>()}, pageOf<Page>(), {}};
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ AppRoute reportsRoute(const char* name, const char* pageClass) {
     r.name = QString::fromLatin1(name);
     r.pageClass = QString::fromLatin1(pageClass);
     r.binding = BindingKind::Single;
-    r.controllers = {controllerOf<FinancialReportsController>(std::function<FinancialReportsController*()>(
-        [] { return new FinancialReportsController(std::make_unique<S>()); }))};
+    r.controllers = {controllerOver<FinancialReportsController, S>()};
     r.page = pageOf<P>();
     return r;
 }

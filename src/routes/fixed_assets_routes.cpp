@@ -33,7 +33,7 @@ template <class Page, class Store>
 AppRoute depreciationRoute(const char* name, const char* pageClass) {
     using C = DepreciationCalculateControllerImp;
     return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
-            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(), {}};
+            {controllerOver<C, Store>()}, pageOf<Page>(), {}};
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace {
 
 // The one dashboard controller over the system's store.
 template <class Store> ControllerSpec dashboardOver() {
-    return controllerOf<HomeDashboardController>(
-        std::function<HomeDashboardController*()>([] { return new HomeDashboardController(std::make_unique<Store>()); }));
+    return controllerOver<HomeDashboardController, Store>();
 }
 
 }  // namespace

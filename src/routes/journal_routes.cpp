@@ -16,7 +16,7 @@ namespace {
 template <class Page, class C, class Store>
 AppRoute journalRoute(const char* name, const char* pageClass) {
     return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
-            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(), {}};
+            {controllerOver<C, Store>()}, pageOf<Page>(), {}};
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ namespace {
 // Both systems bind the same controller; the route picks its store.
 template <class Store>
 ControllerSpec storeBound() {
-    return controllerOf<PeriodClosingControllerImp>(
-        std::function<PeriodClosingControllerImp*()>([] { return new PeriodClosingControllerImp(std::make_unique<Store>()); }));
+    return controllerOver<PeriodClosingControllerImp, Store>();
 }
 
 }  // namespace

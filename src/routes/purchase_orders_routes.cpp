@@ -18,7 +18,7 @@ namespace {
 
 // One controller of kind C over the system's store S.
 template <class C, class S> ControllerSpec overStore() {
-    return controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<S>()); }));
+    return controllerOver<C, S>();
 }
 
 }  // namespace

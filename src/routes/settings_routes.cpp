@@ -19,11 +19,8 @@ namespace {
 // The open panel and the price check live with the route, so a redraw of
 // every screen keeps them.
 template <class Store, class PriceCheck> QList<ControllerSpec> settingsControllers() {
-    return {controllerOf<PrintingSettingsController>(
-                [] { return new PrintingSettingsController(std::make_unique<Store>()); }),
-            controllerOf<SettingsScreenState>(),
-            controllerOf<GeneralSettingsController>(
-                [] { return new GeneralSettingsController(std::make_unique<PriceCheck>()); })};
+    return {controllerOver<PrintingSettingsController, Store>(), controllerOf<SettingsScreenState>(),
+            controllerOver<GeneralSettingsController, PriceCheck>()};
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 template <class Page, class C, class Store>
 AppRoute adminRoute(const char* name, const char* pageClass, bool online) {
     return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
-            {controllerOf<C>(std::function<C*()>([] { return new C(std::make_unique<Store>()); }))}, pageOf<Page>(),
+            {controllerOver<C, Store>()}, pageOf<Page>(),
             {adminOnly(online)}};
 }
 
