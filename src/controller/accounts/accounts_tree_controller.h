@@ -3,7 +3,7 @@
 #include "controller/accounts/account_tree.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "data/model/account_model.h"
 #include "data/store/accounts_store.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_list_controller.h"
+#include "core/class/online_list_controller.h"
 #include "data/data_source/remote/branches_data/online_branches_data.h"
 #include "data/model/branches_model.h"
 

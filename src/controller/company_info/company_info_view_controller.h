@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/model/company_info_model.h"

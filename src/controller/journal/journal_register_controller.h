@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/branches/branches_mixin.h"
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/model/journal_entry_model.h"

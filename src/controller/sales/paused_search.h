@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "data/model/items_model.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/accounts_reports/accounts_financial_reports_base.h"
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "controller/branches/branches_mixin.h"
 #include "data/model/company_info_model.h"
 

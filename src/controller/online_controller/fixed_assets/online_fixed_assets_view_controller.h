@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/fixed_assets/fixed_assets_view_controller.h"
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "controller/branches/branches_mixin.h"
 #include "core/class/crud_outcome.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"

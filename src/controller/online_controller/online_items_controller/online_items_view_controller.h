@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "core/functions/joined_search_text.h"
 
 #include "core/class/controller.h"

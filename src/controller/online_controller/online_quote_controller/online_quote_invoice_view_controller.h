@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "controller/quote_register/quote_register_controller.h"
 #include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data.h"

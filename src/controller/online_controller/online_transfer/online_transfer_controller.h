@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "controller/treasury/transfer_controller.h"
 #include "data/data_source/remote/sent_once/document_steps.h"
 #include "core/class/crud.h"

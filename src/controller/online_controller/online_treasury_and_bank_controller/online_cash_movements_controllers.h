@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "controller/treasury/cash_movements_controller.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/model/company_info_model.h"

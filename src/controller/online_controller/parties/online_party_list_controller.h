@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "controller/branches/branches_mixin.h"
 #include "controller/parties/party_list_controller.h"
 #include "data/data_source/remote/parties/online_party_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "core/class/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"

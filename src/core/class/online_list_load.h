@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_list_reply.h"
+#include "core/class/online_list_reply.h"
 #include "core/class/controller.h"
 
 #include <exception>
