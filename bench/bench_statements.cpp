@@ -11,7 +11,8 @@
 // Prints "ratio <target>: X" (ours / bare) and the longest time the
 // interface thread spent in one step of a load ("longest_load_step_ms").
 
-#include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
+#include "data/data_source/local/accounts/local_accounts_statements_store.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite_service.h"
 #include "documents/report_docs/accounts_statements_document.h"
@@ -118,9 +119,9 @@ bool useDatabaseFile(const QString& path) {
     return true;
 }
 
-LocalAccountsFinancialReportsController& controller() {
-    static LocalAccountsFinancialReportsController* c = [] {
-        auto* made = new LocalAccountsFinancialReportsController;
+AccountsFinancialReportsController& controller() {
+    static AccountsFinancialReportsController* c = [] {
+        auto* made = new AccountsFinancialReportsController(std::make_unique<LocalAccountsStatementsStore>());
         made->dates().initDates();
         made->dates().startDateCtrl()->setText(g_start);
         made->dates().endDateCtrl()->setText(g_end);
@@ -129,7 +130,7 @@ LocalAccountsFinancialReportsController& controller() {
     return *c;
 }
 
-bool settled(const AccountsFinancialReportsBase& c) {
+bool settled(const AccountsFinancialReportsController& c) {
     auto done = [](StatusRequest s) { return s == StatusRequest::success || s == StatusRequest::empty || s == StatusRequest::failure; };
     return done(c.trialStatus()) && done(c.incomeStatus()) && done(c.balanceStatus());
 }
@@ -139,7 +140,7 @@ double g_longestStepMs = 0;
 // One load, each event-loop turn timed: the longest is how long the window
 // could not answer.
 void loadOnce() {
-    LocalAccountsFinancialReportsController& c = controller();
+    AccountsFinancialReportsController& c = controller();
     c._loadAll();
     while (!settled(c)) {
         QElapsedTimer t;
@@ -175,7 +176,7 @@ void BM_Statements_Bare(benchmark::State& state) {
 
 void BM_Ledger_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        const QVariantMap s = controller().getAccountStatement(g_ledgerAccount, g_start, g_end);
+        const QVariantMap s = LocalAccountsStatementsStore::statementOf(SqliteService::db(), g_ledgerAccount, g_start, g_end);
         LedgerLinesModel model(LedgerLines::of(s.value(QStringLiteral("transactions"))), s.value(QStringLiteral("summary")).toMap());
         benchmark::DoNotOptimize(model.rowCount());
         state.counters["lines"] = double(model.rowCount() - 1);
@@ -207,7 +208,7 @@ void BM_Ledger_Bare(benchmark::State& state) {
 
 QVariantMap docStatement() {
     static const QVariantMap s = [] {
-        QVariantMap full = controller().getAccountStatement(g_ledgerAccount, g_start, g_end);
+        QVariantMap full = LocalAccountsStatementsStore::statementOf(SqliteService::db(), g_ledgerAccount, g_start, g_end);
         const LedgerLines lines = LedgerLines::of(full.value(QStringLiteral("transactions")));
         full.insert(QStringLiteral("transactions"), lines.first(kDocLines).toVariant());
         return full;

@@ -1,7 +1,8 @@
 #include "routes/accounts_reports_routes.h"
 
-#include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
-#include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
+#include "data/data_source/local/accounts/local_accounts_statements_store.h"
+#include "data/data_source/remote/accounts/online_accounts_statements_store.h"
 #include "screen/local_screen/accounts_reports/local_accounts_balance_sheet_view.h"
 #include "screen/local_screen/accounts_reports/local_accounts_income_statement_view.h"
 #include "screen/local_screen/accounts_reports/local_accounts_statement_view.h"
@@ -15,14 +16,15 @@ namespace AccountsReportsRoutes {
 
 namespace {
 
-template <class Page, class C>
+// The four pages of a system share one controller over that system's store.
+template <class Page, class Store>
 AppRoute statementsRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
-            pageOf<Page>(), {}};
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOver<AccountsFinancialReportsController, Store>()}, pageOf<Page>(), {}};
 }
 
-using Local = LocalAccountsFinancialReportsController;
-using Online = OnlineAccountsFinancialReportsController;
+using Local = LocalAccountsStatementsStore;
+using Online = OnlineAccountsStatementsStore;
 
 }  // namespace
 

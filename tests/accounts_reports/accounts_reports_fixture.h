@@ -2,8 +2,9 @@
 
 #include "core/functions/app_clock.h"
 #include "controller/accounts_reports/date_picker_mixin.h"
-#include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
-#include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
+#include "data/data_source/local/accounts/local_accounts_statements_store.h"
+#include "data/data_source/remote/accounts/online_accounts_statements_store.h"
 #include "core/services/service_registry.h"
 #include "report_docs/report_docs_fixture.h"
 
@@ -77,8 +78,8 @@ protected:
     }
 
     // A registered local statements controller, loaded for the default period.
-    LocalAccountsFinancialReportsController* localController() {
-        auto* c = Services::put<LocalAccountsFinancialReportsController>(new LocalAccountsFinancialReportsController);
+    AccountsFinancialReportsController* localController() {
+        auto* c = Services::put<AccountsFinancialReportsController>(new AccountsFinancialReportsController(std::make_unique<LocalAccountsStatementsStore>()));
         EXPECT_TRUE(waitFor([c] {
             return c->trialStatus() != StatusRequest::loading && c->trialStatus() != StatusRequest::none &&
                    c->incomeStatus() != StatusRequest::loading && c->balanceStatus() != StatusRequest::loading;
@@ -118,20 +119,39 @@ protected:
             if (r.path == path) out << r;
         return out;
     }
-    OnlineAccountsFinancialReportsController* onlineController() {
-        auto* c = Services::put<OnlineAccountsFinancialReportsController>(new OnlineAccountsFinancialReportsController);
+    AccountsFinancialReportsController* onlineController() {
+        auto* c = Services::put<AccountsFinancialReportsController>(new AccountsFinancialReportsController(std::make_unique<OnlineAccountsStatementsStore>()));
         EXPECT_TRUE(waitFor([c] { return settled(c); }, 8000));
         return c;
     }
-    static bool settled(AccountsFinancialReportsBase* c) {
+    // One account's statement as the ledger page reads it (a date not given
+    // is the controller's rule's), waited for; error says why it failed.
+    struct ReadStatement {
+        QVariantMap statement;
+        QString error;
+    };
+    static ReadStatement readStatement(AccountsFinancialReportsController* c, qint64 accountId,
+                                       const std::optional<QString>& from = std::nullopt,
+                                       const std::optional<QString>& to = std::nullopt) {
+        ReadStatement out;
+        bool done = false;
+        QObject receiver;
+        c->loadAccountStatement(accountId, from, to, &receiver, [&](const QVariantMap& s, const QString& e) {
+            out = {s, e};
+            done = true;
+        });
+        EXPECT_TRUE(waitFor([&done] { return done; }, 10000));
+        return out;
+    }
+    static bool settled(AccountsFinancialReportsController* c) {
         auto done = [](StatusRequest s) { return s != StatusRequest::loading && s != StatusRequest::none; };
         return done(c->trialStatus()) && done(c->incomeStatus()) && done(c->balanceStatus());
     }
     // Runs a controller's print and hands back what it shared.
-    ReportShareRecorder::Shared printOf(AccountsFinancialReportsBase* c, const std::function<void()>& print) {
+    ReportShareRecorder::Shared printOf(AccountsFinancialReportsController* c, const std::function<void()>& print) {
         const qsizetype before = recorder->shares.size();
         bool finished = false;
-        auto conn = QObject::connect(c, &AccountsFinancialReportsBase::printFinished, [&finished] { finished = true; });
+        auto conn = QObject::connect(c, &AccountsFinancialReportsController::printFinished, [&finished] { finished = true; });
         print();
         EXPECT_TRUE(waitFor([&finished] { return finished; }, 15000));
         QObject::disconnect(conn);

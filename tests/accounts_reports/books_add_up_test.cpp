@@ -51,7 +51,7 @@ protected:
 
 TEST_F(BooksAddUp, EachKindOfContraAccountIsADeductionInItsSection) {
     seedShop();
-    LocalAccountsFinancialReportsController* c = localController();
+    AccountsFinancialReportsController* c = localController();
     ASSERT_TRUE(c);
     const IncomeStatementFigures& in = c->income();
     const BalanceSheetFigures& sheet = c->balanceSheet();
@@ -113,7 +113,7 @@ TEST_F(BooksAddUp, TheSheetOnScreenShowsAccumulatedDepreciationAsADeductionAndBa
     ASSERT_TRUE(page);
     ASSERT_TRUE(WindowInput::ready(window.page()));
     ASSERT_TRUE(waitFor([] {
-        auto* c = Services::find<LocalAccountsFinancialReportsController>();
+        auto* c = Services::find<AccountsFinancialReportsController>();
         return c && settled(c);
     }, 5000));
     QStringList shown;

@@ -191,15 +191,15 @@ TEST_F(LocalStatementsTest, LedgerRunsBalancesAndCountsTheOpeningEntryOnce) {
     const qint64 debit = leaf(QStringLiteral("1191"), QStringLiteral("debit"), 500);
     postEntry(todayText(), {{"2191", 100, 0}, {"1191", 100, 0}, {"3100", 0, 200}});
     auto* c = localController();
-    QVariantMap s = c->getAccountStatement(credit);
+    QVariantMap s = readStatement(c, credit).statement;
     EXPECT_DOUBLE_EQ(s.value("transactions").toList().value(0).toMap().value("running_balance").toDouble(), 400);
-    s = c->getAccountStatement(debit);
+    s = readStatement(c, debit).statement;
     EXPECT_DOUBLE_EQ(s.value("summary").toMap().value("closing_balance").toDouble(), 600);
 
     // An account opened with 500 through its opening entry: 0 stored, one line of 500.
     const qint64 opened = leaf(QStringLiteral("1192"), QStringLiteral("debit"), 500);
     ASSERT_TRUE(data.postOpeningBalanceEntry(opened));
-    s = c->getAccountStatement(opened);
+    s = readStatement(c, opened).statement;
     const QVariantMap sum = s.value("summary").toMap();
     EXPECT_DOUBLE_EQ(sum.value("opening_balance").toDouble(), 0);
     EXPECT_EQ(sum.value("transaction_count").toInt(), 1);
@@ -209,17 +209,17 @@ TEST_F(LocalStatementsTest, LedgerRunsBalancesAndCountsTheOpeningEntryOnce) {
     EXPECT_DOUBLE_EQ(num(rowOf(c->trial().rows, "1192"), "debit"), 500) << "the trial balance agrees with the ledger";
 
     // No lines in the range: count 0, closing = opening.
-    s = c->getAccountStatement(debit, QStringLiteral("2001-01-01"), QStringLiteral("2001-01-31"));
+    s = readStatement(c, debit, QStringLiteral("2001-01-01"), QStringLiteral("2001-01-31")).statement;
     EXPECT_TRUE(s.value("transactions").toList().isEmpty());
     EXPECT_EQ(s.value("summary").toMap().value("transaction_count").toInt(), 0);
     EXPECT_DOUBLE_EQ(s.value("summary").toMap().value("closing_balance").toDouble(), 500);
 
     // A reversed entry and its reversal are both listed; together they cancel.
     seedJournal();
-    s = c->getAccountStatement(accountId(QStringLiteral("5300")));
+    s = readStatement(c, accountId(QStringLiteral("5300"))).statement;
     EXPECT_EQ(s.value("summary").toMap().value("transaction_count").toInt(), 3);
     EXPECT_DOUBLE_EQ(s.value("summary").toMap().value("closing_balance").toDouble(), 250);
-    EXPECT_THROW(c->getAccountStatement(999999), std::exception);
+    EXPECT_FALSE(readStatement(c, 999999).error.isEmpty()) << "an unknown account is refused";
 }
 
 TEST_F(LocalStatementsTest, FiguresRules) {

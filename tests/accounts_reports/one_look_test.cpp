@@ -63,7 +63,7 @@ TEST_F(OneLookTwoLanguages, StatementsNameAccountsInTheInterfaceLanguage) {
         for (const QString& route : routes) {
             SCOPED_TRACE((lang + QLatin1Char(' ') + route).toStdString());
             openWindow(lang, route);
-            auto* c = Services::find<LocalAccountsFinancialReportsController>();
+            auto* c = Services::find<AccountsFinancialReportsController>();
             ASSERT_TRUE(c);
             ASSERT_TRUE(waitFor([c] { return settled(c); }, 8000));
             ASSERT_TRUE(waitFor([this] { return !shownNames().isEmpty(); }));

@@ -48,7 +48,7 @@ TEST_F(OnlineStatementsTest, AdministratorLoadsAllBranchesThenOneAndDerivesTheSt
     EXPECT_DOUBLE_EQ(b.totalAssets, 1900);
     EXPECT_DOUBLE_EQ(b.totalEquity, 270 + 180) << "equity holds the same load's net income";
     EXPECT_FALSE(b.isBalanced);
-    ASSERT_TRUE(waitFor([c] { return c->companyInfo().has_value(); }, 3000));
+    ASSERT_TRUE(waitFor([c] { return c->companyKept(); }, 3000));
 
     // One branch: every later request names it, and the title says so.
     server->clearRequests();
@@ -104,25 +104,25 @@ TEST_F(OnlineStatementsTest, AccountStatementRunsFromTheServersOpeningAndKeepsIt
                                                                     {"total_credit", "30"}, {"closing_balance", 430},
                                                                     {"transaction_count", "2"}}}}}});
     auto* c = onlineController();
-    c->getAccountStatement(11);
-    ASSERT_TRUE(waitFor([c] { return c->statementStatus() == StatusRequest::success; }, 5000));
+    const ReadStatement read = readStatement(c, 11, c->startDate(), c->endDate());
+    ASSERT_TRUE(read.error.isEmpty());
     const auto sent = requestsTo(QStringLiteral("/reports/account_statement.php"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().form.value("account_id"), QStringLiteral("11"));
     EXPECT_EQ(sent.first().form.value("branch_id"), QString());
     EXPECT_EQ(sent.first().form.value("start_date"), monthStart());
-    const QVariantList lines = c->accountStatement().value("transactions").toList();
+    const QVariantList lines = read.statement.value("transactions").toList();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_DOUBLE_EQ(lines.at(0).toMap().value("running_balance").toDouble(), 400);
     EXPECT_DOUBLE_EQ(lines.at(1).toMap().value("running_balance").toDouble(), 430);
-    const QVariantMap summary = c->accountStatement().value("summary").toMap();
+    const QVariantMap summary = read.statement.value("summary").toMap();
     EXPECT_DOUBLE_EQ(summary.value("total_credit").toDouble(), 30);
     EXPECT_EQ(summary.value("transaction_count").toLongLong(), 2);
 
     server->replyJson("/reports/account_statement.php", {{"status", "failure"}});
-    c->getAccountStatement(11);
-    ASSERT_TRUE(waitFor([c] { return c->statementStatus() == StatusRequest::failure; }, 5000));
-    EXPECT_TRUE(c->accountStatement().isEmpty());
+    const ReadStatement failed = readStatement(c, 11, c->startDate(), c->endDate());
+    EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_TRUE(failed.statement.isEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
+#include <tuple>
+
 namespace {
 
 // The printed statements read back from real PDFs.
@@ -108,6 +110,22 @@ TEST_F(StatementsDocumentsTest, TrialBalanceListsEveryRowWhateverTheScreenFilter
     EXPECT_TRUE(text.contains(monthStart()));
 }
 
+// The totals row of the trial balance is named in the paper's language,
+// as every other word of it.
+TEST_F(StatementsDocumentsTest, TrialBalanceTotalsRowIsNamedInThePapersLanguage) {
+    postEntry(todayText(), {{"1111", 250, 0}, {"4200", 0, 250}});
+    for (const auto& [language, total, other] : {std::tuple{"ar", "الإجمالي", "Total"}, std::tuple{"en", "Total", "الإجمالي"}}) {
+        SCOPED_TRACE(language);
+        setLanguage(QString::fromLatin1(language));
+        auto* c = localController();
+        const QString text = PdfText::text(printOf(c, [c] { c->printTrialBalance(); }).pdf);
+        const QString line = PdfText::lineWith(text, QString::fromUtf8(total));
+        EXPECT_TRUE(line.contains(QStringLiteral("250.00"))) << text.toStdString();
+        EXPECT_TRUE(PdfText::lineWith(text, QString::fromUtf8(other)).isEmpty()) << text.toStdString();
+        Services::remove<AccountsFinancialReportsController>(true);
+    }
+}
+
 TEST_F(StatementsDocumentsTest, IncomeStatementLossAndUnbalancedSheetPrintInRed) {
     postEntry(todayText(), {{"1111", 1000, 0}, {"4100", 0, 1000}});
     postEntry(todayText(), {{"5300", 1200, 0}, {"1111", 0, 1200}});
@@ -136,7 +154,7 @@ TEST_F(StatementsDocumentsTest, LedgerPrintsItsOwnRangeAndNegativeBalances) {
     const qint64 id = leaf(QStringLiteral("1191"), QStringLiteral("debit"));
     postEntry(QStringLiteral("2026-02-10"), {{"1191", 0, 250}, {"3100", 250, 0}});
     auto* c = localController();
-    const QVariantMap statement = c->getAccountStatement(id, QStringLiteral("2026-02-01"), QStringLiteral("2026-02-28"));
+    const QVariantMap statement = readStatement(c, id, QStringLiteral("2026-02-01"), QStringLiteral("2026-02-28")).statement;
     const ReportShareRecorder::Shared shared = printOf(c, [c, statement] { c->printAccountStatement(statement); });
     EXPECT_EQ(shared.fileName, QStringLiteral("statement_") + todayText() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(shared.pdf);
@@ -147,7 +165,7 @@ TEST_F(StatementsDocumentsTest, LedgerPrintsItsOwnRangeAndNegativeBalances) {
     EXPECT_TRUE(PdfText::inOrder(text, {QStringLiteral("2026-02-10"), QStringLiteral("-250.00")}));
 
     // No lines: the header row, totals of 0.00.
-    const QVariantMap none = c->getAccountStatement(id, QStringLiteral("2001-01-01"), QStringLiteral("2001-01-02"));
+    const QVariantMap none = readStatement(c, id, QStringLiteral("2001-01-01"), QStringLiteral("2001-01-02")).statement;
     const QString empty = PdfText::text(printOf(c, [c, none] { c->printAccountStatement(none); }).pdf);
     EXPECT_TRUE(empty.contains(QStringLiteral("0.00")));
     EXPECT_FALSE(empty.contains(QStringLiteral("-250.00")));
@@ -159,7 +177,7 @@ TEST_F(StatementsDocumentsTest, OutputFollowsThePrintingPreferences) {
     auto* c = localController();
     auto runPrint = [&] {
         bool finished = false;
-        auto conn = QObject::connect(c, &AccountsFinancialReportsBase::printFinished, [&finished] { finished = true; });
+        auto conn = QObject::connect(c, &AccountsFinancialReportsController::printFinished, [&finished] { finished = true; });
         c->printBalanceSheet();
         EXPECT_TRUE(c->printingReport() == QStringLiteral("balance_sheet") || finished);
         EXPECT_TRUE(waitFor([&finished] { return finished; }, 8000));
@@ -173,7 +191,7 @@ TEST_F(StatementsDocumentsTest, OutputFollowsThePrintingPreferences) {
         // No printer installed: said, with the PDF offered; closing the
         // offer ends the print.
         bool finished = false;
-        auto conn = QObject::connect(c, &AccountsFinancialReportsBase::printFinished, [&finished] { finished = true; });
+        auto conn = QObject::connect(c, &AccountsFinancialReportsController::printFinished, [&finished] { finished = true; });
         dialogs->clear();
         c->printBalanceSheet();
         ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
@@ -195,7 +213,7 @@ TEST_F(StatementsDocumentsTest, FailedPrintSaysWhyAndGivesThePrintButtonBack) {
     Services::replaceNamed(QStringLiteral("PrintOutput"), new FailingOutput, true);
     auto* c = localController();
     bool finished = false;
-    QObject::connect(c, &AccountsFinancialReportsBase::printFinished, [&finished](const QString&, bool ok) {
+    QObject::connect(c, &AccountsFinancialReportsController::printFinished, [&finished](const QString&, bool ok) {
         finished = true;
         EXPECT_FALSE(ok);
     });

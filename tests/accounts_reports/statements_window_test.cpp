@@ -96,7 +96,7 @@ TEST_F(StatementsWindowTest, LocalTrialBalanceDatesShowFilterSearchAndPrint) {
     openWindow(QStringLiteral("local"), QStringLiteral("/localAccountsTrialBalanceView"));
     auto* page = window->page<LocalAccountsTrialBalanceView>();
     ASSERT_TRUE(page);
-    auto* c = controller<LocalAccountsFinancialReportsController>();
+    auto* c = controller<AccountsFinancialReportsController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([c] { return settled(c); }, 5000));
     AccountsStatementsScreen* screen = page->content();
@@ -223,7 +223,7 @@ TEST_F(StatementsWindowTest, OnlineTrialBalanceAdministratorPicksABranch) {
     openWindow(QStringLiteral("online"), QStringLiteral("/onlineAccountsTrialBalanceView"));
     auto* page = window->page<OnlineAccountsTrialBalanceView>();
     ASSERT_TRUE(page);
-    auto* c = controller<OnlineAccountsFinancialReportsController>();
+    auto* c = controller<AccountsFinancialReportsController>();
     ASSERT_TRUE(waitFor([c] { return settled(c); }, 8000));
     auto* filter = page->content()->dateBar()->findChild<BranchFilterWidget*>();
     ASSERT_TRUE(filter) << "an administrator's bar starts with the branch filter";
@@ -281,13 +281,13 @@ TEST_F(StatementsWindowTest, MenuOpensEveryLocalStatementScreen) {
         ASSERT_TRUE(clickMenuEntry(text)) << text.toStdString();
         ASSERT_TRUE(waitFor([&] { return window->nav()->currentRoute() == route; }, 3000)) << route.toStdString();
     }
-    auto* c = controller<LocalAccountsFinancialReportsController>();
+    auto* c = controller<AccountsFinancialReportsController>();
     ASSERT_TRUE(waitFor([c] { return settled(c); }, 5000));
     // Back to the balance sheet page: its content follows the controller.
     window->open(QStringLiteral("/localAccountsBalanceSheetView"));
     auto* sheet = window->page<LocalAccountsBalanceSheetView>();
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(waitFor([&] { return settled(controller<LocalAccountsFinancialReportsController>()); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return settled(controller<AccountsFinancialReportsController>()); }, 5000));
     QStringList amounts;
     for (QLabel* l : sheet->findChildren<QLabel*>(QStringLiteral("totalAmount"))) amounts << l->text();
     EXPECT_TRUE(amounts.contains(QStringLiteral("2050.00 "))) << amounts.join('|').toStdString();

@@ -4,7 +4,8 @@
 #include "support/kept_papers.h"
 #include "sales_complete/sale_complete_fixture.h"
 
-#include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
+#include "data/data_source/local/accounts/local_accounts_statements_store.h"
 #include "controller/expenses/expenses_add_controller.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
@@ -64,8 +65,8 @@ protected:
 
     void expectStatements(const Expected& want, const char* step) {
         SCOPED_TRACE(step);
-        Services::remove<LocalAccountsFinancialReportsController>(true);
-        auto* c = Services::put<LocalAccountsFinancialReportsController>(new LocalAccountsFinancialReportsController);
+        Services::remove<AccountsFinancialReportsController>(true);
+        auto* c = Services::put<AccountsFinancialReportsController>(new AccountsFinancialReportsController(std::make_unique<LocalAccountsStatementsStore>()));
         ASSERT_TRUE(waitFor([c] {
             auto done = [](StatusRequest s) { return s != StatusRequest::loading && s != StatusRequest::none; };
             return done(c->trialStatus()) && done(c->incomeStatus()) && done(c->balanceStatus());
@@ -130,7 +131,7 @@ protected:
                          "OR ABS(credit * 100 - ROUND(credit * 100)) > 1e-6")
                       .toInt(),
                   0);
-        Services::remove<LocalAccountsFinancialReportsController>(true);
+        Services::remove<AccountsFinancialReportsController>(true);
     }
     static double stored(const QString& code) {
         return scalar("SELECT current_balance FROM accounts WHERE code = ?", {code}).toDouble();

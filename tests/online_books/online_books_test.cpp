@@ -5,7 +5,8 @@
 #include "core/functions/app_clock.h"
 #include "support/client_replies.h"
 #include "support/kept_papers.h"
-#include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
+#include "data/data_source/remote/accounts/online_accounts_statements_store.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
 #include "controller/expenses/expenses_add_controller.h"
@@ -284,7 +285,7 @@ TEST_F(BooksAddUp, TheOnlineStatementsShowTheServersBooksOfTheDay) {
                                                         row("2120", "liability", "7.96", "30.00", "22.04"),
                                                         row("4100", "revenue", "26.10", "200.00", "173.90"),
                                                         row("5100", "expense", 43.05, 0, 43.05)}}}}});
-    auto* c = Services::put<OnlineAccountsFinancialReportsController>(new OnlineAccountsFinancialReportsController);
+    auto* c = Services::put<AccountsFinancialReportsController>(new AccountsFinancialReportsController(std::make_unique<OnlineAccountsStatementsStore>()));
     ASSERT_TRUE(waitFor([c] {
         auto done = [](StatusRequest s) { return s != StatusRequest::loading && s != StatusRequest::none; };
         return done(c->trialStatus()) && done(c->incomeStatus()) && done(c->balanceStatus());
@@ -299,7 +300,7 @@ TEST_F(BooksAddUp, TheOnlineStatementsShowTheServersBooksOfTheDay) {
     EXPECT_EQ(Money::text(c->balanceSheet().totalLiabilities), "22.04");
     EXPECT_EQ(Money::text(c->balanceSheet().totalLiabilitiesAndEquity), "152.89");
     EXPECT_TRUE(c->balanceSheet().isBalanced);
-    Services::remove<OnlineAccountsFinancialReportsController>(true);
+    Services::remove<AccountsFinancialReportsController>(true);
 }
 
 // The customer pays into the cash box on account: the typed 43.155 goes to

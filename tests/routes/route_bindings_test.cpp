@@ -165,10 +165,10 @@ TEST_F(RouteBindingsTest, SingleRouteSharesTheRegisteredControllerAndBuildsNoSec
 
     // The report routes share one controller the same way.
     nav->to(QStringLiteral("/localAccountsStatementView"));
-    QObject* reports = lookup("LocalAccountsFinancialReportsController");
+    QObject* reports = lookup("AccountsFinancialReportsController");
     nav->to(QStringLiteral("/localAccountsTrialBalanceView"));
-    EXPECT_EQ(lookup("LocalAccountsFinancialReportsController"), reports);
-    EXPECT_EQ(counts.made["LocalAccountsFinancialReportsController"], 1);
+    EXPECT_EQ(lookup("AccountsFinancialReportsController"), reports);
+    EXPECT_EQ(counts.made["AccountsFinancialReportsController"], 1);
 
     // The online closure report is single: a second closing keeps the instance.
     nav->to(QStringLiteral("/onlineCashierClosureReport"), QVariantMap{{QStringLiteral("closure_id"), 1}});

@@ -5,21 +5,8 @@
 #include "documents/print/print_format.h"
 #include "documents/report_docs/report_background_build.h"
 
-#include <QFile>
-
-namespace {
-
-QImage logoAt(const QString& path) {
-    if (path.isEmpty()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QImage::fromData(file.readAll());
-}
-
-}  // namespace
-
 QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<CompanyInfoModel>& company) {
-    return logoAt(company ? company->logo.value_or(QString()) : QString());
+    return LocalCompanyInfoData::logoOf(company ? company->logo.value_or(QString()) : QString());
 }
 
 void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, ReportPrintDone done) {

@@ -2,8 +2,7 @@
 
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
-#include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/domain/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/report_components.h"
@@ -43,11 +42,9 @@ QWidget* centredMessage(AppIcon icon, const QColor& color, const QString& text, 
 
 }  // namespace
 
-AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* controller, QWidget* parent)
+AccountStatementPage::AccountStatementPage(AccountsFinancialReportsController* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("AccountStatementPage"));
-    m_local = qobject_cast<LocalAccountsFinancialReportsController*>(controller);
-    m_online = qobject_cast<OnlineAccountsFinancialReportsController*>(controller);
     QVBoxLayout* col = paddedColumn(this, 12, 10);
     // The range a statement covers unless the user picks another: the first
     // of this month to today, shown in the From and To fields.
@@ -58,11 +55,11 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
     m_toCtrl.setText(*m_toDate);
 
     QWidget* branchFilter = nullptr;
-    if (m_online) {  // shown to an administrator only, once the branches are known
-        OnlineAccountsFinancialReportsController* online = m_online;
+    if (controller && controller->hasBranches()) {  // shown to an administrator only, once the branches are known
+        AccountsFinancialReportsController* c = controller;
         branchFilter = new BranchFilterWidget(
-            &online->branches(),
-            {.selectedBranchId = [online] { return std::optional<QString>(online->selectedBranchFilter()); },
+            &c->branches(),
+            {.selectedBranchId = [c] { return std::optional<QString>(c->selectedBranchFilter()); },
              .onChanged = [this](const QString& id) { reloadForBranch(id); }});
     }
     m_bar = new ReportDateBar({.startCtrl = &m_fromCtrl,
@@ -137,12 +134,11 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
     m_bodyHost = new QVBoxLayout;
     col->addLayout(m_bodyHost, 1);
 
-    if (m_online) connect(m_online, &Controller::changed, this, [this] { rebuildBody(); });
     rebuildSelector();
     rebuildBody();
-    if (m_online) {
+    if (controller && controller->hasBranches()) {
         QPointer<AccountStatementPage> self(this);
-        m_online->branches().ensureBranchesInitialized([self] {
+        controller->branches().ensureBranchesInitialized([self] {
             if (self) self->loadAccounts();
         });
     } else {
@@ -152,36 +148,25 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
 
 bool AccountStatementPage::isListShown() const { return !m_list->isHidden(); }
 
-QVariantMap AccountStatementPage::shownStatement() const {
-    if (m_online) return m_online->accountStatement();
-    return m_statement.value_or(QVariantMap{});
-}
+QVariantMap AccountStatementPage::shownStatement() const { return m_statement.value_or(QVariantMap{}); }
 
 void AccountStatementPage::loadAccounts() {
     m_loadingAccounts = true;
     rebuildSelector();
-    if (m_online) {
-        QPointer<AccountStatementPage> self(this);
-        m_online->getFinalAccounts(this, [self](const QVariantList& accounts) {
+    QPointer<AccountStatementPage> self(this);
+    // After the page is shown: a local read answers at once.
+    QTimer::singleShot(0, this, [self] {
+        if (!self || !self->m_c) return;
+        self->m_c->loadLedgerAccounts(self, [self](const QVariantList& accounts, bool ok) {
             if (!self) return;
-            self->m_accounts = accounts;
-            self->m_filtered = accounts;
+            // A failed read keeps what the lists held; the field offers no match.
+            if (ok) {
+                self->m_accounts = accounts;
+                self->m_filtered = accounts;
+            }
             self->m_loadingAccounts = false;
             self->rebuildSelector();
         });
-        return;
-    }
-    QPointer<AccountStatementPage> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self || !self->m_local) return;
-        try {
-            self->m_accounts = self->m_local->getLedgerAccounts();
-            self->m_filtered = self->m_accounts;
-        } catch (const std::exception&) {
-            // The lists keep what they held; the field offers no match.
-        }
-        self->m_loadingAccounts = false;
-        self->rebuildSelector();
     });
 }
 
@@ -241,14 +226,10 @@ void AccountStatementPage::clearAccount() {
         m_search->clear();
     }
     m_filtered = m_accounts;
-    if (m_online) {
-        m_online->clearAccountStatement();
-    } else {
-        ++m_statementSerial;
-        m_statement.reset();
-        m_hasError = false;
-        m_loadingStatement = false;
-    }
+    ++m_statementSerial;
+    m_statement.reset();
+    m_hasError = false;
+    m_loadingStatement = false;
     rebuildSelector();
     rebuildBody();
 }
@@ -256,19 +237,13 @@ void AccountStatementPage::clearAccount() {
 void AccountStatementPage::loadStatement() {
     if (!m_selected || !m_c) return;
     const qint64 id = FinancialReportHelpers::safeInt(m_selected->value(QStringLiteral("id")));
-    if (m_online) {
-        if (m_fromDate) m_online->dates().startDateCtrl()->setText(*m_fromDate);
-        if (m_toDate) m_online->dates().endDateCtrl()->setText(*m_toDate);
-        m_online->getAccountStatement(id);
-        return;
-    }
     m_loadingStatement = true;
     m_hasError = false;
     m_statement.reset();
     rebuildBody();
     const int serial = ++m_statementSerial;
     QPointer<AccountStatementPage> self(this);
-    m_local->loadAccountStatement(id, m_fromDate, m_toDate, this, [self, serial](const QVariantMap& statement, const QString& error) {
+    m_c->loadAccountStatement(id, m_fromDate, m_toDate, this, [self, serial](const QVariantMap& statement, const QString& error) {
         if (!self || serial != self->m_statementSerial) return;
         if (error.isEmpty()) self->m_statement = statement;
         else self->m_hasError = true;
@@ -282,12 +257,6 @@ void AccountStatementPage::pickDate(bool isFrom, const QDate& date) {
     const QString text = DatePickerMixin::dateText(date);
     (isFrom ? m_fromDate : m_toDate) = text;
     (isFrom ? m_fromCtrl : m_toCtrl).setText(text);
-    if (m_online) {
-        m_online->dates().startDateCtrl()->setText(m_fromDate.value_or(QString()));
-        m_online->dates().endDateCtrl()->setText(m_toDate.value_or(QString()));
-        if (m_selected) m_online->getAccountStatement(FinancialReportHelpers::safeInt(m_selected->value(QStringLiteral("id"))));
-        return;
-    }
     if (m_selected) loadStatement();
 }
 
@@ -296,20 +265,14 @@ void AccountStatementPage::clearDates() {
     m_toDate.reset();
     m_fromCtrl.clear();
     m_toCtrl.clear();
-    if (m_online) {
-        m_online->dates().startDateCtrl()->clear();
-        m_online->dates().endDateCtrl()->clear();
-        if (m_selected) m_online->getAccountStatement(FinancialReportHelpers::safeInt(m_selected->value(QStringLiteral("id"))));
-        return;
-    }
     if (m_selected) loadStatement();
 }
 
 void AccountStatementPage::reloadForBranch(const QString& value) {
-    if (!m_online) return;
-    m_online->applyBranchFilter(value);
+    if (!m_c) return;
+    m_c->applyBranchFilter(value);
     loadAccounts();
-    if (m_selected) m_online->getAccountStatement(FinancialReportHelpers::safeInt(m_selected->value(QStringLiteral("id"))));
+    if (m_selected) loadStatement();
 }
 
 void AccountStatementPage::rebuildSelector() {
@@ -321,8 +284,7 @@ void AccountStatementPage::rebuildSelector() {
                               m_selected->value(QStringLiteral("name_ar")).toString());
     m_search->setEnabled(!m_loadingAccounts);
     m_search->setPlaceholderText(m_loadingAccounts
-                                     ? (m_online ? translateDatabase("جاري التحميل...", "Loading...")
-                                                 : translateDatabase("جاري تحميل الحسابات...", "Loading accounts..."))
+                                     ? translateDatabase("جاري تحميل الحسابات...", "Loading accounts...")
                                      : translateDatabase("ابحث بالكود أو الاسم...", "Search by code or name..."));
 }
 
@@ -332,8 +294,8 @@ void AccountStatementPage::rebuildBody() {
         m_body->deleteLater();
     }
     QWidget* next = nullptr;
-    const bool loading = m_online ? m_online->statementStatus() == StatusRequest::loading : m_loadingStatement;
-    const bool failed = m_online ? m_online->statementStatus() == StatusRequest::failure : m_hasError;
+    const bool loading = m_loadingStatement;
+    const bool failed = m_hasError;
     const QVariantMap statement = shownStatement();
     if (!m_selected) {
         next = centredMessage(AppIcon::Wallet, KitPalette::grey,
@@ -342,18 +304,14 @@ void AccountStatementPage::rebuildBody() {
     } else if (loading) {
         next = new ReportLoadingState(QStringLiteral("..."));
     } else if (failed) {
-        next = new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred while loading data"), [this] {
-            if (m_online && m_selected)
-                m_online->getAccountStatement(FinancialReportHelpers::safeInt(m_selected->value(QStringLiteral("id"))));
-            else
-                loadStatement();
-        });
+        next = new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred while loading data"),
+                                    [this] { loadStatement(); });
     } else if (statement.isEmpty()) {
         next = new QWidget;
     } else {
-        next = new StatementBody(statement, m_online != nullptr);
+        next = new StatementBody(statement);
     }
     m_body = next;
     m_bodyHost->addWidget(next, 1);
-    m_bar->setPrintEnabled(!statement.isEmpty() && !(m_local && m_loadingStatement));
+    m_bar->setPrintEnabled(!statement.isEmpty() && !m_loadingStatement);
 }

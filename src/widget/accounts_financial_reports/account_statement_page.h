@@ -9,9 +9,7 @@
 
 #include <optional>
 
-class AccountsFinancialReportsBase;
-class LocalAccountsFinancialReportsController;
-class OnlineAccountsFinancialReportsController;
+class AccountsFinancialReportsController;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -23,12 +21,12 @@ class ReportDateBar;
 // The general ledger screen of either system: the date bar (the online
 // administrator's branch filter, From, To, print, Clear), the account
 // picker (search by code or Arabic name, a list under the field) and the
-// statement of the chosen account. Local statements are read here through
-// the controller; online ones live in the controller.
+// statement of the chosen account, read through the controller and held
+// here.
 class AccountStatementPage : public QWidget {
     Q_OBJECT
 public:
-    explicit AccountStatementPage(AccountsFinancialReportsBase* controller, QWidget* parent = nullptr);
+    explicit AccountStatementPage(AccountsFinancialReportsController* controller, QWidget* parent = nullptr);
 
     ReportDateBar* dateBar() const { return m_bar; }
     QLineEdit* searchField() const { return m_search; }
@@ -37,7 +35,7 @@ public:
     QWidget* body() const { return m_body; }
     bool isListShown() const;
     std::optional<QVariantMap> selectedAccount() const { return m_selected; }
-    // The statement shown (local) or the controller's (online); empty when none.
+    // The statement shown; empty when none.
     QVariantMap shownStatement() const;
 
     // What a tap on a list row does (tests reach rows through the window).
@@ -55,9 +53,7 @@ private:
     void rebuildBody();
     void reloadForBranch(const QString& value);
 
-    QPointer<AccountsFinancialReportsBase> m_c;
-    LocalAccountsFinancialReportsController* m_local = nullptr;
-    OnlineAccountsFinancialReportsController* m_online = nullptr;
+    QPointer<AccountsFinancialReportsController> m_c;
     TextEditingController m_fromCtrl;
     TextEditingController m_toCtrl;
     QVariantList m_accounts;

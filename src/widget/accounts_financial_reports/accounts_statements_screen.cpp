@@ -1,6 +1,6 @@
 #include "widget/accounts_financial_reports/accounts_statements_screen.h"
 
-#include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/accounts_financial_reports/balance_sheet_base_view.h"
 #include "widget/accounts_financial_reports/income_statement_base_view.h"
@@ -19,8 +19,8 @@ ReportViewState viewState(StatusRequest status, std::function<void()> onRetry) {
             .onRetry = std::move(onRetry)};
 }
 
-TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsBase* c) {
-    QPointer<AccountsFinancialReportsBase> g(c);
+TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsController* c) {
+    QPointer<AccountsFinancialReportsController> g(c);
     return {.figures = c->trial(),
             .shownRows = c->filteredTrialBalance(),
             .state = viewState(c->trialStatus(), [g] { if (g) g->getTrialBalance(); }),
@@ -30,14 +30,14 @@ TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsBase* c) {
             .searchText = c->trialSearch()};
 }
 
-IncomeStatementBaseView::Spec incomeSpec(AccountsFinancialReportsBase* c) {
-    QPointer<AccountsFinancialReportsBase> g(c);
+IncomeStatementBaseView::Spec incomeSpec(AccountsFinancialReportsController* c) {
+    QPointer<AccountsFinancialReportsController> g(c);
     return {.figures = c->income(),
             .state = viewState(c->incomeStatus(), [g] { if (g) g->getIncomeStatement(); })};
 }
 
-BalanceSheetBaseView::Spec balanceSpec(AccountsFinancialReportsBase* c) {
-    QPointer<AccountsFinancialReportsBase> g(c);
+BalanceSheetBaseView::Spec balanceSpec(AccountsFinancialReportsController* c) {
+    QPointer<AccountsFinancialReportsController> g(c);
     return {.figures = c->balanceSheet(),
             .state = viewState(c->balanceStatus(), [g] { if (g) g->getBalanceSheet(); })};
 }
@@ -53,7 +53,7 @@ QString AccountsStatementsScreen::titleOf(Kind kind) {
     return {};
 }
 
-AccountsStatementsScreen::AccountsStatementsScreen(Kind kind, AccountsFinancialReportsBase* c, QWidget* parent)
+AccountsStatementsScreen::AccountsStatementsScreen(Kind kind, AccountsFinancialReportsController* c, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_c(c) {
     setObjectName(QStringLiteral("AccountsStatementsScreen"));
     auto* col = new QVBoxLayout(this);
@@ -63,7 +63,7 @@ AccountsStatementsScreen::AccountsStatementsScreen(Kind kind, AccountsFinancialR
     QString key;
     QString label;
     std::function<void()> print;
-    QPointer<AccountsFinancialReportsBase> g(c);
+    QPointer<AccountsFinancialReportsController> g(c);
     switch (kind) {
     case Kind::TrialBalance:
         key = QStringLiteral("trial_balance");
@@ -72,8 +72,7 @@ AccountsStatementsScreen::AccountsStatementsScreen(Kind kind, AccountsFinancialR
         break;
     case Kind::IncomeStatement:
         key = QStringLiteral("income_statement");
-        label = c->isLocal() ? translateDatabase("طباعة قائمة الدخل", "Print Income Statement")
-                             : translateDatabase("طباعة القائمة الدخل", "Print Income Statement");
+        label = translateDatabase("طباعة قائمة الدخل", "Print Income Statement");
         print = [g] { if (g) g->printIncomeStatement(); };
         break;
     case Kind::BalanceSheet:
@@ -83,13 +82,12 @@ AccountsStatementsScreen::AccountsStatementsScreen(Kind kind, AccountsFinancialR
         break;
     }
     QWidget* branchFilter = nullptr;
-    auto* online = qobject_cast<OnlineAccountsFinancialReportsController*>(c);
     // The filter follows the branch state itself: busy while it loads, then
     // shown to an administrator only.
-    if (online) {
-        QPointer<OnlineAccountsFinancialReportsController> o(online);
+    if (c->hasBranches()) {
+        QPointer<AccountsFinancialReportsController> o(c);
         auto* filter = new BranchFilterWidget(
-            &online->branches(),
+            &c->branches(),
             {.selectedBranchId = [o] { return o ? std::optional<QString>(o->selectedBranchFilter()) : std::nullopt; },
              .onChanged = [o](const QString& id) { if (o) o->applyBranchFilter(id); }});
         branchFilter = filter;

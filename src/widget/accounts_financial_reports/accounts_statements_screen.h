@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class AccountsFinancialReportsBase;
+class AccountsFinancialReportsController;
 class BalanceSheetBaseView;
 class IncomeStatementBaseView;
 class ReportDateBar;
@@ -17,7 +17,7 @@ class AccountsStatementsScreen : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { TrialBalance, IncomeStatement, BalanceSheet };
-    AccountsStatementsScreen(Kind kind, AccountsFinancialReportsBase* controller, QWidget* parent = nullptr);
+    AccountsStatementsScreen(Kind kind, AccountsFinancialReportsController* controller, QWidget* parent = nullptr);
 
     ReportDateBar* dateBar() const { return m_bar; }
     TrialBalanceBaseView* trialView() const { return m_trial; }
@@ -31,7 +31,7 @@ private:
     void refresh();
 
     Kind m_kind;
-    QPointer<AccountsFinancialReportsBase> m_c;
+    QPointer<AccountsFinancialReportsController> m_c;
     ReportDateBar* m_bar = nullptr;
     TrialBalanceBaseView* m_trial = nullptr;
     IncomeStatementBaseView* m_income = nullptr;

@@ -2,7 +2,7 @@
 
 #include "widget/general/print_key.h"
 
-#include "controller/accounts_reports/accounts_financial_reports_base.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/domain/financial_reports/financial_report_helpers.h"
@@ -152,7 +152,7 @@ ReportDateBar::ReportDateBar(Spec spec, QWidget* parent) : QFrame(parent), m_spe
     row->addWidget(m_clear);
 
     if (m_controller)
-        connect(m_controller, &AccountsFinancialReportsBase::printingReportChanged, this, [this] { followPrinting(); });
+        connect(m_controller, &AccountsFinancialReportsController::printingReportChanged, this, [this] { followPrinting(); });
     followPrinting();
 }
 

@@ -17,7 +17,7 @@
 
 #include <functional>
 
-class AccountsFinancialReportsBase;
+class AccountsFinancialReportsController;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -64,7 +64,7 @@ public:
         std::function<void(bool isStart)> onPickDate{};
         QWidget* branchFilter = nullptr;
         std::function<void()> onPrint{};
-        AccountsFinancialReportsBase* controller = nullptr;  // whose printingReport the print area watches
+        AccountsFinancialReportsController* controller = nullptr;  // whose printingReport the print area watches
         QString printKey{};
         QString printLabel{};
     };
@@ -83,7 +83,7 @@ private:
     void followPrinting();
 
     Spec m_spec;
-    QPointer<AccountsFinancialReportsBase> m_controller;
+    QPointer<AccountsFinancialReportsController> m_controller;
     ReportDateField* m_from;
     ReportDateField* m_to;
     QStackedWidget* m_printArea;

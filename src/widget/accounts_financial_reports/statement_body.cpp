@@ -148,7 +148,7 @@ QString StatementBody::avatarText(const QString& code) {
     return code.left(2);
 }
 
-StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget* parent) : QWidget(parent) {
+StatementBody::StatementBody(const QVariantMap& statement, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StatementBody"));
     const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
     const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
@@ -194,8 +194,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     const double closing = safeDouble(summary.value(QStringLiteral("closing_balance")));
     const qint64 count = safeInt(summary.value(QStringLiteral("transaction_count")));
     const QString countLine = QString::number(count) + QLatin1Char(' ') +
-                              translateDatabase(QStringLiteral("حركة"), online ? QStringLiteral("transactions")
-                                                                               : QStringLiteral("transaction(s)"));
+                              translateDatabase(QStringLiteral("حركة"), QStringLiteral("transaction(s)"));
     auto* cards = new QHBoxLayout;
     cards->addWidget(new ReportKpiCard(translateDatabase("الرصيد الافتتاحي", "Opening Balance"),
                                        fmtStr(safeDouble(summary.value(QStringLiteral("opening_balance")))), KitPalette::grey,

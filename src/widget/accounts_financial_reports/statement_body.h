@@ -36,8 +36,7 @@ private:
 class StatementBody : public QWidget {
     Q_OBJECT
 public:
-    // online: the account's name follows the interface language.
-    explicit StatementBody(const QVariantMap& statement, bool online = false, QWidget* parent = nullptr);
+    explicit StatementBody(const QVariantMap& statement, QWidget* parent = nullptr);
     QTableView* table() const { return m_table; }
     // The header's avatar text: the code's first two characters, or "##".
     static QString avatarText(const QString& code);

@@ -1,6 +1,6 @@
 #include "screen/online_screen/accounts_reports/online_accounts_trial_balance_view.h"
 
-#include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
+#include "controller/accounts_reports/accounts_financial_reports_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_online_main_layout.h"
@@ -10,7 +10,7 @@
 
 OnlineAccountsTrialBalanceView::OnlineAccountsTrialBalanceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineAccountsTrialBalanceView"));
-    auto* c = Services::find<OnlineAccountsFinancialReportsController>();
+    auto* c = Services::find<AccountsFinancialReportsController>();
     m_content = new AccountsStatementsScreen(AccountsStatementsScreen::Kind::TrialBalance, c);
     auto* frame = new CustomOnlineMainLayout(m_content, {.showBackButton = true, .title = AccountsStatementsScreen::titleOf(AccountsStatementsScreen::Kind::TrialBalance)});
     auto* root = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 
+#include <QFile>
+
 #include "core/functions/json_read.h"
 
 #include "core/services/sqlite/bound_query.h"
@@ -91,6 +93,13 @@ QVariantMap LocalCompanyInfoData::readableCompanyRow() {
 
 std::optional<CompanyInfoModel> LocalCompanyInfoData::readableCompanyRecord() {
     return paperRecordOf(readableCompanyRow());
+}
+
+QImage LocalCompanyInfoData::logoOf(const QString& path) {
+    if (path.isEmpty()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QImage::fromData(file.readAll());
 }
 
 std::optional<CompanyInfoModel> LocalCompanyInfoData::paperRecordOf(const QVariantMap& row) {

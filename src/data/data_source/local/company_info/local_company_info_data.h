@@ -3,6 +3,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/company_info_model.h"
 
+#include <QImage>
 #include <QList>
 #include <QSqlDatabase>
 #include <QVariantMap>
@@ -44,6 +45,10 @@ public:
     static std::optional<CompanyInfoModel> readableCompanyRecord();
     // A row already read as that record.
     static std::optional<CompanyInfoModel> paperRecordOf(const QVariantMap& row);
+    // The logo the record names (a file path), read for a paper; a null
+    // image when it names none or the file cannot be read (the paper prints
+    // without it).
+    static QImage logoOf(const QString& path);
     // Inserts one row from the map's known columns; the new row id.
     qint64 addData(const QVariantMap& row) const;
     // Writes the map's known columns (id included) into the row whose id is

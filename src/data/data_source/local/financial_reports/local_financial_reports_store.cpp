@@ -261,11 +261,7 @@ void LocalFinancialReportsStore::printCompany(StoreReply<FinancialReportsCompany
     // A NULL name cannot head the report; an empty one prints empty.
     if (row.contains(QStringLiteral("name_ar")) && !ar.isNull()) company.nameAr = ar.toString();
     if (row.contains(QStringLiteral("name_en")) && !en.isNull()) company.nameEn = en.toString();
-    const QString logoPath = row.value(QStringLiteral("logo")).toString();
-    if (!logoPath.isEmpty()) {
-        QFile f(logoPath);
-        if (f.open(QIODevice::ReadOnly)) company.logo = QImage::fromData(f.readAll());
-    }
+    company.logo = LocalCompanyInfoData::logoOf(row.value(QStringLiteral("logo")).toString());
     done(StoreAnswer<FinancialReportsCompany>::done(company));
 }
 
