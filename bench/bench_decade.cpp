@@ -24,6 +24,7 @@
 // as decade_<N>.db and reused by a later run; without it they go with the run),
 // --steps a,b (only the steps named, as printed: "journal_register,home").
 
+#include "data/data_source/local/parties/local_parties_store.h"
 #include "core/functions/app_clock.h"
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "controller/journal/journal_register_controller.h"
@@ -37,7 +38,7 @@
 #include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
@@ -500,7 +501,7 @@ Steps steps() {
         {"customers_list",
          [] {
              // As the page opens it: the count and the first screen of rows with their balances.
-             LocalViewCustomersControllerImp c;
+             CustomersViewController c{std::make_unique<LocalCustomersStore>()};
              c.getData();
              for (int i = 0; i < 20 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).balance);
          }},
@@ -508,7 +509,7 @@ Steps steps() {
          [] {
              // The list narrowed to each side of the balance, as the filter
              // opens it: the count and the first screen of rows.
-             LocalViewCustomersControllerImp c;
+             CustomersViewController c{std::make_unique<LocalCustomersStore>()};
              c.getData();
              for (const char* side : {"negative", "positive", "zero"}) {
                  c.applyBalanceFilter(QString::fromLatin1(side));

@@ -10,7 +10,8 @@
 //    (target 1x).
 // Prints "ratio <target>: X" (ours / bare). Run offscreen.
 
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "data/data_source/local/parties/local_parties_store.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -97,18 +98,18 @@ void BM_Load_Bare(benchmark::State& state) {
 }
 
 void BM_Load_Ours(benchmark::State& state) {
-    LocalViewCustomersControllerImp c;
+    CustomersViewController c{std::make_unique<LocalCustomersStore>()};
     for (auto _ : state) {
         c.getData();
-        if (c.allCount() != kCustomers) state.SkipWithError("the list did not load every customer");
+        if (c.shownCount() != kCustomers) state.SkipWithError("the list did not load every customer");
     }
 }
 
 std::unique_ptr<LocalCustomersView>& openedPage() {
     static std::unique_ptr<LocalCustomersView> page;
     if (!page) {
-        Services::remove<LocalViewCustomersControllerImp>(true);
-        Services::put<LocalViewCustomersControllerImp>(new LocalViewCustomersControllerImp);
+        Services::remove<CustomersViewController>(true);
+        Services::put<CustomersViewController>(new CustomersViewController(std::make_unique<LocalCustomersStore>()));
         page = std::make_unique<LocalCustomersView>();
         page->resize(1366, 768);
         page->show();

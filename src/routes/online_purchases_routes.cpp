@@ -4,7 +4,7 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
-#include "controller/online_controller/parties/online_supplier_view_controller.h"
+#include "routes/parties_routes.h"
 #include "documents/purchases_print/online_purchase_print.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_view.h"
@@ -31,7 +31,7 @@ ControllerSpec printingCart() {
 AppRoute onlinePurchasesInvoiceAdd() {
     return {QStringLiteral("/onlinePurchasesInvoiceAdd"), QStringLiteral("OnlinePurchasesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlinePurchasesInvoiceAddControllerImp>(),
-             printingCart(), controllerOf<OnlineSupplierViewControllerImp>()},
+             printingCart(), PartiesRoutes::onlineSuppliersList()},
             pageOf<OnlinePurchasesInvoiceAdd>(), {}};
 }
 

@@ -1,17 +1,9 @@
 #include "routes/parties_routes.h"
 
-#include "controller/local_controller/parties/local_add_customers_controller.h"
-#include "controller/local_controller/parties/local_add_supplier_controller.h"
-#include "controller/local_controller/parties/local_edit_customers_controller.h"
-#include "controller/local_controller/parties/local_edit_supplier_controller.h"
-#include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/parties/local_view_supplier_controller.h"
-#include "controller/online_controller/parties/online_customers_add_controller.h"
-#include "controller/online_controller/parties/online_customers_edit_controller.h"
-#include "controller/online_controller/parties/online_customers_view_controller.h"
-#include "controller/online_controller/parties/online_supplier_add_controller.h"
-#include "controller/online_controller/parties/online_supplier_edit_controller.h"
-#include "controller/online_controller/parties/online_supplier_view_controller.h"
+#include "controller/parties/party_form_controller.h"
+#include "controller/parties/party_list_controller.h"
+#include "data/data_source/local/parties/local_parties_store.h"
+#include "data/data_source/remote/parties/online_parties_store.h"
 #include "screen/online_screen/parties/online_customers_add.h"
 #include "screen/online_screen/parties/online_customers_edit.h"
 #include "screen/online_screen/parties/online_customers_view.h"
@@ -29,38 +21,56 @@ namespace PartiesRoutes {
 
 namespace {
 
-template <class Page, class C>
+// Each page binds its controller over its system's store of its kind.
+template <class Page, class C, class Store>
 AppRoute partyRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
-            pageOf<Page>(), {}};
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single,
+            {controllerOver<C, Store>()}, pageOf<Page>(), {}};
 }
 
 }  // namespace
 
+ControllerSpec localCustomersList() { return controllerOver<CustomersViewController, LocalCustomersStore>(); }
+ControllerSpec onlineCustomersList() { return controllerOver<CustomersViewController, OnlineCustomersStore>(); }
+ControllerSpec localSuppliersList() { return controllerOver<SupplierViewController, LocalSuppliersStore>(); }
+ControllerSpec onlineSuppliersList() { return controllerOver<SupplierViewController, OnlineSuppliersStore>(); }
+
 AppRoute localCustomersView() {
-    return partyRoute<LocalCustomersView, LocalViewCustomersControllerImp>("/localCustomersView", "LocalCustomersView");
+    return partyRoute<LocalCustomersView, CustomersViewController, LocalCustomersStore>("/localCustomersView", "LocalCustomersView");
 }
 AppRoute localCustomersAdd() {
-    return partyRoute<LocalCustomersAdd, LocalAddCustomersControllerImp>("/localCustomersAdd", "LocalCustomersAdd");
+    return partyRoute<LocalCustomersAdd, CustomersAddController, LocalCustomersStore>("/localCustomersAdd", "LocalCustomersAdd");
 }
 AppRoute localCustomersEdit() {
-    return partyRoute<LocalCustomersEdit, LocalEditCustomersControllerImp>("/localCustomersEdit", "LocalCustomersEdit");
+    return partyRoute<LocalCustomersEdit, CustomersEditController, LocalCustomersStore>("/localCustomersEdit", "LocalCustomersEdit");
 }
 AppRoute localSupplierView() {
-    return partyRoute<LocalSupplierView, LocalViewSupplierControllerImp>("/localSupplierView", "LocalSupplierView");
+    return partyRoute<LocalSupplierView, SupplierViewController, LocalSuppliersStore>("/localSupplierView", "LocalSupplierView");
 }
 AppRoute localSupplierAdd() {
-    return partyRoute<LocalSupplierAdd, LocalAddSupplierControllerImp>("/localSupplierAdd", "LocalSupplierAdd");
+    return partyRoute<LocalSupplierAdd, SupplierAddController, LocalSuppliersStore>("/localSupplierAdd", "LocalSupplierAdd");
 }
 AppRoute localSupplierEdit() {
-    return partyRoute<LocalSupplierEdit, LocalEditSupplierControllerImp>("/localSupplierEdit", "LocalSupplierEdit");
+    return partyRoute<LocalSupplierEdit, SupplierEditController, LocalSuppliersStore>("/localSupplierEdit", "LocalSupplierEdit");
 }
 
-AppRoute onlineCustomersView() { return partyRoute<OnlineCustomersView, OnlineCustomersViewControllerImp>("/onlineCustomersView", "OnlineCustomersView"); }
-AppRoute onlineCustomersAdd() { return partyRoute<OnlineCustomersAdd, OnlineCustomersAddControllerImp>("/onlineCustomersAdd", "OnlineCustomersAdd"); }
-AppRoute onlineCustomersEdit() { return partyRoute<OnlineCustomersEdit, OnlineCustomersEditControllerImp>("/onlineCustomersEdit", "OnlineCustomersEdit"); }
-AppRoute onlineSupplierView() { return partyRoute<OnlineSupplierView, OnlineSupplierViewControllerImp>("/onlineSupplierView", "OnlineSupplierView"); }
-AppRoute onlineSupplierAdd() { return partyRoute<OnlineSupplierAdd, OnlineSupplierAddControllerImp>("/onlineSupplierAdd", "OnlineSupplierAdd"); }
-AppRoute onlineSupplierEdit() { return partyRoute<OnlineSupplierEdit, OnlineSupplierEditControllerImp>("/onlineSupplierEdit", "OnlineSupplierEdit"); }
+AppRoute onlineCustomersView() {
+    return partyRoute<OnlineCustomersView, CustomersViewController, OnlineCustomersStore>("/onlineCustomersView", "OnlineCustomersView");
+}
+AppRoute onlineCustomersAdd() {
+    return partyRoute<OnlineCustomersAdd, CustomersAddController, OnlineCustomersStore>("/onlineCustomersAdd", "OnlineCustomersAdd");
+}
+AppRoute onlineCustomersEdit() {
+    return partyRoute<OnlineCustomersEdit, CustomersEditController, OnlineCustomersStore>("/onlineCustomersEdit", "OnlineCustomersEdit");
+}
+AppRoute onlineSupplierView() {
+    return partyRoute<OnlineSupplierView, SupplierViewController, OnlineSuppliersStore>("/onlineSupplierView", "OnlineSupplierView");
+}
+AppRoute onlineSupplierAdd() {
+    return partyRoute<OnlineSupplierAdd, SupplierAddController, OnlineSuppliersStore>("/onlineSupplierAdd", "OnlineSupplierAdd");
+}
+AppRoute onlineSupplierEdit() {
+    return partyRoute<OnlineSupplierEdit, SupplierEditController, OnlineSuppliersStore>("/onlineSupplierEdit", "OnlineSupplierEdit");
+}
 
 }  // namespace PartiesRoutes

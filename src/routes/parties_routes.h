@@ -5,6 +5,13 @@
 // The routes of the customer and supplier lists and forms of both systems.
 namespace PartiesRoutes {
 
+// The customers' and suppliers' lists of a system, as the invoices' routes
+// bind them beside their carts.
+ControllerSpec localCustomersList();
+ControllerSpec onlineCustomersList();
+ControllerSpec localSuppliersList();
+ControllerSpec onlineSuppliersList();
+
 AppRoute localCustomersView();
 AppRoute localCustomersAdd();
 AppRoute localCustomersEdit();

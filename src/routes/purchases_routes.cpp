@@ -1,7 +1,7 @@
 #include "routes/purchases_routes.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "routes/parties_routes.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
@@ -13,7 +13,7 @@ namespace PurchasesRoutes {
 AppRoute localPurchasesInvoiceAdd() {
     return {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("LocalPurchasesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalPurchasesInvoiceAddControllerImp>(),
-             controllerOf<LocalPurchasesCartController>(), controllerOf<LocalViewSupplierControllerImp>()},
+             controllerOf<LocalPurchasesCartController>(), PartiesRoutes::localSuppliersList()},
             pageOf<LocalPurchasesInvoiceAdd>(), {}};
 }
 

@@ -1,13 +1,12 @@
 #include "routes/sales_routes.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/parties/local_view_customers_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
-#include "controller/online_controller/parties/online_customers_view_controller.h"
+#include "routes/parties_routes.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 
@@ -19,7 +18,7 @@ namespace SalesRoutes {
 AppRoute localSalesInvoiceAdd() {
     return {QStringLiteral("/localSalesInvoiceAdd"), QStringLiteral("LocalSalesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
-             controllerOf<LocalSalesCartController>(), controllerOf<LocalViewCustomersControllerImp>()},
+             controllerOf<LocalSalesCartController>(), PartiesRoutes::localCustomersList()},
             pageOf<LocalSalesInvoiceAdd>(), {}};
 }
 
@@ -29,7 +28,7 @@ AppRoute localSalesInvoiceAdd() {
 AppRoute onlineSalesInvoiceAdd() {
     return {QStringLiteral("/onlineSalesInvoiceAdd"), QStringLiteral("OnlineSalesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
-             controllerOf<OnlineSalesCartController>(), controllerOf<OnlineCustomersViewControllerImp>()},
+             controllerOf<OnlineSalesCartController>(), PartiesRoutes::onlineCustomersList()},
             pageOf<OnlineSalesInvoiceAdd>(), {}};
 }
 

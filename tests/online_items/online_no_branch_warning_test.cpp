@@ -3,7 +3,8 @@
 #include "controller/categories/category_form_controller.h"
 #include "data/data_source/remote/categories_data/online_categories_store.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
-#include "controller/online_controller/parties/online_party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
+#include "data/data_source/remote/parties/online_parties_store.h"
 #include "core/constant/help_topic.h"
 #include "core/localization/my_translation.h"
 
@@ -37,7 +38,7 @@ const QList<NoBranchCase>& noBranchCases() {
          }},
         {"customer add", "partyNoBranch",
          [] {
-             auto c = std::make_shared<OnlinePartyFormController>(PartyKind::Customer, false);
+             auto c = std::make_shared<CustomersAddController>(std::make_unique<OnlineCustomersStore>());
              c->checkBranchAvailability();
              return std::static_pointer_cast<QObject>(c);
          }},

@@ -1,6 +1,7 @@
-#include "controller/local_controller/parties/local_add_customers_controller.h"
-#include "controller/local_controller/parties/local_add_supplier_controller.h"
-#include "controller/local_controller/parties/local_edit_customers_controller.h"
+#include "data/data_source/local/parties/local_parties_store.h"
+#include "controller/parties/party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "parties_fixture.h"
@@ -38,11 +39,11 @@ TEST_F(LocalPartyFormsTest, OpeningBalancePostsItsEntryOnlyWhileTheJournalSwitch
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.customer ? "customer" : "supplier") + (c.journalOn ? " on" : " off"));
         prefs().setBool(QStringLiteral("journal_auto_opening_balance"), c.journalOn);
-        std::unique_ptr<LocalPartyFormController> form;
+        std::unique_ptr<PartyFormController> form;
         if (c.customer)
-            form = std::make_unique<LocalAddCustomersControllerImp>();
+            form = std::make_unique<CustomersAddController>(std::make_unique<LocalCustomersStore>());
         else
-            form = std::make_unique<LocalAddSupplierControllerImp>();
+            form = std::make_unique<SupplierAddController>(std::make_unique<LocalSuppliersStore>());
         form->onInit();
         form->name.setText(QStringLiteral("حساب"));
         form->openingBalance.setText(QStringLiteral(" 500 "));
@@ -57,7 +58,7 @@ TEST_F(LocalPartyFormsTest, OpeningBalancePostsItsEntryOnlyWhileTheJournalSwitch
 }
 
 TEST_F(LocalPartyFormsTest, BlankAmountsStoreZeroAndTheTaxNumberIsStoredTrimmed) {
-    LocalAddCustomersControllerImp form;
+    CustomersAddController form{std::make_unique<LocalCustomersStore>()};
     form.onInit();
     form.name.setText(QStringLiteral("N"));
     form.taxNumber.setText(QStringLiteral("  300000000000003 "));
@@ -73,7 +74,7 @@ TEST_F(LocalPartyFormsTest, BlankAmountsStoreZeroAndTheTaxNumberIsStoredTrimmed)
 TEST_F(LocalPartyFormsTest, AFailedOpeningEntryIsToldAndThePartyStaysSaved) {
     // Without the counter account the entry cannot be written.
     run(QStringLiteral("UPDATE accounts SET code = '9999' WHERE code = '3100'"));
-    LocalAddCustomersControllerImp form;
+    CustomersAddController form{std::make_unique<LocalCustomersStore>()};
     form.onInit();
     form.name.setText(QStringLiteral("Z"));
     form.openingBalance.setText(QStringLiteral("40"));
@@ -87,7 +88,7 @@ TEST_F(LocalPartyFormsTest, AFailedOpeningEntryIsToldAndThePartyStaysSaved) {
 }
 
 TEST_F(LocalPartyFormsTest, FieldRulesFollowTheEInvoicingLink) {
-    LocalAddCustomersControllerImp form;
+    CustomersAddController form{std::make_unique<LocalCustomersStore>()};
     form.onInit();
     struct Rule {
         bool linked;
@@ -120,7 +121,7 @@ TEST_F(LocalPartyFormsTest, FieldRulesFollowTheEInvoicingLink) {
 TEST_F(LocalPartyFormsTest, AnUnchangedEditWritesNothing) {
     const qint64 id = customer(QStringLiteral("E"));
     run(QStringLiteral("UPDATE customers SET credit_limit = 5000 WHERE id = ?"), {id});
-    LocalEditCustomersControllerImp form;
+    CustomersEditController form{std::make_unique<LocalCustomersStore>()};
     // The list hands the record over as it read it.
     QVariantMap record;
     QSqlQuery q = run(QStringLiteral("SELECT * FROM customers WHERE id = ?"), {id});

@@ -1,6 +1,7 @@
+#include "data/data_source/local/parties/local_parties_store.h"
 #include "app/app_navigator.h"
-#include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "controller/parties/party_list_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "parties_fixture.h"
 #include "routes/app_routes.h"
 #include "support/real_screens.h"
@@ -21,7 +22,7 @@ TEST_F(LocalPartyListTest, FiltersCombineAndClearShowsEveryRowAgain) {
     customer(QStringLiteral("Omar debt"), 150);
     customer(QStringLiteral("omar zero"));
     customer(QStringLiteral("Huda credit"), -20);
-    LocalViewCustomersControllerImp c;
+    CustomersViewController c{std::make_unique<LocalCustomersStore>()};
     c.onInit();
     ASSERT_EQ(c.statusRequest(), StatusRequest::success);
     c.applyBalanceFilter(QStringLiteral("negative"));
@@ -38,7 +39,7 @@ TEST_F(LocalPartyListTest, FiltersCombineAndClearShowsEveryRowAgain) {
 
     // A supplier at 150 is owed money: the creditor side.
     supplier(QStringLiteral("S"), 150);
-    LocalViewSupplierControllerImp s;
+    SupplierViewController s{std::make_unique<LocalSuppliersStore>()};
     s.onInit();
     s.applyBalanceFilter(QStringLiteral("positive"));
     EXPECT_EQ(s.shownCount(), 1);
@@ -48,7 +49,7 @@ TEST_F(LocalPartyListTest, FiltersCombineAndClearShowsEveryRowAgain) {
 
 TEST_F(LocalPartyListTest, SearchMatchesTheNumberOrTheName) {
     for (int i = 1; i <= 112; ++i) customer(i == 40 ? QStringLiteral("shop 12b") : QStringLiteral("p%1").arg(i * 1000));
-    LocalViewCustomersControllerImp c;
+    CustomersViewController c{std::make_unique<LocalCustomersStore>()};
     c.onInit();
     c.search(QStringLiteral("12"));
     QStringList ids;
@@ -61,7 +62,7 @@ TEST_F(LocalPartyListTest, AddAndEditNeedTheManageRightUnlessAdministrator) {
     auto screens = std::make_unique<RealScreens>(appRoutes());
     screens->nav()->offAllNamed(QStringLiteral("/localCustomersView"));
     RealScreens::settle();
-    auto* c = Services::find<LocalViewCustomersControllerImp>();
+    auto* c = Services::find<CustomersViewController>();
     ASSERT_TRUE(c);
     signInAs(QStringLiteral("cashier"));
     prefs().setBool(QStringLiteral("can_manage_customers"), false);

@@ -1,6 +1,6 @@
 #include "app/app_navigator.h"
-#include "controller/local_controller/parties/local_add_customers_controller.h"
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/parties/party_form_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/localization/my_translation.h"
 #include "parties_fixture.h"
 #include "routes/app_routes.h"
@@ -126,7 +126,7 @@ TEST_F(LocalPartyScreensTest, AddFormOpenedFromAnInvoiceHandsTheNewPartyBack) {
     screens->nav()->to(QStringLiteral("/localCustomersAdd"), QVariantMap{{QStringLiteral("fromInvoice"), true}},
                        [&handedBack](const QVariant& r) { handedBack = r; });
     RealScreens::settle();
-    auto* form = Services::find<LocalAddCustomersControllerImp>();
+    auto* form = Services::find<CustomersAddController>();
     ASSERT_TRUE(form);
     form->name.setText(QStringLiteral("From sale"));
     form->saveAdd();

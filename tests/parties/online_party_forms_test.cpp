@@ -1,7 +1,8 @@
-#include "controller/online_controller/parties/online_customers_add_controller.h"
-#include "controller/online_controller/parties/online_customers_edit_controller.h"
-#include "controller/online_controller/parties/online_supplier_add_controller.h"
-#include "controller/online_controller/parties/online_supplier_edit_controller.h"
+#include "data/data_source/remote/parties/online_parties_store.h"
+#include "controller/parties/party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
 #include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "online_parties_fixture.h"
@@ -27,7 +28,7 @@ TEST_F(OnlinePartyFormsTest, AddSendsTheFieldsInTheServersOrderWithAmountsTrimme
     server->replyJson("/supplier/addsupplier.php", {{"status", "success"}, {"data", QJsonObject{{"id", 6}}}});
     prefs().setBool(QStringLiteral("journal_auto_enabled"), false);
 
-    OnlineCustomersAddControllerImp customer;
+    CustomersAddController customer{std::make_unique<OnlineCustomersStore>()};
     customer.onInit();
     customer.name.setText(QStringLiteral(" Ali "));
     customer.taxNumber.setText(QStringLiteral(" 300000000000003 "));
@@ -46,7 +47,7 @@ TEST_F(OnlinePartyFormsTest, AddSendsTheFieldsInTheServersOrderWithAmountsTrimme
     EXPECT_EQ(sent.form.value("journal_auto"), QStringLiteral("0"));
 
     prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
-    OnlineSupplierAddControllerImp supplier;
+    SupplierAddController supplier{std::make_unique<OnlineSuppliersStore>()};
     supplier.onInit();
     supplier.name.setText(QStringLiteral("S"));
     supplier.saveAdd();
@@ -57,7 +58,7 @@ TEST_F(OnlinePartyFormsTest, AddSendsTheFieldsInTheServersOrderWithAmountsTrimme
 }
 
 TEST_F(OnlinePartyFormsTest, WithoutADeviceBranchNothingIsSent) {
-    OnlineCustomersAddControllerImp form;
+    CustomersAddController form{std::make_unique<OnlineCustomersStore>()};
     form.onInit();
     ASSERT_GE(dialogs->count(), 1);
     EXPECT_EQ(dialogs->shown().first().request.message, txt("1352"));
@@ -69,7 +70,7 @@ TEST_F(OnlinePartyFormsTest, WithoutADeviceBranchNothingIsSent) {
 }
 
 TEST_F(OnlinePartyFormsTest, EditSendsItsOrderAndAnUnchangedEditSendsNothing) {
-    OnlineSupplierEditControllerImp form;
+    SupplierEditController form{std::make_unique<OnlineSuppliersStore>()};
     form.setRecordForTest({{"id", "8"}, {"name", "S"}, {"address", ""}, {"phone", ""}, {"tax_number", ""}, {"email", ""},
                            {"commercial_register", ""}, {"building_number", ""}, {"street_name", ""}, {"district", ""},
                            {"city", ""}, {"postal_code", ""}, {"additional_number", ""}, {"branch_id", "3"}});
@@ -77,7 +78,7 @@ TEST_F(OnlinePartyFormsTest, EditSendsItsOrderAndAnUnchangedEditSendsNothing) {
     form.saveEdit();
     EXPECT_EQ(dialogs->lastRequest().message, txt("35"));
     QStringList order;
-    for (const auto& f : form.editFields()) order << f.first;
+    for (const auto& f : OnlineSuppliersStore().editFields(form.draft())) order << f.first;
     EXPECT_EQ(order, (QStringList{"name", "address", "phone", "taxnumber", "email", "id", "branch_id", "commercial_register",
                                   "building_number", "street_name", "district", "city", "postal_code", "additional_number"}));
 
@@ -88,9 +89,9 @@ TEST_F(OnlinePartyFormsTest, EditSendsItsOrderAndAnUnchangedEditSendsNothing) {
     EXPECT_EQ(requestsTo("/supplier/editsupplier.php").first().form.value("branch_id"), QStringLiteral("30"));
     EXPECT_EQ(wireOrder(requestsTo("/supplier/editsupplier.php").first().body), order);
 
-    OnlineCustomersEditControllerImp customer;
+    CustomersEditController customer{std::make_unique<OnlineCustomersStore>()};
     QStringList customerOrder;
-    for (const auto& f : customer.editFields()) customerOrder << f.first;
+    for (const auto& f : OnlineCustomersStore().editFields(customer.draft())) customerOrder << f.first;
     EXPECT_EQ(customerOrder, (QStringList{"name", "branch_id", "address", "phone", "taxnumber", "email", "commercial_register",
                                           "building_number", "street_name", "district", "city", "postal_code",
                                           "additional_number", "credit_limit", "id"}));
@@ -99,7 +100,7 @@ TEST_F(OnlinePartyFormsTest, EditSendsItsOrderAndAnUnchangedEditSendsNothing) {
 TEST_F(OnlinePartyFormsTest, TaxMessagesFollowTheInterfaceLanguage) {
     prefs().setBool(QStringLiteral("link_zatca"), true);
     setLanguage(QStringLiteral("en"));
-    OnlineCustomersAddControllerImp form;
+    CustomersAddController form{std::make_unique<OnlineCustomersStore>()};
     EXPECT_EQ(form.validate(&form.taxNumber, QStringLiteral("12")), QStringLiteral("Tax number must be 15 digits"));
     EXPECT_EQ(form.validate(&form.address, QString(51, 'a')), txt("81") + QStringLiteral(" 50"));
     EXPECT_EQ(form.validate(&form.openingBalance, QStringLiteral("abc")), txt("1544"));

@@ -1,5 +1,5 @@
-#include "controller/online_controller/parties/online_customers_view_controller.h"
-#include "controller/online_controller/parties/online_supplier_view_controller.h"
+#include "data/data_source/remote/parties/online_parties_store.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/localization/my_translation.h"
 #include "online_parties_fixture.h"
 
@@ -14,7 +14,7 @@ protected:
     }
     static QStringList shownNames(const PartyListController& c) {
         QStringList out;
-        for (int i : c.shownIndexes()) out << c.allAt(i).name.value_or(QString());
+        for (int i = 0; i < c.shownCount(); ++i) out << c.shownAt(i).name.value_or(QString());
         return out;
     }
 };
@@ -23,7 +23,7 @@ TEST_F(OnlinePartyListTest, LoadSendsTypeAndBranchAndReadsNumbersSentAsText) {
     server->replyJson("/customers/viewcustomers.php",
                       {{"status", "success"},
                        {"data", QJsonArray{party(1, "a", 150, 3), party("2", "b", "-20.5", "30"), party(3, "c", "x", QJsonValue())}}});
-    OnlineCustomersViewControllerImp c;
+    CustomersViewController c{std::make_unique<OnlineCustomersStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
     const auto load = requestsTo("/customers/viewcustomers.php");
@@ -49,11 +49,11 @@ TEST_F(OnlinePartyListTest, EmptyAnswerClearsEarlierRowsOfBothLists) {
     const QJsonObject rows{{"status", "success"}, {"data", QJsonArray{party(1, "a", 1, 3)}}};
     server->replyJson("/customers/viewcustomers.php", rows);
     server->replyJson("/supplier/viewsupplier.php", rows);
-    OnlineCustomersViewControllerImp customers;
-    OnlineSupplierViewControllerImp suppliers;
+    CustomersViewController customers{std::make_unique<OnlineCustomersStore>()};
+    SupplierViewController suppliers{std::make_unique<OnlineSuppliersStore>()};
     customers.onInit();
     suppliers.onInit();
-    ASSERT_TRUE(waitFor([&] { return customers.allCount() == 1 && suppliers.allCount() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return customers.shownCount() == 1 && suppliers.shownCount() == 1; }));
     server->replyJson("/customers/viewcustomers.php", {{"status", "empty"}});
     server->replyJson("/supplier/viewsupplier.php", {{"status", "empty"}});
     customers.getData();
@@ -61,16 +61,16 @@ TEST_F(OnlinePartyListTest, EmptyAnswerClearsEarlierRowsOfBothLists) {
     ASSERT_TRUE(waitFor([&] {
         return customers.statusRequest() == StatusRequest::empty && suppliers.statusRequest() == StatusRequest::empty;
     }));
-    EXPECT_EQ(customers.allCount(), 0);
-    EXPECT_EQ(suppliers.allCount(), 0);
-    EXPECT_TRUE(suppliers.shownIndexes().isEmpty());
+    EXPECT_EQ(customers.shownCount(), 0);
+    EXPECT_EQ(suppliers.shownCount(), 0);
+    EXPECT_EQ(suppliers.shownCount(), 0);
 }
 
 TEST_F(OnlinePartyListTest, OverlappingLoadsLeaveTheRowsOfOneAnswer) {
     server->replyJson("/supplier/viewsupplier.php", {{"status", "success"}, {"data", QJsonArray{party(1, "first", 1, 3)}}});
-    OnlineSupplierViewControllerImp c;
+    SupplierViewController c{std::make_unique<OnlineSuppliersStore>()};
     c.onInit();
-    ASSERT_TRUE(waitFor([&] { return c.allCount() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return c.shownCount() == 1; }));
     server->replyJson("/supplier/viewsupplier.php",
                       {{"status", "success"}, {"data", QJsonArray{party(1, "x", 1, 3), party(2, "y", 1, 3)}}});
     c.getData();
@@ -83,7 +83,7 @@ TEST_F(OnlinePartyListTest, OverlappingLoadsLeaveTheRowsOfOneAnswer) {
 TEST_F(OnlinePartyListTest, AnEmployeeSeesNoBranchColumnAndLoadsTheOwnBranch) {
     signInOnline(QStringLiteral("cashier"), QStringLiteral("30"));
     server->replyJson("/customers/viewcustomers.php", {{"status", "success"}, {"data", QJsonArray{}}});
-    OnlineCustomersViewControllerImp c;
+    CustomersViewController c{std::make_unique<OnlineCustomersStore>()};
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
     EXPECT_FALSE(c.canViewAllBranches());

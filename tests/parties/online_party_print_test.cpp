@@ -1,4 +1,5 @@
-#include "controller/online_controller/parties/online_customers_view_controller.h"
+#include "data/data_source/remote/parties/online_parties_store.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/localization/my_translation.h"
 #include "online_parties_fixture.h"
 #include "screen/online_screen/parties/online_customers_view.h"
@@ -36,12 +37,12 @@ TEST_F(OnlinePartyPrintTest, PrintsTheShownRowsWithTheBranchLabelAndShowsProgres
     setLanguage(QStringLiteral("en"));
     prefs().setString(QStringLiteral("lang"), QStringLiteral("en"));
     RecordingPrintOutput* out = recordPrints();
-    OnlineCustomersViewControllerImp c;
+    CustomersViewController c{std::make_unique<OnlineCustomersStore>()};
     c.onInit();
-    ASSERT_TRUE(waitFor([&] { return c.allCount() == 2 && c.companyInfo().has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return c.shownCount() == 2 && c.companyKept(); }));
     c.applyBranchFilter(QStringLiteral("30"));
     std::optional<bool> result;
-    c.printCustomers([&](bool ok) { result = ok; });
+    c.print([&](bool ok) { result = ok; });
     EXPECT_TRUE(c.isPrinting());
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }, 5000));
     EXPECT_TRUE(*result);

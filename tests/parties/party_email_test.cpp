@@ -1,4 +1,4 @@
-#include "controller/local_controller/parties/party_email_composer.h"
+#include "controller/parties/party_email_composer.h"
 #include "data/services/email/local_email_service.h"
 #include "core/services/secret_store.h"
 #include "online_parties_fixture.h"

@@ -1,5 +1,6 @@
-#include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "data/data_source/local/parties/local_parties_store.h"
+#include "controller/parties/party_list_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/localization/my_translation.h"
 #include "parties_fixture.h"
 #include "support/pdf_text.h"
@@ -16,9 +17,9 @@ protected:
                            "logo) VALUES ('شركة', 'Co', 'Riyadh', '0555', '', '', '', '', '')"));
     }
     QByteArray printCustomers() {
-        LocalViewCustomersControllerImp c;
+        CustomersViewController c{std::make_unique<LocalCustomersStore>()};
         c.onInit();
-        c.printCustomers();
+        c.print();
         return out->shares.isEmpty() ? QByteArray() : out->shares.last().pdf;
     }
     RecordingPrintOutput* out = nullptr;
@@ -94,9 +95,9 @@ TEST_F(PartyListPrintTest, OutputFollowsThePrintingPreferences) {
         out->installed = c.printers;
         prefs().setBool(QStringLiteral("auto_print"), c.autoPrint);
         prefs().setBool(QStringLiteral("printer_configured"), c.configured);
-        LocalViewCustomersControllerImp list;
+        CustomersViewController list{std::make_unique<LocalCustomersStore>()};
         list.onInit();
-        list.printCustomers();
+        list.print();
         EXPECT_EQ(out->shares.size(), c.shares);
         EXPECT_EQ(out->dialogPrints.size(), c.shownDialogs);
         EXPECT_EQ(out->directPrints.size(), c.direct);
@@ -115,14 +116,14 @@ TEST_F(PartyListPrintTest, OutputFollowsThePrintingPreferences) {
 TEST_F(PartyListPrintTest, PrintNeedsTheExportRightUnlessAdministrator) {
     supplier(QStringLiteral("S"), 5);
     signInAs(QStringLiteral("cashier"));
-    LocalViewSupplierControllerImp list;
+    SupplierViewController list{std::make_unique<LocalSuppliersStore>()};
     list.onInit();
-    list.printSuppliers();
+    list.print();
     EXPECT_TRUE(out->shares.isEmpty());
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::PermissionDenied);
     prefs().setBool(QStringLiteral("can_export_data"), true);
-    list.printSuppliers();
+    list.print();
     ASSERT_EQ(out->shares.size(), 1);
     EXPECT_EQ(out->shares.first().fileName, txt("306"));
 }

@@ -1,6 +1,6 @@
 #include "pos_dialogs_fixture.h"
 
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "support/route_binding.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
@@ -21,7 +21,7 @@ protected:
         PosDialogsTest::SetUp();
         if (HasFatalFailure()) return;
         // The picker lies over the till, whose route holds the customers list.
-        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("LocalViewCustomersControllerImp")});
+        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("CustomersViewController")});
     }
     CustomSalesCustomerDialog* open(LocalSalesCartController& c) {
         showSalesCustomerDialog(c, window.get());

@@ -156,12 +156,12 @@ TEST_F(RouteBindingsTest, FreshVoucherAddReplacesTheListsAddControllerWithAnInit
 TEST_F(RouteBindingsTest, SingleRouteSharesTheRegisteredControllerAndBuildsNoSecond) {
     nav->offAllNamed(QStringLiteral("/localHome"));
     nav->to(QStringLiteral("/localCustomersView"));
-    QPointer<QObject> customers = lookup("LocalViewCustomersControllerImp");
+    QPointer<QObject> customers = lookup("CustomersViewController");
     ASSERT_TRUE(customers);
     nav->to(QStringLiteral("/localItemsView"));
     nav->to(QStringLiteral("/localCustomersView"));
-    EXPECT_EQ(lookup("LocalViewCustomersControllerImp"), customers.data());
-    EXPECT_EQ(counts.made["LocalViewCustomersControllerImp"], 1);
+    EXPECT_EQ(lookup("CustomersViewController"), customers.data());
+    EXPECT_EQ(counts.made["CustomersViewController"], 1);
 
     // The report routes share one controller the same way.
     nav->to(QStringLiteral("/localAccountsStatementView"));
@@ -179,9 +179,9 @@ TEST_F(RouteBindingsTest, SingleRouteSharesTheRegisteredControllerAndBuildsNoSec
     // The customers' controller belongs to the route that registered it.
     while (nav->stack().size() > 2) nav->back();
     EXPECT_TRUE(customers);
-    EXPECT_EQ(counts.ended["LocalViewCustomersControllerImp"], 0);
+    EXPECT_EQ(counts.ended["CustomersViewController"], 0);
     nav->back();
-    EXPECT_EQ(counts.ended["LocalViewCustomersControllerImp"], 1);
+    EXPECT_EQ(counts.ended["CustomersViewController"], 1);
 }
 
 // The home pages have no way back: opening one, even on top, closes every
@@ -192,8 +192,8 @@ TEST_F(RouteBindingsTest, AHomePageOpensAloneWithAControllerOfItsOwn) {
         SCOPED_TRACE(system);
         const QString home = QStringLiteral("/%1Home").arg(QLatin1String(system));
         const QString controller = QStringLiteral("HomeDashboardController");
-        const QString customers = qstrcmp(system, "local") == 0 ? QStringLiteral("LocalViewCustomersControllerImp")
-                                                                : QStringLiteral("OnlineCustomersViewControllerImp");
+        const QString customers = qstrcmp(system, "local") == 0 ? QStringLiteral("CustomersViewController")
+                                                                : QStringLiteral("CustomersViewController");
         counts = {};
         // Both homes bind the one dashboard controller: the other system's,
         // still open, ends when this home opens alone.

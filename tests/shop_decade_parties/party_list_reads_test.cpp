@@ -1,8 +1,9 @@
+#include "data/data_source/local/parties/local_parties_store.h"
 #include "shop_decade/shop_decade_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "controller/parties/party_list_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/parties/local_party_rows.h"
@@ -167,9 +168,9 @@ void opensReadingWhatItShows(std::unique_ptr<RealWindow>& window, PartyKind kind
 TEST_F(ShopDecade, ThePartyListsReadOnlyTheRowsOnScreen) {
     fillParties();
     window = std::make_unique<RealWindow>();
-    opensReadingWhatItShows<LocalViewCustomersControllerImp, LocalCustomersView>(
+    opensReadingWhatItShows<CustomersViewController, LocalCustomersView>(
         window, PartyKind::Customer, QStringLiteral("/localCustomersView"), kCustomers);
-    opensReadingWhatItShows<LocalViewSupplierControllerImp, LocalSupplierView>(
+    opensReadingWhatItShows<SupplierViewController, LocalSupplierView>(
         window, PartyKind::Supplier, QStringLiteral("/localSupplierView"), kSuppliers);
 }
 
@@ -189,8 +190,8 @@ TEST_F(ShopDecade, ThePartyListsFiltersAgreeWithTheFullRead) {
         {"tr", "zero", nullptr},      {"_", "all", nullptr},        {"", "all", "12"},
         {"", "all", "ÉCOLE 3"},       {"", "all", "omar"},
     };
-    LocalViewCustomersControllerImp customers;
-    LocalViewSupplierControllerImp suppliers;
+    CustomersViewController customers{std::make_unique<LocalCustomersStore>()};
+    SupplierViewController suppliers{std::make_unique<LocalSuppliersStore>()};
     for (PartyListController* c : {static_cast<PartyListController*>(&customers), static_cast<PartyListController*>(&suppliers)}) {
         c->onInit();
         ASSERT_EQ(c->statusRequest(), StatusRequest::success);
@@ -242,9 +243,9 @@ void expectRowsAsStored(List& c, const QString& table, const std::vector<int>& r
     }
 }
 
-template <class List, class Model>
+template <class List, class Model, class Store>
 void expectListRowsAsStored(const QString& table) {
-    List c;
+    List c{std::make_unique<Store>()};
     c.onInit();
     ASSERT_EQ(c.statusRequest(), StatusRequest::success);
     const int n = c.shownCount();
@@ -260,8 +261,8 @@ void expectListRowsAsStored(const QString& table) {
 // under no filter and under a name filter, and asked for again.
 TEST_F(ShopDecade, ThePartyListsRowsCarryEveryFieldOfTheParty) {
     fillParties();
-    expectListRowsAsStored<LocalViewCustomersControllerImp, CustomersModel>(QStringLiteral("customers"));
-    expectListRowsAsStored<LocalViewSupplierControllerImp, SupplierModel>(QStringLiteral("supplier"));
+    expectListRowsAsStored<CustomersViewController, CustomersModel, LocalCustomersStore>(QStringLiteral("customers"));
+    expectListRowsAsStored<SupplierViewController, SupplierModel, LocalSuppliersStore>(QStringLiteral("supplier"));
 }
 
 namespace {
@@ -271,8 +272,8 @@ namespace {
 // ids each side keeps (the list's own filter), and through the list its
 // count and first page.
 void expectListsAgreeWithDerived(const std::string& step) {
-    LocalViewCustomersControllerImp customers;
-    LocalViewSupplierControllerImp suppliers;
+    CustomersViewController customers{std::make_unique<LocalCustomersStore>()};
+    SupplierViewController suppliers{std::make_unique<LocalSuppliersStore>()};
     for (PartyListController* c : {static_cast<PartyListController*>(&customers), static_cast<PartyListController*>(&suppliers)}) {
         const bool customer = c->kind() == PartyKind::Customer;
         const std::string list = customer ? "customers " : "suppliers ";

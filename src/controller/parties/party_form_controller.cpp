@@ -1,24 +1,120 @@
 #include "controller/parties/party_form_controller.h"
+
+#include "controller/branches/branches_mixin.h"
+#include "controller/branches/no_branch_warning.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/functions/latin_digits.h"
+#include "core/services/service_registry.h"
+#include "data/services/branch_manager.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
-#include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 
-PartyFormController::PartyFormController(PartyKind kind, bool edit, bool online, QObject* parent)
-    : Controller(parent), m_kind(kind), m_edit(edit), m_online(online) {}
+PartyFormController::PartyFormController(bool edit, std::unique_ptr<PartiesStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)), m_kind(m_store->kind()), m_edit(edit), m_online(m_store->online()) {
+    if (m_online) m_branches = std::make_unique<BranchesMixin>(this);
+}
+
+PartyFormController::~PartyFormController() = default;
 
 void PartyFormController::onInit() {
     if (m_edit) readRecordArguments();
     initializeFocusNodes();
     requestInitialFocus(focus1());
+    if (!m_branches) return;
+    if (m_edit) {
+        const QVariant branch = m_record.value(QStringLiteral("branch_id"));
+        m_branches->setSelectedBranchId(branch.isNull() ? std::nullopt : std::optional<QString>(branch.toString()));
+        m_branches->ensureBranchesInitialized([this] { Q_EMIT changed(); });
+    } else {
+        checkBranchAvailability();
+    }
+}
+
+void PartyFormController::onRevisit() {
+    if (!m_edit) checkBranchAvailability();
+}
+
+void PartyFormController::checkBranchAvailability() {
+    if (m_branches) NoBranchWarning::showIfMissing(QStringLiteral("partyNoBranch"));
+}
+
+PartyDraft PartyFormController::draft() const {
+    PartyDraft d;
+    d.name = columnText(name);
+    d.address = columnText(address);
+    d.phone = columnText(phone);
+    // Stored and sent as checked: the rule reads the number without its blanks.
+    d.taxNumber = columnText(taxNumber).trimmed();
+    d.email = columnText(email);
+    d.nationalAddress = nationalAddressColumns();
+    if (hasCreditLimit()) {
+        d.creditLimit = creditLimit.text();
+        d.creditLimitValue = amountValue(creditLimit.text());
+    }
+    d.openingBalance = openingBalance.text();
+    d.openingBalanceValue = amountValue(openingBalance.text());
+    if (m_edit) d.id = m_record.value(QStringLiteral("id"));
+    if (m_branches) d.branchId = m_branches->selectedBranchId().value_or(QString());
+    return d;
+}
+
+void PartyFormController::takeFailure(StoreOutcome outcome, StatusRequest failedAs) {
+    setStatus(outcome == StoreOutcome::unreachable ? failedAs : StatusRequest::failure);
+}
+
+void PartyFormController::saveAdd() {
+    if (m_status == StatusRequest::loading) return;
+    // A branch's party needs the installation's branch.
+    if (m_branches && !BranchManager::hasSelectedBranch()) {
+        CustomDefaultDialogs::error(txt("105"), txt("1351"));
+        return;
+    }
+    setStatus(StatusRequest::loading);
+    m_store->add(draft(), StoreReply<PartySaved>(this, [this](const StoreAnswer<PartySaved>& a) {
+                     if (!a.ok()) return takeFailure(a.outcome, a.failedAs);
+                     setStatus(StatusRequest::success);
+                     // The party stays saved; the user learns that its opening entry is missing.
+                     if (a.value.warning) CustomDefaultDialogs::warning(txt("483"), *a.value.warning);
+                     CustomDefaultDialogs::success(txt("24"), txt("25"));
+                     leaveAfterAdd(a.value.party);
+                 }));
+}
+
+void PartyFormController::saveEdit() {
+    if (m_status == StatusRequest::loading) return;
+    bool sameBranch = true;
+    if (m_branches) {
+        const QVariant recordBranch = m_record.value(QStringLiteral("branch_id"));
+        sameBranch = m_branches->selectedBranchId().value_or(QString()) == (recordBranch.isNull() ? QString() : recordBranch.toString());
+    }
+    if (unchanged() && sameBranch) {
+        leaveUnchanged();
+        return;
+    }
+    setStatus(StatusRequest::loading);
+    m_store->edit(draft(), StoreReply<>(this, [this](const StoreAnswer<>& a) {
+                      if (!a.ok()) return takeFailure(a.outcome, a.failedAs);
+                      setStatus(StatusRequest::success);
+                      if (Navigator* nav = Navigator::get()) nav->offAllNamed(listRoute());
+                      reloadList(kind());
+                      CustomDefaultDialogs::success(txt("24"), txt("25"));
+                  }));
+}
+
+void PartyFormController::reloadList(PartyKind kind) {
+    if (kind == PartyKind::Customer) {
+        if (auto* list = Services::find<CustomersViewController>()) list->getData();
+    } else if (auto* list = Services::find<SupplierViewController>()) {
+        list->getData();
+    }
 }
 
 void PartyFormController::readRecordArguments() {
@@ -138,10 +234,6 @@ void PartyFormController::setStatus(StatusRequest s) {
     Q_EMIT changed();
 }
 
-void PartyFormController::logPartyFailure(const QString& source, const QString& why) {
-    ErrorLogService::logError(source, why);
-}
-
 QList<QPair<QString, QString>> PartyFormController::nationalAddressColumns() const {
     return {{QStringLiteral("commercial_register"), columnText(commercialRegister)},
             {QStringLiteral("building_number"), columnText(buildingNumber)},
@@ -152,13 +244,14 @@ QList<QPair<QString, QString>> PartyFormController::nationalAddressColumns() con
             {QStringLiteral("additional_number"), columnText(additionalNumber)}};
 }
 
-void PartyFormController::leaveAfterAdd(const QVariantMap& party, ListReload reload) const {
+void PartyFormController::leaveAfterAdd(const QVariantMap& party) const {
     Navigator* nav = Navigator::get();
     if (!nav) return;
     const bool fromInvoice = nav->arguments().toMap().value(QStringLiteral("fromInvoice")).toBool();
     const PartyKind k = kind();
     const QString list = listRoute();
     QPointer<Navigator> guard(nav);
+    const auto reload = &PartyFormController::reloadList;
     QTimer::singleShot(kLeaveDelayMs, nav, [guard, fromInvoice, party, k, list, reload] {
         if (!guard) return;
         if (fromInvoice) {

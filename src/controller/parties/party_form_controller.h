@@ -7,25 +7,31 @@
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/party_model.h"
+#include "data/store/parties_store.h"
 
 #include <QList>
 #include <QPair>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 class BranchesMixin;
 
-// What the eight customer and supplier forms share: their fields and focus
-// order, the field rules (the national-address rules only while e-invoicing
-// is linked), the record an edit form starts from and its no-change test.
+// A customer or supplier form of either system over its store: the fields
+// and focus order, the field rules (the national-address rules only while
+// e-invoicing is linked), the record an edit form starts from and its
+// no-change test, the save and where it leaves. The online forms add the
+// branch: an add needs the installation's, an edit may move the party to
+// another.
 class PartyFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
     // How long the saved add's success shows before the form leaves.
     static constexpr int kLeaveDelayMs = 1000;
 
-    PartyFormController(PartyKind kind, bool edit, bool online, QObject* parent = nullptr);
+    PartyFormController(bool edit, std::unique_ptr<PartiesStore> store, QObject* parent = nullptr);
+    ~PartyFormController() override;
 
     PartyKind kind() const { return m_kind; }
     bool isEdit() const { return m_edit; }
@@ -35,6 +41,11 @@ public:
     StatusRequest statusRequest() const { return m_status; }
 
     void onInit() override;
+    // Opened again while an earlier visit lies in the stack: an online add
+    // form guards its branch again.
+    void onRevisit() override;
+    // An online add form: the dialog of an installation without a default branch.
+    void checkBranchAvailability();
     void onClose() override { disposeFocusNodes(); }
 
     TextEditingController name, phone, email, address, taxNumber, commercialRegister, buildingNumber, streetName,
@@ -42,7 +53,11 @@ public:
     FormKey formKey;
 
     // The page's button, after the form's checks (and the edit confirmation).
-    virtual void submit() = 0;
+    void submit() { m_edit ? saveEdit() : saveAdd(); }
+    void saveAdd();
+    void saveEdit();
+    // The form as typed, for the store.
+    PartyDraft draft() const;
 
     // The tax number rule: messages in Arabic, or by the interface language
     // when byLanguage.
@@ -69,33 +84,61 @@ public:
 
     QString listRoute() const;
     // The online edit forms' branch state; nullptr elsewhere.
-    virtual BranchesMixin* branchesMixin() { return nullptr; }
+    BranchesMixin* branchesMixin() { return m_edit ? m_branches.get() : nullptr; }
 
-protected:
+private:
     void setStatus(StatusRequest s);
-    virtual void readRecordArguments();
+    void readRecordArguments();
     void fillFromRecord();
-    // A reason the save was refused, for the error log.
-    static void logPartyFailure(const QString& source, const QString& why);
+    void takeFailure(StoreOutcome outcome, StatusRequest failedAs);
 
     // The national address's columns with the fields' texts, in the order
     // both systems store and send them.
     QList<QPair<QString, QString>> nationalAddressColumns() const;
-    // The system's list of the kind reloaded from its source.
-    using ListReload = void (*)(PartyKind kind);
+    // The kind's list reloaded from its store, where it is open.
+    static void reloadList(PartyKind kind);
     // After a saved add: back to the invoice that opened the form, with the
     // party, or to the list, reloaded. It runs from the navigator's own
     // timer, as the route change deletes this form's controller, which may
     // still be inside its save.
-    void leaveAfterAdd(const QVariantMap& party, ListReload reload) const;
+    void leaveAfterAdd(const QVariantMap& party) const;
     // An edit with nothing changed: back to the list, with the warning.
     void leaveUnchanged() const;
 
+    std::unique_ptr<PartiesStore> m_store;
     QVariantMap m_record;
-
-private:
     PartyKind m_kind;
     bool m_edit;
     bool m_online;
+    // Made only where parties are a branch's.
+    std::unique_ptr<BranchesMixin> m_branches;
     StatusRequest m_status = StatusRequest::none;
+};
+
+class CustomersAddController : public PartyFormController {
+    Q_OBJECT
+public:
+    explicit CustomersAddController(std::unique_ptr<PartiesStore> store, QObject* parent = nullptr)
+        : PartyFormController(false, std::move(store), parent) {}
+};
+
+class CustomersEditController : public PartyFormController {
+    Q_OBJECT
+public:
+    explicit CustomersEditController(std::unique_ptr<PartiesStore> store, QObject* parent = nullptr)
+        : PartyFormController(true, std::move(store), parent) {}
+};
+
+class SupplierAddController : public PartyFormController {
+    Q_OBJECT
+public:
+    explicit SupplierAddController(std::unique_ptr<PartiesStore> store, QObject* parent = nullptr)
+        : PartyFormController(false, std::move(store), parent) {}
+};
+
+class SupplierEditController : public PartyFormController {
+    Q_OBJECT
+public:
+    explicit SupplierEditController(std::unique_ptr<PartiesStore> store, QObject* parent = nullptr)
+        : PartyFormController(true, std::move(store), parent) {}
 };

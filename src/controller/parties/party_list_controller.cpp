@@ -1,9 +1,77 @@
 #include "controller/parties/party_list_controller.h"
 
+#include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "documents/report_docs/party_list_print.h"
+
+#include <QTimer>
+
+PartyListController::PartyListController(std::unique_ptr<PartiesStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {
+    if (m_store->online()) m_branches = std::make_unique<BranchesMixin>(this);
+}
+
+void PartyListController::onInit() {
+    if (!m_branches) {
+        getData();
+        return;
+    }
+    m_branches->ensureBranchesInitialized([this] {
+        getData();
+        m_store->loadCompany();
+    });
+}
+
+void PartyListController::takeAnswer(const StoreAnswer<>& a) {
+    const bool read = a.outcome == StoreOutcome::done || a.outcome == StoreOutcome::empty;
+    m_status = read ? a.status() : a.outcome == StoreOutcome::unreachable ? a.failedAs : StatusRequest::failure;
+    Q_EMIT changed();
+}
+
+void PartyListController::getData() {
+    m_status = StatusRequest::loading;
+    Q_EMIT changed();
+    m_store->reload(m_branches ? m_branches->selectedBranchId().value_or(QString()) : QString(),
+                    StoreReply<>(this, [this](const StoreAnswer<>& a) { takeAnswer(a); }));
+}
+
+void PartyListController::show(const PartyListFilter& filter) {
+    m_store->show(filter, StoreReply<>(this, [this](const StoreAnswer<>& a) { takeAnswer(a); }));
+}
+
+void PartyListController::applyNameFilter(const QString& text) {
+    m_filter.name = text;
+    applyAllFilters();
+}
+
+void PartyListController::applyBalanceFilter(const QString& value) {
+    m_filter.balance = value;
+    applyAllFilters();
+}
+
+void PartyListController::applyBranchFilter(const QString& value) {
+    m_filter.branch = value;
+    applyAllFilters();
+}
+
+void PartyListController::applyAllFilters() {
+    PartyListFilter f = m_filter;
+    f.search.reset();
+    show(f);
+}
+
+void PartyListController::clearFilters() {
+    m_filter = PartyListFilter{};
+    show(m_filter);
+}
+
+void PartyListController::search(const QString& text) {
+    PartyListFilter f;
+    f.search = text;
+    show(f);
+}
 
 QList<PartyListPrintRow> PartyListController::printRows() const {
     QList<PartyListPrintRow> rows;
@@ -17,93 +85,73 @@ QList<PartyListPrintRow> PartyListController::printRows() const {
     return rows;
 }
 
-void PartyListController::printLocalList() const {
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_export_data")))) return;
-    PartyListPrint::printLocal(kind(), printRows());
-}
+bool PartyListController::companyKept() const { return m_store->companyKept(); }
 
-void PartyListController::applyNameFilter(const QString& text) {
-    m_nameFilter = text;
-    applyAllFilters();
-}
-
-void PartyListController::applyBalanceFilter(const QString& value) {
-    m_balanceFilter = value;
-    applyAllFilters();
-}
-
-void PartyListController::applyBranchFilter(const QString& value) {
-    m_branchFilter = value;
-    applyAllFilters();
-}
-
-void PartyListController::applyAllFilters() {
-    const QString name = m_nameFilter.toLower();
-    const bool byBranch = m_online && m_branchFilter != QLatin1String("all");
-    QVector<int> shown;
-    const int n = allCount();
-    shown.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const PartyModel& p = allAt(i);
-        if (!name.isEmpty() && !p.name.value_or(QString()).toLower().contains(name)) continue;
-        if (byBranch && (!p.branchId || *p.branchId != m_branchFilter)) continue;
-        if (!PartyBalance::keeps(m_kind, m_balanceFilter, PartyBalance::read(p.balance.value_or(QString())))) continue;
-        shown.append(i);
+QString PartyListController::printBranchLabel() const {
+    std::optional<QString> branch;
+    if (m_branches->canViewAllBranches()) {
+        if (m_filter.branch != QLatin1String("all")) branch = m_filter.branch;
+    } else {
+        branch = m_branches->selectedBranchId();
     }
-    m_shown = std::move(shown);
-    Q_EMIT changed();
+    return m_branches->getBranchNameForPDF(branch);
 }
 
-void PartyListController::resetFilterValues() {
-    m_nameFilter.clear();
-    m_balanceFilter = QStringLiteral("all");
-    m_branchFilter = QStringLiteral("all");
+void PartyListController::printDocument(std::function<void(bool)> done) {
+    PartyListPrintData data;
+    data.kind = kind();
+    data.rows = printRows();
+    if (m_branches) data.branchLabel = printBranchLabel();
+    m_store->paperCompany(StoreReply<PartyPaperCompany>(this, [data, done](const StoreAnswer<PartyPaperCompany>& a) mutable {
+        if (const std::optional<CompanyInfoModel>& company = a.value.company) {
+            data.companyName = company->paperName();
+            data.companyAddress = company->address.value_or(QString());
+            data.companyPhone = company->phone.value_or(QString());
+        }
+        data.logo = a.value.logo;
+        PartyListPrint::print(std::move(data), done);
+    }));
 }
 
-void PartyListController::clearFilters() {
-    resetFilterValues();
-    m_shown.resize(allCount());
-    for (int i = 0; i < m_shown.size(); ++i) m_shown[i] = i;
-    Q_EMIT changed();
-}
-
-void PartyListController::search(const QString& text) {
-    const QString q = text.toLower();
-    QVector<int> shown;
-    const int n = allCount();
-    for (int i = 0; i < n; ++i) {
-        const PartyModel& p = allAt(i);
-        if (q.isEmpty() || p.name.value_or(QString()).toLower().contains(q) ||
-            p.id.value_or(QString()).toLower().contains(q))
-            shown.append(i);
+void PartyListController::print(std::function<void(bool)> done) {
+    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_export_data")))) {
+        if (done) done(false);
+        return;
     }
-    m_shown = std::move(shown);
+    // The local file's list prints at once; the server's shows its progress
+    // while the logo comes, and says when the document was handed over.
+    if (!m_branches) return printDocument(std::move(done));
+    m_printing = true;
     Q_EMIT changed();
-}
-
-void PartyListController::fullListReplaced() {
-    ++m_generation;
-    m_shown.resize(allCount());
-    for (int i = 0; i < m_shown.size(); ++i) m_shown[i] = i;
+    QTimer::singleShot(100, this, [this, done] {
+        m_branches->ensureBranchesInitialized([this, done] {
+            printDocument([this, done](bool ok) {
+                m_printing = false;
+                Q_EMIT changed();
+                if (ok) QTimer::singleShot(300, this, [] { CustomDefaultDialogs::success(txt("24"), txt("387")); });
+                if (done) done(ok);
+            });
+        });
+    });
 }
 
 QString PartyListController::addRoute() const {
-    if (m_kind == PartyKind::Customer) return m_online ? QStringLiteral("/onlineCustomersAdd") : QStringLiteral("/localCustomersAdd");
-    return m_online ? QStringLiteral("/onlineSupplierAdd") : QStringLiteral("/localSupplierAdd");
+    if (kind() == PartyKind::Customer) return isOnline() ? QStringLiteral("/onlineCustomersAdd") : QStringLiteral("/localCustomersAdd");
+    return isOnline() ? QStringLiteral("/onlineSupplierAdd") : QStringLiteral("/localSupplierAdd");
 }
 
 QString PartyListController::editRoute() const {
-    if (m_kind == PartyKind::Customer) return m_online ? QStringLiteral("/onlineCustomersEdit") : QStringLiteral("/localCustomersEdit");
-    return m_online ? QStringLiteral("/onlineSupplierEdit") : QStringLiteral("/localSupplierEdit");
+    if (kind() == PartyKind::Customer) return isOnline() ? QStringLiteral("/onlineCustomersEdit") : QStringLiteral("/localCustomersEdit");
+    return isOnline() ? QStringLiteral("/onlineSupplierEdit") : QStringLiteral("/localSupplierEdit");
 }
 
 QString PartyListController::listRoute() const {
-    if (m_kind == PartyKind::Customer) return m_online ? QStringLiteral("/onlineCustomersView") : QStringLiteral("/localCustomersView");
-    return m_online ? QStringLiteral("/onlineSupplierView") : QStringLiteral("/localSupplierView");
+    if (kind() == PartyKind::Customer) return isOnline() ? QStringLiteral("/onlineCustomersView") : QStringLiteral("/localCustomersView");
+    return isOnline() ? QStringLiteral("/onlineSupplierView") : QStringLiteral("/localSupplierView");
 }
 
 QString PartyListController::editArgumentKey() const {
-    return m_kind == PartyKind::Customer ? QStringLiteral("customersModel") : QStringLiteral("supplierModel");
+    return kind() == PartyKind::Customer ? QStringLiteral("customersModel") : QStringLiteral("supplierModel");
 }
 
 namespace {
@@ -114,17 +162,24 @@ bool partyManageAllowed(PartyKind kind) {
 }  // namespace
 
 void PartyListController::goToAdd() {
-    if (!partyManageAllowed(m_kind)) return;
+    if (!partyManageAllowed(kind())) return;
     if (Navigator* nav = Navigator::get()) nav->to(addRoute());
 }
 
 void PartyListController::goToEdit(int row) {
     if (row < 0 || row >= shownCount()) return;
-    if (!partyManageAllowed(m_kind)) return;
-    if (Navigator* nav = Navigator::get()) nav->to(editRoute(), QVariantMap{{editArgumentKey(), recordJson(row)}});
+    if (!partyManageAllowed(kind())) return;
+    if (Navigator* nav = Navigator::get()) nav->to(editRoute(), QVariantMap{{editArgumentKey(), m_store->recordJson(row)}});
 }
 
 QString PartyListController::getBranchName(const std::optional<QString>& branchId) const {
     if (!branchId || branchId->isEmpty()) return txt("457");
-    return *branchId;
+    if (!m_branches) return *branchId;
+    for (const BranchesModel& b : m_branches->branches()) {
+        if (b.id.value_or(QString()) != *branchId) continue;
+        const QString ar = b.nameAr.value_or(QString());
+        const QString en = b.nameEn.value_or(QString());
+        return translateDatabase(ar.isEmpty() ? QStringLiteral("غير معروف") : ar, en.isEmpty() ? QStringLiteral("Unknown") : en);
+    }
+    return translateDatabase(QStringLiteral("غير معروف"), QStringLiteral("Unknown"));
 }

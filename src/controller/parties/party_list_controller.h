@@ -1,118 +1,107 @@
 #pragma once
 
-#include "data/domain/parties/party_balance.h"
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "data/domain/parties/party_balance.h"
+#include "data/model/customers_model.h"
 #include "data/model/party_model.h"
+#include "data/model/supplier_model.h"
+#include "data/store/parties_store.h"
 #include "documents/print/party_list_print_data.h"
 
 #include <QList>
 #include <QString>
-#include <QVector>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
-class BranchesMixin;
-
-// What the four customer and supplier list pages read and call, whichever
-// system's controller stands behind them: the shown rows, counted and read by
-// position. The online lists hold the server's rows and filter them in
-// memory; the local lists read the rows on screen (see PagedPartyListOf).
+// A customer or supplier list of either system over its store: the shown
+// rows, counted and read by position (the local store reads the rows on
+// screen, the online one holds the server's rows and filters them), the
+// three filters and the pickers' search, the branch state where parties are
+// a branch's, the print and the way to the forms.
 class PartyListController : public Controller {
     Q_OBJECT
 public:
-    PartyListController(PartyKind kind, bool online, QObject* parent = nullptr)
-        : Controller(parent), m_kind(kind), m_online(online) {}
+    PartyListController(std::unique_ptr<PartiesStore> store, QObject* parent = nullptr);
 
-    PartyKind kind() const { return m_kind; }
-    bool isOnline() const { return m_online; }
+    PartyKind kind() const { return m_store->kind(); }
+    bool isOnline() const { return m_store->online(); }
     StatusRequest statusRequest() const { return m_status; }
 
-    virtual int allCount() const = 0;
-    virtual const PartyModel& allAt(int index) const = 0;
-    // Positions in the full list of the rows shown, in order (held lists).
-    const QVector<int>& shownIndexes() const { return m_shown; }
+    void onInit() override;
+
     // The rows the page shows, in order.
-    virtual int shownCount() const { return int(m_shown.size()); }
-    virtual const PartyModel& shownAt(int row) const { return allAt(m_shown.at(row)); }
-    // Grows by one whenever the full list is replaced.
-    quint64 loadGeneration() const { return m_generation; }
+    int shownCount() const { return m_store->count(); }
+    const PartyModel& shownAt(int row) const { return m_store->at(row); }
 
-    const QString& nameFilter() const { return m_nameFilter; }
-    const QString& balanceFilter() const { return m_balanceFilter; }
-    const QString& branchFilter() const { return m_branchFilter; }
+    const QString& nameFilter() const { return m_filter.name; }
+    const QString& balanceFilter() const { return m_filter.balance; }
+    const QString& branchFilter() const { return m_filter.branch; }
 
-    virtual void getData() = 0;
+    // Every row again; the filters' values stay as they were typed.
+    void getData();
     void applyNameFilter(const QString& text);
     void applyBalanceFilter(const QString& value);
     void applyBranchFilter(const QString& value);
-    virtual void applyAllFilters();
-    virtual void clearFilters();
+    void applyAllFilters();
+    void clearFilters();
     // The pickers' search: name or number, ignoring the three filters.
-    virtual void search(const QString& text);
+    void search(const QString& text);
 
     // Behind "can_manage_customers" / "can_manage_suppliers".
     void goToAdd();
     // The shown row's edit page.
     void goToEdit(int row);
 
-    virtual bool canViewAllBranches() const { return false; }
-    virtual QString getBranchName(const std::optional<QString>& branchId) const;
-    virtual bool isPrinting() const { return false; }
-    // The print button's confirmed action.
-    virtual void print() = 0;
+    bool canViewAllBranches() const { return m_branches && m_branches->canViewAllBranches(); }
+    QString getBranchName(const std::optional<QString>& branchId) const;
+    bool isPrinting() const { return m_printing; }
+    // The shown rows, printed as the printing preferences say; behind
+    // "can_export_data". The online list shows its progress and says when
+    // the document was handed over; done(true) then.
+    void print(std::function<void(bool)> done = {});
     // The shown rows as the printed list reads them.
     QList<PartyListPrintRow> printRows() const;
-    // The online lists' branch state; nullptr in the local system.
-    virtual BranchesMixin* branchesMixin() { return nullptr; }
+    // The branch state where parties are a branch's; nullptr otherwise.
+    BranchesMixin* branchesMixin() { return m_branches.get(); }
+    // The company the printed list names is known (the server's comes after the load).
+    bool companyKept() const;
 
     QString addRoute() const;
     QString editRoute() const;
     QString editArgumentKey() const;
     QString listRoute() const;
 
-protected:
-    void setStatus(StatusRequest s) { m_status = s; }
-    // After the full list was replaced: every row shown again.
-    void fullListReplaced();
-    // The filters back to "all" and the name cleared.
-    void resetFilterValues();
-    // The shown row's record.
-    virtual QVariantMap recordJson(int row) const = 0;
-    // The local print: behind "can_export_data", the shown rows with the
-    // company row of the file.
-    void printLocalList() const;
-
 private:
-    PartyKind m_kind;
-    bool m_online;
+    void show(const PartyListFilter& filter);
+    void takeAnswer(const StoreAnswer<>& a);
+    // The branch label of a print.
+    QString printBranchLabel() const;
+    void printDocument(std::function<void(bool)> done);
+
+    std::unique_ptr<PartiesStore> m_store;
+    // Made only where parties are a branch's.
+    std::unique_ptr<BranchesMixin> m_branches;
     StatusRequest m_status = StatusRequest::none;
-    QVector<int> m_shown;
-    quint64 m_generation = 0;
-    QString m_nameFilter;
-    QString m_balanceFilter = QStringLiteral("all");
-    QString m_branchFilter = QStringLiteral("all");
+    PartyListFilter m_filter;
+    bool m_printing = false;
 };
 
-// The full list held as the records of one kind of party.
-template <class Model>
-class PartyListOf : public PartyListController {
+// The customers list, whose rows are customers.
+class CustomersViewController : public PartyListController {
+    Q_OBJECT
 public:
     using PartyListController::PartyListController;
+    CustomersModel shownRecord(int row) const { return static_cast<const CustomersModel&>(shownAt(row)); }
+};
 
-    int allCount() const override { return int(m_all.size()); }
-    const PartyModel& allAt(int index) const override { return m_all.at(index); }
-    const QList<Model>& allRecords() const { return m_all; }
-    // The shown row as its record.
-    virtual Model shownRecord(int row) const { return m_all.at(shownIndexes().at(row)); }
-
-protected:
-    void replaceAll(QList<Model> rows) {
-        m_all = std::move(rows);
-        fullListReplaced();
-    }
-    QVariantMap recordJson(int row) const override { return shownRecord(row).toJson(); }
-
-private:
-    QList<Model> m_all;
+// The suppliers list, whose rows are suppliers.
+class SupplierViewController : public PartyListController {
+    Q_OBJECT
+public:
+    using PartyListController::PartyListController;
+    SupplierModel shownRecord(int row) const { return static_cast<const SupplierModel&>(shownAt(row)); }
 };

@@ -95,7 +95,7 @@ public:
     // The supplier picker's list (the registered one, made on first use),
     // the route that adds a supplier, and whether a zero balance shows in
     // orange (online) rather than gold.
-    virtual PartyListOf<SupplierModel>* supplierList() const = 0;
+    virtual SupplierViewController* supplierList() const = 0;
     virtual QString supplierAddRoute() const = 0;
     virtual bool zeroBalanceInOrange() const { return false; }
 

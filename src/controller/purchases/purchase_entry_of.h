@@ -25,7 +25,7 @@ public:
         if (auto* form = Services::find<ItemForm>()) form->setSelectedUnit(unit);
     }
 
-    PartyListOf<SupplierModel>* supplierList() const override { return Services::find<Suppliers>(); }
+    SupplierViewController* supplierList() const override { return Services::find<Suppliers>(); }
 
 protected:
     using PurchaseEntryController::PurchaseEntryController;

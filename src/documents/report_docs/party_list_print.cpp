@@ -1,6 +1,5 @@
 #include "documents/report_docs/party_list_print.h"
 
-#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "core/functions/app_clock.h"
 
 #include "documents/print/paper_choice.h"
@@ -8,14 +7,11 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "data/data_source/remote/company_info/company_info_remote.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/party_list_print_document.h"
 #include "documents/print/print_helper.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 namespace {
 
@@ -45,43 +41,10 @@ void output(PartyListPrintData data, std::function<void(bool, const QString&)> d
     }
 }
 
-void printLocal(PartyKind kind, QList<PartyListPrintRow> rows) {
-    PartyListPrintData data;
-    data.kind = kind;
-    data.rows = std::move(rows);
-    const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
-    if (company) {
-        data.companyName = company->paperName();
-        data.companyAddress = company->address.value_or(QString());
-        data.companyPhone = company->phone.value_or(QString());
-    }
-    data.logo = LocalAdvancedPrintHelper::_loadLogo(company);
-    output(std::move(data), [](bool ok, const QString& error) {
+void print(PartyListPrintData data, std::function<void(bool)> done) {
+    output(std::move(data), [done](bool ok, const QString& error) {
         if (!ok) showPartyPrintFailure(error);
-    });
-}
-
-void printOnline(PartyKind kind, QList<PartyListPrintRow> rows, const std::optional<CompanyInfoModel>& company,
-                 const QString& branchLabel, QObject* receiver, std::function<void(bool)> done) {
-    PartyListPrintData data;
-    data.kind = kind;
-    data.rows = std::move(rows);
-    data.branchLabel = branchLabel;
-    if (company) {
-        data.companyName = company->paperName();
-        data.companyAddress = company->address.value_or(QString());
-        data.companyPhone = company->phone.value_or(QString());
-    }
-    const QString logoName = company ? company->logo.value_or(QString()) : QString();
-    QPointer<QObject> guard(receiver);
-    auto finish = [guard, done](bool ok, const QString& error) {
-        if (!ok) showPartyPrintFailure(error);
-        if (guard && done) done(ok);
-    };
-    CompanyInfoRemote::loadLogo(logoName, receiver, [data, finish](const QByteArray& bytes, const QString& error) mutable {
-        if (!error.isEmpty()) qDebug().noquote() << QStringLiteral("Error loading logo: ") + error;
-        data.logo = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
-        output(std::move(data), finish);
+        if (done) done(ok);
     });
 }
 

@@ -16,16 +16,11 @@ namespace PartyListPrint {
 
 QString fileName(PartyKind kind);
 
-// Local: these rows (the list's shown rows, in order) with the company row
-// and logo file; any failure is told in "105" with "1449 : " and its
-// description. The caller checks "can_export_data".
-void printLocal(PartyKind kind, QList<PartyListPrintRow> rows);
-
-// Online: these rows with the company record the controller loaded, the logo
-// from the server and the branch label; done gets true when the document was
-// handed over.
-void printOnline(PartyKind kind, QList<PartyListPrintRow> rows, const std::optional<CompanyInfoModel>& company,
-                 const QString& branchLabel, QObject* receiver, std::function<void(bool)> done);
+// These rows (the list's shown rows, in order) with the company and logo
+// the list's store gives and, online, the branch label; any failure is told
+// in "105" with "1449 : " and its description, and done gets whether the
+// document was handed over. The caller checks "can_export_data".
+void print(PartyListPrintData data, std::function<void(bool)> done);
 
 // Builds and hands over; done(ok). Failures are shown by the caller's rule.
 void output(PartyListPrintData data, std::function<void(bool ok, const QString& error)> done);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/domain/parties/party_balance.h"
-#include "controller/local_controller/parties/party_email_composer.h"
+#include "controller/parties/party_email_composer.h"
 #include "data/domain/parties/party_balance.h"
 
 #include <QVariantMap>

@@ -47,7 +47,7 @@ private:
     void addSupplier();
 
     QPointer<PurchaseCartBase> m_cart;
-    QPointer<PartyListOf<SupplierModel>> m_suppliers;
+    QPointer<SupplierViewController> m_suppliers;
     QString m_addRoute;
     bool m_zeroOrange = false;
     QLineEdit* m_search;

@@ -1,7 +1,7 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

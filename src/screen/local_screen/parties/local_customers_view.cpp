@@ -1,6 +1,6 @@
 #include "screen/local_screen/parties/local_customers_view.h"
 
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/parties/party_list_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalCustomersView::LocalCustomersView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCustomersView"));
-    m_page = new PartyListPage(Services::find<LocalViewCustomersControllerImp>());
+    m_page = new PartyListPage(Services::find<CustomersViewController>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/parties/local_supplier_view.h"
 
-#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/parties/party_list_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalSupplierView::LocalSupplierView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalSupplierView"));
-    m_page = new PartyListPage(Services::find<LocalViewSupplierControllerImp>());
+    m_page = new PartyListPage(Services::find<SupplierViewController>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/online_screen/parties/online_supplier_view.h"
 
-#include "controller/online_controller/parties/online_supplier_view_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/parties/party_list_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineSupplierView::OnlineSupplierView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineSupplierView"));
-    m_page = new PartyListPage(Services::find<OnlineSupplierViewControllerImp>());
+    m_page = new PartyListPage(Services::find<SupplierViewController>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
 
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "controller/sales/sales_cart_base.h"
 #include "core/class/navigator.h"
 #include "core/class/text_editing_controller.h"
@@ -61,11 +61,11 @@ void showSalesCustomerDialogOver(CustomSalesCustomerDialog* dialog, QWidget* par
 }
 
 CustomSalesCustomerDialog::CustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent)
-    : CustomSalesCustomerDialog(cart, Services::find<LocalViewCustomersControllerImp>(),
+    : CustomSalesCustomerDialog(cart, Services::find<CustomersViewController>(),
                                      QStringLiteral("/localCustomersAdd"), parent) {}
 
 CustomSalesCustomerDialog::CustomSalesCustomerDialog(SalesCartBase& cart,
-                                                               PartyListOf<CustomersModel>* customers,
+                                                               CustomersViewController* customers,
                                                                QString addRoute, QWidget* parent)
     : ItemPanelDialog(AppIcon::People, txt("414"), kWidth, parent),
       m_cart(&cart),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "controller/sales/sales_cart_base.h"
 #include "widget/items/item_panel_dialog.h"
 
@@ -31,7 +31,7 @@ public:
     CustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent = nullptr);
     // Over a customers list of the caller's (the registered one made and
     // loaded by it), adding through addRoute.
-    CustomSalesCustomerDialog(SalesCartBase& cart, PartyListOf<CustomersModel>* customers, QString addRoute,
+    CustomSalesCustomerDialog(SalesCartBase& cart, CustomersViewController* customers, QString addRoute,
                                    QWidget* parent = nullptr);
 
     CustomTextForm* searchField() const { return m_search; }
@@ -52,7 +52,7 @@ private:
     void addCustomer();
 
     QPointer<SalesCartBase> m_cart;
-    QPointer<PartyListOf<CustomersModel>> m_customers;
+    QPointer<CustomersViewController> m_customers;
     QString m_addRoute;
     CustomTextForm* m_search = nullptr;
     QStackedWidget* m_body = nullptr;

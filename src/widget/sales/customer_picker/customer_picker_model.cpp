@@ -1,6 +1,6 @@
 #include "widget/sales/customer_picker/customer_picker_model.h"
 
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "controller/sales/sales_cart_base.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-CustomerPickerModel::CustomerPickerModel(PartyListOf<CustomersModel>* customers, QObject* parent)
+CustomerPickerModel::CustomerPickerModel(CustomersViewController* customers, QObject* parent)
     : QAbstractListModel(parent), m_customers(customers) {}
 
 int CustomerPickerModel::rowCount(const QModelIndex& parent) const {

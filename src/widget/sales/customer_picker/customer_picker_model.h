@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/parties/party_list_controller.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -12,7 +12,7 @@ class CustomerPickerModel : public QAbstractListModel {
 public:
     enum Role { BalanceRole = Qt::UserRole + 1, BalanceCaptionRole, BalanceColorRole };
 
-    explicit CustomerPickerModel(PartyListOf<CustomersModel>* customers, QObject* parent = nullptr);
+    explicit CustomerPickerModel(CustomersViewController* customers, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -22,5 +22,5 @@ public:
     void reload();
 
 private:
-    QPointer<PartyListOf<CustomersModel>> m_customers;
+    QPointer<CustomersViewController> m_customers;
 };

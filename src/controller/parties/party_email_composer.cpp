@@ -1,4 +1,4 @@
-#include "controller/local_controller/parties/party_email_composer.h"
+#include "controller/parties/party_email_composer.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"

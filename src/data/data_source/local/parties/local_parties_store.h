@@ -1,12 +1,14 @@
 #pragma once
 
-#include "controller/parties/party_list_controller.h"
+#include "core/functions/json_read.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/parties/local_party_rows.h"
-#include "core/functions/json_read.h"
+#include "data/model/customers_model.h"
+#include "data/model/supplier_model.h"
+#include "data/store/parties_store.h"
 
 #include <QSqlQuery>
 
@@ -14,31 +16,66 @@
 #include <memory>
 #include <optional>
 
+// What the local customers and suppliers stores share: the add (the row,
+// then the opening balance's entry when the automatic journal allows it),
+// the edit and the company of the printed list.
+class LocalPartiesStoreBase : public PartiesStore {
+public:
+    explicit LocalPartiesStoreBase(PartyKind kind) : m_kind(kind) {}
+
+    PartyKind kind() const override { return m_kind; }
+    bool online() const override { return false; }
+    void paperCompany(StoreReply<PartyPaperCompany> reply) override;
+    void add(const PartyDraft& draft, StoreReply<PartySaved> reply) override;
+    void edit(const PartyDraft& draft, StoreReply<> reply) override;
+
+    // The row an add writes: texts as typed (the tax number trimmed), amounts as numbers.
+    QVariantMap addValues(const PartyDraft& draft) const;
+    QVariantMap editValues(const PartyDraft& draft) const;
+
+protected:
+    // The balance filter's side: "negative" is the debtor side and
+    // "positive" the creditor side, opposite signs for customers and suppliers.
+    LocalPartyRows::BalanceSide sideOf(const QString& filter) const;
+
+private:
+    // Why the opening entry could not be written; nothing when it was.
+    std::optional<QString> postOpeningEntry(const PartyDraft& draft, qint64 id, double amount) const;
+
+    PartyKind m_kind;
+};
+
 // A local customer or supplier list over a shop's whole file: a count, the
 // page of rows on screen and their derived balances, read as the table asks
 // for them; the name, balance and pickers' filters run in SQL, so a list of
 // ten thousand parties over a million documents reads what it shows. The
 // printout reads every shown row.
 template <class Model>
-class PagedPartyListOf : public PartyListOf<Model> {
+class LocalPartiesStoreOf : public LocalPartiesStoreBase {
 public:
     using Query = SqlRowsQuery (*)(const QSqlDatabase&, const LocalPartyRows::Filter&);
     using Balance = double (*)(const QSqlDatabase&, qint64);
 
-    PagedPartyListOf(PartyKind kind, Query query, Balance balance, const char* logName, QObject* parent)
-        : PartyListOf<Model>(kind, false, parent),
-          m_query(query),
-          m_balance(balance),
-          m_logName(QString::fromLatin1(logName)) {}
+    LocalPartiesStoreOf(PartyKind kind, Query query, Balance balance, const char* logName)
+        : LocalPartiesStoreBase(kind), m_query(query), m_balance(balance), m_logName(QString::fromLatin1(logName)) {}
 
-    // No list is held: the rows are the shown ones.
-    int allCount() const override { return shownCount(); }
-    const PartyModel& allAt(int index) const override { return shownAt(index); }
-    int shownCount() const override { return int(m_rows.size()); }
+    // Every row again.
+    void reload(const QString&, StoreReply<> reply) override { read({}, reply); }
+    void show(const PartyListFilter& filter, StoreReply<> reply) override {
+        LocalPartyRows::Filter f;
+        if (filter.search) {
+            f.search = *filter.search;
+        } else {
+            f.name = filter.name;
+            f.side = sideOf(filter.balance);
+        }
+        read(f, reply);
+    }
+    int count() const override { return int(m_rows.size()); }
     // The row's record with its derived balance, both made the first time
     // the row is asked for (a row painted, printed or picked); the other
     // rows of the page stay as their values.
-    const PartyModel& shownAt(int row) const override {
+    const PartyModel& at(int row) const override {
         const Kept& k = m_rows.at(row);
         if (k.record) return *k.record;
         static const Model none{};
@@ -59,43 +96,10 @@ public:
         const Kept& kept = m_rows.at(row);
         return kept.record ? *kept.record : none;
     }
-    Model shownRecord(int row) const override { return static_cast<const Model&>(shownAt(row)); }
-
-    // Every row again; the filters' values stay as they were typed.
-    void getData() override {
-        this->setStatus(StatusRequest::loading);
-        Q_EMIT this->changed();
-        show({});
-    }
-    void applyAllFilters() override {
-        LocalPartyRows::Filter f;
-        f.name = this->nameFilter();
-        f.side = sideOf(this->balanceFilter());
-        show(f);
-    }
-    void clearFilters() override {
-        this->resetFilterValues();
-        show({});
-    }
-    void search(const QString& text) override {
-        LocalPartyRows::Filter f;
-        f.search = text;
-        show(f);
-    }
+    QVariantMap recordJson(int row) const override { return static_cast<const Model&>(at(row)).toJson(); }
 
 private:
-    // The balance filter's side: "negative" is the debtor side and
-    // "positive" the creditor side, opposite signs for customers and suppliers.
-    LocalPartyRows::BalanceSide sideOf(const QString& filter) const {
-        const bool customer = this->kind() == PartyKind::Customer;
-        using Side = LocalPartyRows::BalanceSide;
-        if (filter == QLatin1String("negative")) return customer ? Side::AboveZero : Side::BelowZero;
-        if (filter == QLatin1String("positive")) return customer ? Side::BelowZero : Side::AboveZero;
-        if (filter == QLatin1String("zero")) return Side::Zero;
-        return Side::Any;
-    }
-
-    void show(const LocalPartyRows::Filter& f) {
+    void read(const LocalPartyRows::Filter& f, const StoreReply<>& reply) {
         const QSqlDatabase db = SqliteService::db();
         // Every statement of one query reads the same columns: their names
         // are read at its first row, not again for each row.
@@ -123,11 +127,10 @@ private:
         if (!error.isEmpty()) {
             ErrorLogService::logError(m_logName, error);
             m_rows.clear();
-            this->setStatus(StatusRequest::failure);
-        } else {
-            this->setStatus(StatusRequest::success);
+            reply(StoreAnswer<>::refused(error));
+            return;
         }
-        Q_EMIT this->changed();
+        reply(StoreAnswer<>::done());
     }
 
     // A row as read: its values in the query's columns, and its record once
@@ -147,4 +150,18 @@ private:
     QString m_logName;
     std::shared_ptr<Columns> m_columns = std::make_shared<Columns>();
     mutable SqlPagedRows<Kept> m_rows;
+};
+
+class LocalCustomersStore : public LocalPartiesStoreOf<CustomersModel> {
+public:
+    LocalCustomersStore()
+        : LocalPartiesStoreOf<CustomersModel>(PartyKind::Customer, &LocalPartyRows::customerRows,
+                                              &LocalPartyRows::customerBalance, "LocalCustomersStore.read") {}
+};
+
+class LocalSuppliersStore : public LocalPartiesStoreOf<SupplierModel> {
+public:
+    LocalSuppliersStore()
+        : LocalPartiesStoreOf<SupplierModel>(PartyKind::Supplier, &LocalPartyRows::supplierRows,
+                                             &LocalPartyRows::supplierBalance, "LocalSuppliersStore.read") {}
 };
