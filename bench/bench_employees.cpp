@@ -14,6 +14,7 @@
 //
 //   bench_employees [--db FILE] [benchmark flags]
 
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
 #include "controller/employees/employees_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -84,7 +85,7 @@ bool fillEmployees(QSqlDatabase db) {
 
 void BM_Load_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        EmployeesViewControllerImp c;
+        EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
         c.getData();
         benchmark::DoNotOptimize(c.averageSalary());
         benchmark::DoNotOptimize(c.shownPositions().size());
@@ -116,7 +117,7 @@ void BM_Load_Bare(benchmark::State& state) {
 
 EmployeesViewControllerImp* loaded() {
     static EmployeesViewControllerImp* c = [] {
-        auto* r = new EmployeesViewControllerImp;
+        auto* r = new EmployeesViewControllerImp(std::make_unique<LocalEmployeesStore>());
         r->getData();
         return r;
     }();

@@ -11,7 +11,8 @@
 //    drawing the same strings.
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
@@ -70,8 +71,9 @@ const QByteArray& replyBytes() {
 }
 
 // The register's controller with its load step in reach.
-class BenchRegister : public OnlineEmployeesViewControllerImp {
+class BenchRegister : public EmployeesViewControllerImp {
 public:
+    BenchRegister() : EmployeesViewControllerImp(std::make_unique<OnlineEmployeesStore>()) {}
     void load(QList<EmployeeModel> rows) {
         m_status = StatusRequest::success;
         setLoaded(std::move(rows));

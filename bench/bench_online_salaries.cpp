@@ -12,7 +12,8 @@
 //    the same three bare POSTs to a stand-in server on the loopback.
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/online_controller/online_employees_controller/online_salary_controller.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
+#include "controller/employees/salary_controller.h"
 #include "data/services/branch_manager.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
@@ -90,8 +91,9 @@ const TableAction& action(const char* id) {
 }
 
 // The controller with its load and redraw steps in reach.
-class BenchSalaries : public OnlineSalaryControllerImp {
+class BenchSalaries : public SalaryControllerImp {
 public:
+    BenchSalaries() : SalaryControllerImp(std::make_unique<OnlineEmployeesStore>()) {}
     void load(QList<EmployeeSalaryModel> rows) {
         salariesList = std::move(rows);
         filteredSalaries = salariesList;
@@ -306,7 +308,7 @@ Crud::FormFields payBody() {
 }
 
 void BM_Payment_Ours(benchmark::State& state) {
-    OnlineSalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<OnlineEmployeesStore>());
     {
         QEventLoop loop;
         c.reloadSalaries([&] { loop.quit(); });

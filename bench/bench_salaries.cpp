@@ -14,6 +14,7 @@
 //
 //   bench_salaries [--db FILE] [benchmark flags]
 
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
 #include "controller/employees/salary_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -241,7 +242,7 @@ void BM_Pay_Bare(benchmark::State& state) {
 
 void BM_List_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        SalaryControllerImp c;
+        SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
         c.getSalariesList();
         benchmark::DoNotOptimize(c.totalNetSalaries);
     }
@@ -266,7 +267,7 @@ void BM_List_Bare(benchmark::State& state) {
 
 SalaryControllerImp* loaded() {
     static SalaryControllerImp* c = [] {
-        auto* r = new SalaryControllerImp;
+        auto* r = new SalaryControllerImp(std::make_unique<LocalEmployeesStore>());
         r->getSalariesList();
         return r;
     }();

@@ -1,13 +1,11 @@
 #include "routes/employees_routes.h"
 
-#include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
+#include "controller/employees/employees_add_controller.h"
 #include "controller/employees/employees_edit_controller.h"
 #include "controller/employees/employees_view_controller.h"
-#include "controller/online_controller/online_employees_controller/online_employees_add_controller.h"
-#include "controller/online_controller/online_employees_controller/online_employees_edit_controller.h"
-#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
 #include "controller/employees/salary_controller.h"
-#include "controller/online_controller/online_employees_controller/online_salary_controller.h"
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
 #include "screen/online_screen/online_employees/online_salary_management_view.h"
 #include "routes/route_builder.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
@@ -22,37 +20,38 @@ namespace EmployeesRoutes {
 
 namespace {
 
-template <class Page, class C>
+// Both systems' routes bind the same controller, each over its own store.
+template <class Page, class C, class Store>
 AppRoute employeeRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOver<C, Store>()},
             pageOf<Page>(), {}};
 }
 
 }  // namespace
 
 AppRoute localEmployeesView() {
-    return employeeRoute<EmployeesView, EmployeesViewControllerImp>("/localEmployeesView", "LocalEmployeesView");
+    return employeeRoute<EmployeesView, EmployeesViewControllerImp, LocalEmployeesStore>("/localEmployeesView", "LocalEmployeesView");
 }
 AppRoute localEmployeesAdd() {
-    return employeeRoute<LocalEmployeesAdd, LocalEmployeesAddControllerImp>("/localEmployeesAdd", "LocalEmployeesAdd");
+    return employeeRoute<LocalEmployeesAdd, EmployeesAddControllerImp, LocalEmployeesStore>("/localEmployeesAdd", "LocalEmployeesAdd");
 }
 AppRoute localEmployeesEdit() {
-    return employeeRoute<LocalEmployeesEdit, EmployeesEditControllerImp>("/localEmployeesEdit", "LocalEmployeesEdit");
+    return employeeRoute<LocalEmployeesEdit, EmployeesEditControllerImp, LocalEmployeesStore>("/localEmployeesEdit", "LocalEmployeesEdit");
 }
 
 AppRoute onlineEmployeesView() {
-    return employeeRoute<OnlineEmployeesView, OnlineEmployeesViewControllerImp>("/onlineEmployeesView", "OnlineEmployeesView");
+    return employeeRoute<OnlineEmployeesView, EmployeesViewControllerImp, OnlineEmployeesStore>("/onlineEmployeesView", "OnlineEmployeesView");
 }
 AppRoute onlineEmployeesAdd() {
-    return employeeRoute<OnlineEmployeesAdd, OnlineEmployeesAddControllerImp>("/onlineEmployeesAdd", "OnlineEmployeesAdd");
+    return employeeRoute<OnlineEmployeesAdd, EmployeesAddControllerImp, OnlineEmployeesStore>("/onlineEmployeesAdd", "OnlineEmployeesAdd");
 }
 AppRoute onlineEmployeesEdit() {
-    return employeeRoute<OnlineEmployeesEdit, OnlineEmployeesEditControllerImp>("/onlineEmployeesEdit", "OnlineEmployeesEdit");
+    return employeeRoute<OnlineEmployeesEdit, EmployeesEditControllerImp, OnlineEmployeesStore>("/onlineEmployeesEdit", "OnlineEmployeesEdit");
 }
 
 AppRoute localSalaryManagementView() {
     return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("LocalSalaryManagementView"), BindingKind::Single,
-            {controllerOf<SalaryControllerImp>()}, pageOf<SalaryManagementView>(),
+            {controllerOver<SalaryControllerImp, LocalEmployeesStore>()}, pageOf<SalaryManagementView>(),
             {UsersRoutes::adminOnly(false)}};
 }
 
@@ -60,7 +59,7 @@ AppRoute localSalaryManagementView() {
 // other way it would let anyone pay salaries.
 AppRoute onlineSalaryManagementView() {
     return {QStringLiteral("/onlineSalaryManagementView"), QStringLiteral("OnlineSalaryManagementView"), BindingKind::Single,
-            {controllerOf<OnlineSalaryControllerImp>()}, pageOf<OnlineSalaryManagementView>(),
+            {controllerOver<SalaryControllerImp, OnlineEmployeesStore>()}, pageOf<OnlineSalaryManagementView>(),
             {UsersRoutes::adminOnly(true)}};
 }
 

@@ -1,6 +1,7 @@
 #include "controller/employees/employees_edit_controller.h"
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
 #include "controller/employees/employees_view_controller.h"
-#include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
+#include "controller/employees/employees_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"
 
@@ -23,7 +24,7 @@ TEST_F(EmployeeRegisterTest, StatisticsCountExactStatusesAndPositiveSalaries) {
     employeeRow("E3", "c", "C", QStringLiteral("abc"), "terminated", QVariant());
     employeeRow("E4", "d", "D", -50.0, "Active", "HR");
     employeeRow("E5", "e", "E", 5000.0, "x", "Sales");
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);
     EXPECT_EQ(c.activeCount(), 1);
@@ -54,7 +55,7 @@ TEST_F(EmployeeRegisterTest, StatusFilterKeepsExactlyTheStoredStatus) {
         QStringList shown;
     } cases[] = {{"active", {"E7", "E1"}}, {"inactive", {"E2"}}, {"terminated", {"E3"}},
                  {"Active", {"E4"}},       {"on_leave", {"E5"}},  {"none_such", {}}};
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     for (const auto& k : cases) {
         c.filterByStatus(QString::fromLatin1(k.status));
@@ -70,7 +71,7 @@ TEST_F(EmployeeRegisterTest, SearchAndFiltersNarrowAndSurviveAReload) {
     employeeRow("E1", QStringLiteral("عمر"), "Omar Ali", 3000.0, "active", "Sales", "Sales Rep");
     employeeRow("E2", QStringLiteral("علي"), "Ali Omar", 3000.0, "inactive", "Sales");
     employeeRow("E3", QStringLiteral("سالم"), "Salem", 3000.0, "active", "HR", "sales lead");
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     c.searchController.setText(" ali");
     c.searchEmployees(" ali");
@@ -98,7 +99,7 @@ TEST_F(EmployeeRegisterTest, SearchAndFiltersNarrowAndSurviveAReload) {
 
 TEST_F(EmployeeRegisterTest, DeleteAsAdministratorAndAsCashier) {
     const qint64 id = employeeRow("E1", "a", "A", 3000.0, "active");
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     prefs().setString("userType", "cashier");
     c.deleteEmployee(QString::number(id));
@@ -119,7 +120,7 @@ TEST_F(EmployeeRegisterTest, DeleteAsAdministratorAndAsCashier) {
 
 TEST_F(EmployeeRegisterTest, FailedLoadAndDeleteSaySo) {
     employeeRow("E1", "a", "A", 3000.0);
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     run("DROP TABLE employee_allowances_data");
     c.getData();
@@ -140,7 +141,7 @@ TEST_F(EmployeeRegisterTest, AllowanceSumsFixedRowsOnly) {
     allowanceRow(id, "housing_allowance", 300.4, "fixed");
     allowanceRow(id, "food_allowance", 100.0, "fixed", 0);
     allowanceRow(id, "overtime_allowance", 10.0, "percentage");
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     const EmployeeModel& e = c.employees().first();
     EXPECT_NEAR(EmployeesViewControllerImp::calculateTotalAllowances(e), 400.4, 1e-9);
@@ -163,7 +164,7 @@ protected:
 };
 
 TEST_F(EmployeeFormTest, CodeSummaryYearsAndDates) {
-    LocalEmployeesAddControllerImp c;
+    EmployeesAddControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     EXPECT_TRUE(QRegularExpression("^EMP[0-9]{6}$").match(c.employeeCodeController.text()).hasMatch());
     c.basicSalaryController.setText("5000");
@@ -202,7 +203,7 @@ TEST_F(EmployeeFormTest, CodeSummaryYearsAndDates) {
     }
     c.setBirthDate(QDate(2024, 3, 5));
     EXPECT_EQ(c.getBirthDateText(), "5/3/2024");
-    EXPECT_FALSE(LocalEmployeesAddControllerImp().calculateAge().has_value());
+    EXPECT_FALSE(EmployeesAddControllerImp(std::make_unique<LocalEmployeesStore>()).calculateAge().has_value());
     EXPECT_EQ(EmployeeFormController::wholeYears(QDate(2000, 2, 29), QDate(2001, 2, 28)), 0);
     EXPECT_EQ(EmployeeFormController::wholeYears(QDate(2000, 2, 29), QDate(2001, 3, 1)), 1);
 }
@@ -210,20 +211,20 @@ TEST_F(EmployeeFormTest, CodeSummaryYearsAndDates) {
 TEST_F(EmployeeFormTest, ATakenCodeIsDrawnAgain) {
     employeeRow("EMP000001", "a", "A", 1.0);
     QStringList draws{"EMP000001", "EMP000001", "EMP000002"};
-    LocalEmployeesAddControllerImp::setCodeDrawForTesting([&draws] { return draws.takeFirst(); });
-    LocalEmployeesAddControllerImp c;
+    EmployeesAddControllerImp::setCodeDrawForTesting([&draws] { return draws.takeFirst(); });
+    EmployeesAddControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
-    LocalEmployeesAddControllerImp::setCodeDrawForTesting({});
+    EmployeesAddControllerImp::setCodeDrawForTesting({});
     EXPECT_EQ(c.employeeCodeController.text(), "EMP000002");
     EXPECT_TRUE(draws.isEmpty());
-    LocalEmployeesAddControllerImp a, b;
+    EmployeesAddControllerImp a(std::make_unique<LocalEmployeesStore>()), b(std::make_unique<LocalEmployeesStore>());
     a.onInit();
     b.onInit();
     EXPECT_TRUE(QRegularExpression("^EMP[0-9]{6}$").match(b.employeeCodeController.text()).hasMatch());
 }
 
 TEST_F(EmployeeFormTest, ChoicesAreCheckedInOrder) {
-    LocalEmployeesAddControllerImp c;
+    EmployeesAddControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     const QList<std::pair<std::function<void()>, const char*>> steps{
         {[] {}, "717"},
@@ -241,7 +242,7 @@ TEST_F(EmployeeFormTest, ChoicesAreCheckedInOrder) {
 }
 
 TEST_F(EmployeeFormTest, SaveStoresTheFormAndAFailureKeepsIt) {
-    LocalEmployeesAddControllerImp first;
+    EmployeesAddControllerImp first(std::make_unique<LocalEmployeesStore>());
     first.onInit();
     fill(first, "sara@shop.sa");
     first.addAllowance();
@@ -256,7 +257,7 @@ TEST_F(EmployeeFormTest, SaveStoresTheFormAndAFailureKeepsIt) {
               QStringLiteral("الشؤون المالية/محاسب"));
     EXPECT_EQ(scalar("SELECT allowance_amount FROM employee_allowances_data").toDouble(), 500);
 
-    LocalEmployeesAddControllerImp second;
+    EmployeesAddControllerImp second(std::make_unique<LocalEmployeesStore>());
     second.onInit();
     fill(second, "sara@shop.sa");
     second.phoneController.setText("0500000002");
@@ -280,13 +281,13 @@ TEST_F(EmployeeFormTest, EditLoadsComparesAndSaves) {
     allowanceRow(id, "gone_kind", 50.0, "fixed");
     const EmployeeModel e = LocalEmployeeData().getRecords().first();
 
-    EmployeesEditControllerImp empty;
+    EmployeesEditControllerImp empty(std::make_unique<LocalEmployeesStore>());
     empty.onInit();
     EXPECT_FALSE(empty.isDataChanged());
     empty.editEmployee();
     EXPECT_EQ(dialogs->lastRequest().message, txt("717"));
 
-    EmployeesEditControllerImp c;
+    EmployeesEditControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     c.loadEmployeeData(e);
     EXPECT_EQ(c.basicSalaryController.text(), "4000.0");
@@ -305,7 +306,7 @@ TEST_F(EmployeeFormTest, EditLoadsComparesAndSaves) {
     EmployeeModel bare = e;
     bare.departmentName.reset();
     bare.positionName.reset();
-    EmployeesEditControllerImp same;
+    EmployeesEditControllerImp same(std::make_unique<LocalEmployeesStore>());
     same.onInit();
     same.loadEmployeeData(bare);
     EXPECT_FALSE(same.isDataChanged());

@@ -1,4 +1,5 @@
 #include "controller/employees/employees_view_controller.h"
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"
 #include "documents/employees_print/employees_report.h"
@@ -52,7 +53,7 @@ TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
     allowanceRow(id, "housing_allowance", 300.4, "fixed");
     allowanceRow(id, "overtime_allowance", 10.0, "percentage");
     employeeRow("E2", QStringLiteral("علي"), "Ali", 2000.0, "inactive", "HR");
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     c.filterByDepartment(QStringLiteral("Sales"));
     c.searchController.setText("omar");
@@ -76,7 +77,7 @@ TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
 TEST_F(EmployeesReportTest, LongListRepeatsTheHeaderAndShowsTheHeadingOnce) {
     auto* out = recordPrints();
     for (int i = 1; i <= 120; ++i) employeeRow(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')), "n", "Name", 1000.0);
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     c.printEmployeesReport();
     ASSERT_TRUE(waitFor([&] { return !out->shares.isEmpty(); }, 30000));
@@ -97,7 +98,7 @@ TEST_F(EmployeesReportTest, DialogOutcomesAndAMissingLogo) {
     run("UPDATE company_info SET logo = '/nowhere/logo.png'");
     employeeRow("E1", "a", "A", 1000.0);
     prefs().setBool("auto_print", true);
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     out->dialogAnswer = PrintOutcome::cancel();
     c.printEmployeesReport();
@@ -118,7 +119,7 @@ TEST_F(EmployeesReportTest, DialogOutcomesAndAMissingLogo) {
 
 TEST_F(EmployeesReportTest, EmptyListPrintsZeros) {
     auto* out = recordPrints();
-    EmployeesViewControllerImp c;
+    EmployeesViewControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     const QString text = printed(c, out);
     EXPECT_TRUE(text.contains("Total Employees"));

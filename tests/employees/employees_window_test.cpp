@@ -1,5 +1,5 @@
 #include "app/app_navigator.h"
-#include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
+#include "controller/employees/employees_add_controller.h"
 #include "controller/employees/employees_view_controller.h"
 #include "core/class/file_picker.h"
 #include "core/localization/my_translation.h"
@@ -301,7 +301,7 @@ TEST_F(EmployeesWindowTest, PickedPhotoShowsAndACancelledPickDropsIt) {
     ASSERT_TRUE(waitFor([&] { return p->preview()->isVisible(); }));
     EXPECT_EQ(p->imageButton()->text(), txt("370"));
     EXPECT_EQ(p->preview()->pixmap().size(), QSize(150, 150));
-    auto* c = Services::find<LocalEmployeesAddControllerImp>();
+    auto* c = Services::find<EmployeesAddControllerImp>();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->imageFile.value_or(QString()), png);
     picker->answer.clear();

@@ -1,4 +1,5 @@
 #include "salaries_fixture.h"
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
 
 #include "controller/employees/salary_controller.h"
 #include "core/services/sqlite_service.h"
@@ -35,7 +36,7 @@ TEST_F(OneReaderEveryInput, ASalaryIsPaidOnlyFromTheShopsCash) {
     ASSERT_TRUE(cash.contains(drawer));
     ASSERT_GT(leaves.size(), cash.size()) << "the chart holds asset leaves that are no cash";
 
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     QSet<qint64> offered;
     for (const QVariantMap& a : c.paymentAccounts) offered.insert(a.value(QStringLiteral("id")).toLongLong());

@@ -1,4 +1,5 @@
 #include "core/functions/app_clock.h"
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
 #include "controller/employees/salary_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -50,7 +51,7 @@ TEST_F(SalaryControllerTest, ListOrderLeavesOutDeletedAndMissingEmployeesAndTrac
     std::fflush(stdout);
     const int saved = dup(1);
     dup2(capture.handle(), 1);
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     std::fflush(stdout);
     dup2(saved, 1);
@@ -92,7 +93,7 @@ TEST_F(SalaryControllerTest, ListOrderLeavesOutDeletedAndMissingEmployeesAndTrac
 }
 
 TEST_F(SalaryControllerTest, SearchIsCaseBlindForLettersWithCaseAndExactForTheRest) {
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     const auto row = [](const char* code, const QString& ar, const QString& en) {
         EmployeeSalaryModel m;
         m.employeeCode = QString::fromLatin1(code);
@@ -133,7 +134,7 @@ TEST_F(SalaryControllerTest, RunTellsTheCountAndTurnsTheButtonOff) {
     setLanguage("en");
     employee("A", QStringLiteral("أ"), 1000.0);
     employee("B", QStringLiteral("ب"), 2000.0);
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     ASSERT_TRUE(c.canDownloadSalaries);
     dialogs->clear();
@@ -152,7 +153,7 @@ TEST_F(SalaryControllerTest, PaymentsRefuseAShortBoxAndPostTheEntryOnce) {
     const qint64 e = employee("A", QStringLiteral("أ"), 5200.0);
     const qint64 s = salary(e, 3, 2025, 5200, 0, 0, 5200, 0);
     prefs().setString(QStringLiteral("default_salary_cost_center"), QString());
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     ASSERT_EQ(c.salariesList.size(), 1);
 
@@ -190,7 +191,7 @@ TEST_F(SalaryControllerTest, DeductionOperationsTellAndReload) {
     const qint64 a = employee("A", QStringLiteral("أ"), 3000.0);
     const QDate today = AppClock::today();
     const qint64 s = salary(a, today.month(), today.year(), 3000, 0, 0, 3000, 0);
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     dialogs->clear();
     c.addEmployeeDeduction({{"employee_id", QString::number(a)}, {"deduction_type_id", "3"}, {"deduction_amount", "250"},
@@ -239,7 +240,7 @@ TEST_F(SalaryEmailTest, NoticesGoArabicFirstThenTheCompanyReport) {
     employee("B", QStringLiteral("باسم"), 1000.0);
     allowance(a, 200);
     allowance(a, 10, QStringLiteral("percentage"));
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     int notified = -2;
     QObject::connect(&c, &SalaryControllerImp::emailsFinished, [&](int n) { notified = n; });
@@ -278,7 +279,7 @@ TEST_F(SalaryEmailTest, NoMailboxTellsOnceAndEmailsOffSendNothing) {
     for (int i = 0; i < 3; ++i)
         employee(QStringLiteral("E%1").arg(i), QStringLiteral("م%1").arg(i), 1000.0, QStringLiteral("active"),
                  QStringLiteral("e%1@x.test").arg(i));
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     int notified = -2;
     QObject::connect(&c, &SalaryControllerImp::emailsFinished, [&](int n) { notified = n; });
@@ -327,7 +328,7 @@ TEST_F(SalariesReportTest, FiguresAndFiltersAsShown) {
     salary(a, 3, 2026, 1234.5, 0, 0, 1234.5, 1234.5, QStringLiteral("paid"));
     salary(a, 2, 2026, 1000, 0, 0, 1000, 0);
     auto* out = recordPrints();
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     // At opening every row shows: no filter is named.
     QString text = printed(c, out);
@@ -353,7 +354,7 @@ TEST_F(SalariesReportTest, ADialogClosedWithoutPrintingSaysNothing) {
     auto* out = recordPrints();
     out->dialogAnswer = PrintOutcome::cancel();
     prefs().setBool(QStringLiteral("auto_print"), true);
-    SalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<LocalEmployeesStore>());
     c.onInit();
     dialogs->clear();
     c.printSalariesReport();

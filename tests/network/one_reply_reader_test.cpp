@@ -1,4 +1,5 @@
 #include "data/data_source/remote/fixed_assets/online_depreciation_store.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
 #include "data/data_source/remote/budgets/online_budgets_store.h"
 #include "controller/budgets/budget_analysis_controller.h"
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
@@ -6,7 +7,6 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/remote/journal/online_journal_store.h"
-#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "core/class/online_list_reply.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
@@ -97,13 +97,13 @@ const QList<Row>& rows() {
 
         // The employee register counts every answer as loaded and shows no
         // overlay; only "success" brings rows, "empty" leaves none listed.
-        {"employees: success", false, OnlineEmployeesViewControllerImp::kReplyReading, R"({"status":"success","data":[]})",
+        {"employees: success", false, OnlineEmployeesStore::kReplyReading, R"({"status":"success","data":[]})",
          StatusRequest::success},
-        {"employees: empty counts as loaded", false, OnlineEmployeesViewControllerImp::kReplyReading,
+        {"employees: empty counts as loaded", false, OnlineEmployeesStore::kReplyReading,
          R"({"status":"empty"})", StatusRequest::success},
-        {"employees: a refusal counts as loaded", false, OnlineEmployeesViewControllerImp::kReplyReading,
+        {"employees: a refusal counts as loaded", false, OnlineEmployeesStore::kReplyReading,
          R"({"status":"failure"})", StatusRequest::success},
-        {"employees: an HTML page is still no reply", false, OnlineEmployeesViewControllerImp::kReplyReading, "<p>x</p>",
+        {"employees: an HTML page is still no reply", false, OnlineEmployeesStore::kReplyReading, "<p>x</p>",
          StatusRequest::serverException},
 
         // The closures history and the category list of the item panels read

@@ -1,6 +1,7 @@
-#include "controller/online_controller/online_employees_controller/online_employees_add_controller.h"
-#include "controller/online_controller/online_employees_controller/online_employees_edit_controller.h"
-#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+#include "controller/employees/employees_add_controller.h"
+#include "controller/employees/employees_edit_controller.h"
+#include "controller/employees/employees_view_controller.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
 #include "data/services/branch_manager.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -122,8 +123,8 @@ protected:
         for (const QByteArray& pair : r.body.split('&')) names << QUrl::fromPercentEncoding(pair.split('=').value(0));
         return names;
     }
-    std::unique_ptr<OnlineEmployeesViewControllerImp> loadedRegister() {
-        auto c = std::make_unique<OnlineEmployeesViewControllerImp>();
+    std::unique_ptr<EmployeesViewControllerImp> loadedRegister() {
+        auto c = std::make_unique<EmployeesViewControllerImp>(std::make_unique<OnlineEmployeesStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success && c->companyInfo(); }));
         return c;
@@ -136,8 +137,8 @@ protected:
         return n;
     }
     // An add form filled as a user leaves it: 5000, a fixed 500 and a 5 % line.
-    std::unique_ptr<OnlineEmployeesAddControllerImp> filledAdd() {
-        auto c = std::make_unique<OnlineEmployeesAddControllerImp>();
+    std::unique_ptr<EmployeesAddControllerImp> filledAdd() {
+        auto c = std::make_unique<EmployeesAddControllerImp>(std::make_unique<OnlineEmployeesStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return c->branches().isBranchesLoaded(); }));
         c->nameArController.setText(QStringLiteral("خالد"));
@@ -182,10 +183,10 @@ TEST_F(OnlineEmployeesTest, RegisterReadsRecordsFiguresAndLeavesNoLocalRows) {
     EXPECT_EQ(c->inactiveCount(), 0);
     EXPECT_EQ(c->terminatedCount(), 1);
     EXPECT_DOUBLE_EQ(c->averageSalary(), 3500);
-    EXPECT_EQ(OnlineEmployeesViewControllerImp::getEmployeeStatusText(QStringLiteral("on_leave")), txt("726"));
+    EXPECT_EQ(EmployeesViewControllerImp::getEmployeeStatusText(QStringLiteral("on_leave")), txt("726"));
     // The register's line: active fixed only; the report's: every fixed one.
-    EXPECT_DOUBLE_EQ(OnlineEmployeesViewControllerImp::activeFixedAllowances(c->employees()[0]), 0);
-    EXPECT_DOUBLE_EQ(OnlineEmployeesViewControllerImp::calculateTotalAllowances(c->employees()[0]), 500);
+    EXPECT_DOUBLE_EQ(EmployeesViewControllerImp::activeFixedAllowances(c->employees()[0]), 0);
+    EXPECT_DOUBLE_EQ(EmployeesViewControllerImp::calculateTotalAllowances(c->employees()[0]), 500);
     EXPECT_EQ(c->getUniqueDepartments(), (QStringList{QStringLiteral("المبيعات"), QStringLiteral("الموارد البشرية")}));
     EXPECT_EQ(payrollRows(), 0);
 }
@@ -303,10 +304,10 @@ TEST_F(OnlineEmployeesTest, AddAndEditSendTheFieldsInOrder) {
         EXPECT_DOUBLE_EQ(add->netSalary, 5500);
         if (k.withPhoto) add->setImageFile(photo);
         QString path = QStringLiteral("/employee/employee_add.php");
-        std::unique_ptr<OnlineEmployeesEditControllerImp> edit;
+        std::unique_ptr<EmployeesEditControllerImp> edit;
         if (k.edit) {
             path = QStringLiteral("/employee/employee_edit.php");
-            edit = std::make_unique<OnlineEmployeesEditControllerImp>();
+            edit = std::make_unique<EmployeesEditControllerImp>(std::make_unique<OnlineEmployeesStore>());
             edit->onInit();
             EmployeeModel e = EmployeeModel::fromJson(
                 employeeJson(12, "E12", QStringLiteral("خالد"), "Khaled", "5000", "active",
@@ -400,7 +401,7 @@ TEST_F(OnlineEmployeesTest, RefusedOrUnansweredSaveKeepsTheFormUsable) {
 }
 
 TEST_F(OnlineEmployeesTest, FormChecksComeInOrderAndEditWithoutDepartmentStops) {
-    auto c = std::make_unique<OnlineEmployeesAddControllerImp>();
+    auto c = std::make_unique<EmployeesAddControllerImp>(std::make_unique<OnlineEmployeesStore>());
     c->onInit();
     c->save();
     EXPECT_EQ(dialogs->lastRequest().message, txt("717"));
@@ -415,11 +416,11 @@ TEST_F(OnlineEmployeesTest, FormChecksComeInOrderAndEditWithoutDepartmentStops) 
     EXPECT_EQ(c->calculateAge().value_or(-1), 34);
     c->setTodayForTesting(QDate(2025, 3, 16));
     EXPECT_EQ(c->calculateAge().value_or(-1), 35);
-    OnlineEmployeesAddControllerImp second;
+    EmployeesAddControllerImp second(std::make_unique<OnlineEmployeesStore>());
     second.onInit();
     EXPECT_NE(c->employeeCodeController.text(), second.employeeCodeController.text());
 
-    auto e = std::make_unique<OnlineEmployeesEditControllerImp>();
+    auto e = std::make_unique<EmployeesEditControllerImp>(std::make_unique<OnlineEmployeesStore>());
     e->onInit();
     e->loadEmployeeData(EmployeeModel::fromJson({{"id", "5"}, {"name_ar", "x"}, {"hire_date", "2024-01-01"}}));
     dialogs->clear();
@@ -430,7 +431,7 @@ TEST_F(OnlineEmployeesTest, FormChecksComeInOrderAndEditWithoutDepartmentStops) 
 
 TEST_F(OnlineEmployeesTest, AddWithoutInstallationBranchWarns) {
     prefs().remove(BranchManager::kIdKey);
-    OnlineEmployeesAddControllerImp c;
+    EmployeesAddControllerImp c(std::make_unique<OnlineEmployeesStore>());
     c.onInit();
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().title, txt("483"));

@@ -1,4 +1,4 @@
-#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "data/services/branch_manager.h"
 #include "core/class/file_picker.h"
 #include "core/constant/app_link.h"

@@ -29,13 +29,13 @@ TEST_F(OneReaderEveryInput, AnOnlineSalaryIsPaidOnlyFromTheShopsCash) {
             wanted << a.value("code").toString();
     }
     ASSERT_EQ(wanted, (QStringList{"1111", "1112", "1115", "1116"}));
-    OnlineSalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<OnlineEmployeesStore>());
     c.onInit();
-    ASSERT_TRUE(waitFor([&] { return !c.liquidAccounts.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !c.paymentAccounts.isEmpty(); }));
     QStringList offered;
-    for (const QVariantMap& a : c.liquidAccounts) offered << a.value("code").toString();
+    for (const QVariantMap& a : c.paymentAccounts) offered << a.value("code").toString();
     EXPECT_EQ(offered, wanted) << "the salary's paying accounts";
-    EXPECT_EQ(c.liquidAccountId, 33);
+    EXPECT_EQ(c.selectedAccountId, 33);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/functions/app_clock.h"
-#include "controller/online_controller/online_employees_controller/online_salary_controller.h"
+#include "controller/employees/salary_controller.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
+#include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "data/services/branch_manager.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -114,12 +116,12 @@ protected:
     void accounts(const QJsonArray& data) { server->replyJson(kAccounts, {{"status", "success"}, {"data", data}}); }
 
     // A controller as the route opens it, every load of its opening ended.
-    std::unique_ptr<OnlineSalaryControllerImp> opened() {
-        auto c = std::make_unique<OnlineSalaryControllerImp>();
+    std::unique_ptr<SalaryControllerImp> opened() {
+        auto c = std::make_unique<SalaryControllerImp>(std::make_unique<OnlineEmployeesStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] {
             return c->statusRequest == StatusRequest::success && c->salariesList.size() >= 1 && c->companyInfo &&
-                   !c->liquidAccounts.isEmpty() && !c->deductionTypes.isEmpty() && !c->activeEmployees.isEmpty() &&
+                   !c->paymentAccounts.isEmpty() && !c->deductionTypes.isEmpty() && !c->activeEmployees.isEmpty() &&
                    server->count(kDownload) >= 1;
         }));
         waitFor([&] { return false; }, 100);

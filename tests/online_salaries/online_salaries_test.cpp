@@ -39,8 +39,8 @@ TEST_F(OnlineSalariesTest, OpeningLoadsEveryMonthWithTodaysFiltersAndCountsAllRo
     EXPECT_EQ(c->pendingCount, 2);
     EXPECT_EQ(c->paidCount, 1);
     EXPECT_EQ(SalaryControllerImp::getPaymentStatusText(c->filteredSalaries[2].paymentStatus), txt("726"));
-    EXPECT_EQ(c->liquidAccountId, 22);
-    EXPECT_TRUE(c->canDownload);
+    EXPECT_EQ(c->selectedAccountId, 22);
+    EXPECT_TRUE(c->canDownloadSalaries);
     EXPECT_EQ(c->activeEmployees.size(), 2);
 
     // "5" is not "05"; filters narrow the rows, the cards stay.
@@ -73,21 +73,21 @@ TEST_F(OnlineSalariesTest, PayingAccountIsTheMainCashElseTheFirstElseNone) {
                           Case{QJsonArray{account(21, "1112", 900), account(23, "1120", 10)}, 21},
                           Case{QJsonArray{}, std::nullopt}}) {
         accounts(k.accounts);
-        OnlineSalaryControllerImp c;
-        QSignalSpy changed(&c, &OnlineSalaryControllerImp::changed);
+        SalaryControllerImp c(std::make_unique<OnlineEmployeesStore>());
+        QSignalSpy changed(&c, &SalaryControllerImp::changed);
         c._loadAccounts();
         ASSERT_TRUE(waitFor([&] { return !changed.isEmpty(); }));
-        EXPECT_EQ(c.liquidAccountId, k.paying);
+        EXPECT_EQ(c.selectedAccountId, k.paying);
         // Without a paying account there is no balance check.
         if (!k.paying) {
-            EXPECT_TRUE(c._checkLiquidBalanceOnline(1e9));
+            EXPECT_TRUE(c._checkLiquidBalance(1e9));
         }
     }
 
     // No branch: the guard warns and the accounts are asked for branch "1".
     prefs().remove(BranchManager::kIdKey);
     server->clearRequests();
-    OnlineSalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<OnlineEmployeesStore>());
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return server->count(kAccounts) == 1; }));
     EXPECT_EQ(to(kAccounts)[0].form.value("branch_id"), "1");
@@ -102,11 +102,11 @@ TEST_F(OnlineSalariesTest, DownloadPermissionIsOnlyAJsonTrue) {
     };
     for (const Case& k : {Case{true, true}, Case{false, false}, Case{1, false}, Case{QStringLiteral("true"), false}}) {
         permission(k.can);
-        OnlineSalaryControllerImp c;
+        SalaryControllerImp c(std::make_unique<OnlineEmployeesStore>());
         bool answered = false;
-        c.checkIfCanDownloadSalaries([&] { answered = true; });
+        c.checkCanDownloadSalaries(2, 2026, [&] { answered = true; });
         ASSERT_TRUE(waitFor([&] { return answered; }));
-        EXPECT_EQ(c.canDownload, k.allowed);
+        EXPECT_EQ(c.canDownloadSalaries, k.allowed);
         if (k.allowed) continue;
         dialogs->clear();
         const int sent = server->count(kDownload);
@@ -118,9 +118,9 @@ TEST_F(OnlineSalariesTest, DownloadPermissionIsOnlyAJsonTrue) {
     }
     setLanguage("ar");
     permission(false);
-    OnlineSalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<OnlineEmployeesStore>());
     bool answered = false;
-    c.checkIfCanDownloadSalaries([&] { answered = true; });
+    c.checkCanDownloadSalaries(2, 2026, [&] { answered = true; });
     ASSERT_TRUE(waitFor([&] { return answered; }));
     c.downloadSalaries(2, 2026, true);
     EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("تم تنزيل رواتب هذا الشهر"));
@@ -133,7 +133,7 @@ TEST_F(OnlineSalariesTest, DownloadSendsTheMonthThenReloadsRowsAndPermission) {
     const int from = server->requests().size();
     permission(false);
     c->downloadSalaries(5, 2026, false);
-    ASSERT_TRUE(waitFor([&] { return !c->canDownload; }));
+    ASSERT_TRUE(waitFor([&] { return !c->canDownloadSalaries; }));
     const auto sent = server->requests()[from];
     EXPECT_EQ(order(sent), (QStringList{"action", "month", "year", "send_emails"}));
     EXPECT_EQ(sent.form.value("month"), "5");
@@ -149,8 +149,8 @@ TEST_F(OnlineSalariesTest, DownloadSendsTheMonthThenReloadsRowsAndPermission) {
     c->downloadSalaries(5, 2026, true);
     EXPECT_EQ(server->count(kDownload), 3);
     permission(true);
-    c->checkIfCanDownloadSalaries();
-    ASSERT_TRUE(waitFor([&] { return c->canDownload; }));
+    c->checkCanDownloadSalaries(5, 2026);
+    ASSERT_TRUE(waitFor([&] { return c->canDownloadSalaries; }));
     server->replyJsonFor(kDownload, QStringLiteral("download_salaries"), {{"status", "success"}});
     dialogs->clear();
     c->downloadSalaries(12, 2026, true);
@@ -232,16 +232,16 @@ TEST_F(OnlineSalariesTest, PaymentGuardsBalanceBranchSwitchAndFailures) {
     auto c = opened();
     // The paying account (1111) holds 500: equal passes, a cent more is refused.
     dialogs->clear();
-    EXPECT_TRUE(c->_checkLiquidBalanceOnline(500));
-    EXPECT_FALSE(c->_checkLiquidBalanceOnline(500.01));
+    EXPECT_TRUE(c->_checkLiquidBalance(500));
+    EXPECT_FALSE(c->_checkLiquidBalance(500.01));
     EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 500.00"));
     // The English interface refuses in English.
     setLanguage(QStringLiteral("en"));
-    EXPECT_FALSE(c->_checkLiquidBalanceOnline(500.01));
+    EXPECT_FALSE(c->_checkLiquidBalance(500.01));
     EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("Insufficient cash box balance, available: 500.00"));
     setLanguage(QStringLiteral("ar"));
     prefs().setBool(QStringLiteral("allow_negative_balance"), true);
-    EXPECT_TRUE(c->_checkLiquidBalanceOnline(500.01));
+    EXPECT_TRUE(c->_checkLiquidBalance(500.01));
     prefs().setBool(QStringLiteral("allow_negative_balance"), false);
     const int pays = server->count(kPay);
     c->paySalary(QStringLiteral("11"), QString(), 600);
@@ -307,9 +307,9 @@ TEST_F(OnlineSalariesTest, PaymentGuardsBalanceBranchSwitchAndFailures) {
 
 TEST_F(OnlineSalariesTest, AFailedRowsLoadIsNotHiddenBySideLoads) {
     server->setActionReply(kSalaries, QStringLiteral("get_salaries_list"), {.status = 500, .body = "down"});
-    OnlineSalaryControllerImp c;
+    SalaryControllerImp c(std::make_unique<OnlineEmployeesStore>());
     c.onInit();
-    ASSERT_TRUE(waitFor([&] { return c.companyInfo && !c.liquidAccounts.isEmpty() && !c.deductionTypes.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return c.companyInfo && !c.paymentAccounts.isEmpty() && !c.deductionTypes.isEmpty(); }));
     EXPECT_TRUE(waitFor([&] { return c.statusRequest == StatusRequest::serverFailure; }));
 
     // A refused list says so: the server's message or "625".

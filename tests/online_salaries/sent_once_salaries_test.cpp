@@ -19,7 +19,7 @@ protected:
             if (dialogs->shown()[i].request.kind == kind) return true;
         return false;
     }
-    std::unique_ptr<OnlineSalaryControllerImp> c;
+    std::unique_ptr<SalaryControllerImp> c;
     int shownBefore = 0;
 };
 

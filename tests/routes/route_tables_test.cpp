@@ -49,7 +49,7 @@ const char* const kLocalRows[] = {
     "/localCashierClosureReport LocalCashierClosureReport fresh LocalCashierClosureReportController",
     "/localClosuresHistoryView LocalClosuresHistoryView single LocalClosuresHistoryControllerImp",
     "/localEmployeesView LocalEmployeesView single EmployeesViewControllerImp",
-    "/localEmployeesAdd LocalEmployeesAdd single LocalEmployeesAddControllerImp",
+    "/localEmployeesAdd LocalEmployeesAdd single EmployeesAddControllerImp",
     "/localEmployeesEdit LocalEmployeesEdit single EmployeesEditControllerImp",
     "/localSalaryManagementView LocalSalaryManagementView single SalaryControllerImp",
     "/localExpensesView LocalExpensesView single ExpensesViewControllerImp",
@@ -159,10 +159,10 @@ const char* const kOnlineRows[] = {
     "/onlineCashierClosure OnlineCashierClosure single OnlineCashierClosureControllerImp",
     "/onlineCashierClosureReport OnlineCashierClosureReport single OnlineCashierClosureReportController",
     "/onlineClosuresHistoryView OnlineClosuresHistoryView single OnlineClosuresHistoryControllerImp",
-    "/onlineEmployeesView OnlineEmployeesView single OnlineEmployeesViewControllerImp",
-    "/onlineEmployeesAdd OnlineEmployeesAdd single OnlineEmployeesAddControllerImp",
-    "/onlineEmployeesEdit OnlineEmployeesEdit single OnlineEmployeesEditControllerImp",
-    "/onlineSalaryManagementView OnlineSalaryManagementView single OnlineSalaryControllerImp",
+    "/onlineEmployeesView OnlineEmployeesView single EmployeesViewControllerImp",
+    "/onlineEmployeesAdd OnlineEmployeesAdd single EmployeesAddControllerImp",
+    "/onlineEmployeesEdit OnlineEmployeesEdit single EmployeesEditControllerImp",
+    "/onlineSalaryManagementView OnlineSalaryManagementView single SalaryControllerImp",
     "/onlineFinancialReportsView OnlineFinancialReportsView single FinancialReportsController",
     "/onlineExpensesView OnlineExpensesView single ExpensesViewControllerImp",
     "/onlineExpensesAdd OnlineExpensesAdd single ExpensesAddControllerImp",
@@ -264,9 +264,7 @@ QString twinController(const QString& local) {
     if (m.hasMatch()) return QStringLiteral("Online%1%2ControllerImp").arg(m.captured(2), m.captured(1));
     // A base both systems share, which the local route opens as it is and
     // the online one through its subclass.
-    static const QStringList sharedBases{QStringLiteral("EmployeesViewControllerImp"),
-                                         QStringLiteral("EmployeesEditControllerImp"),
-                                         QStringLiteral("SalaryControllerImp"), QStringLiteral("TransferControllerImp")};
+    static const QStringList sharedBases{QStringLiteral("TransferControllerImp")};
     if (sharedBases.contains(local)) return QStringLiteral("Online") + local;
     // A class both systems share is its own twin.
     if (!local.startsWith(QLatin1String("Local"))) return local;

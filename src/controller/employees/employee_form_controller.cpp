@@ -1,7 +1,6 @@
 #include "controller/employees/employee_form_controller.h"
 #include "core/functions/latin_digits.h"
 
-#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -26,7 +25,8 @@ QString employeeDateText(const std::optional<QDate>& d) {
 
 }  // namespace
 
-EmployeeFormController::EmployeeFormController(QObject* parent) : Controller(parent) {
+EmployeeFormController::EmployeeFormController(std::unique_ptr<EmployeesStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {
     connect(&basicSalaryController, &TextEditingController::textChanged, this, [this] { calculateNetSalary(); });
 }
 
@@ -37,6 +37,8 @@ void EmployeeFormController::baseInit() {
     availableAllowances = StaticEmployeeData::getAllowancesList();
     initializeFocusNodes();
     requestInitialFocus(focus1());
+    // Online the first focus goes to the Arabic name.
+    if (m_store->online()) requestInitialFocus(focus2());
 }
 
 void EmployeeFormController::onClose() {
@@ -220,9 +222,29 @@ QVariantMap EmployeeFormController::employeeMap() const {
             {QStringLiteral("allowances"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))}};
 }
 
-void EmployeeFormController::finishSave(const QVariantMap& answer, const QString& successKey) {
+void EmployeeFormController::send(bool edit, const std::optional<QString>& employeeId, const QString& successKey) {
+    setStatus(StatusRequest::loading);
+    EmployeeForm form{employeeMap(), allowancesToSave(), imageFile, employeeId,
+                      m_branches.selectedBranchId().value_or(QString())};
+    StoreReply<EmployeeRefusal> reply(this, [this, successKey](const StoreAnswer<EmployeeRefusal>& a) {
+        if (a.outcome == StoreOutcome::unreachable) {
+            // No answer: the input stays and the user may send it again.
+            setStatus(StatusRequest::none);
+            return CustomDefaultDialogs::error(txt("105"), txt("479"));
+        }
+        if (a.outcome == StoreOutcome::refused && a.value.duplicate) {
+            setStatus(StatusRequest::none);
+            return CustomDefaultDialogs::error(txt("721"), a.message);
+        }
+        finishSave(a, successKey);
+    });
+    if (edit) m_store->edit(form, std::move(reply));
+    else m_store->add(form, std::move(reply));
+}
+
+void EmployeeFormController::finishSave(const StoreAnswer<EmployeeRefusal>& answer, const QString& successKey) {
     setStatus(StatusRequest::success);
-    if (CrudOutcome::succeeded(answer)) {
+    if (answer.ok()) {
         Navigator* nav = Navigator::get();
         DialogPresenter* dialogs = DialogPresenter::get();
         // Route changes delete this controller: they run after the current event.
@@ -247,7 +269,7 @@ void EmployeeFormController::finishSave(const QVariantMap& answer, const QString
         });
         return;
     }
-    const QString message = answer.value(QStringLiteral("message")).toString();
+    const QString& message = answer.message;
     const QString shown = message.isEmpty() ? txt("716") : message;
     qWarning().noquote() << shown;
     m_status = StatusRequest::failure;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/functions/app_clock.h"
 #include "core/class/controller.h"
 #include "core/class/focus_node_mixin.h"
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "data/store/employees_store.h"
 
 #include <QDate>
 #include <QList>
@@ -28,16 +30,21 @@ struct EmployeeAllowanceRow {
     std::shared_ptr<TextEditingController> controller;
 };
 
-// What the add and edit forms of an employee share: the fields, the
-// department and position choices, the allowance rows with the salary
-// summary, dates, photo, and the save up to the data source's answer.
+// What the add and edit forms of an employee share, in both systems over
+// the system's store: the fields, the department and position choices (and,
+// where employees belong to branches, the branch), the allowance rows with
+// the salary summary, dates, photo, and the save up to the store's answer.
 // A refused save leaves the form usable again once its error ("105")
 // closes.
 class EmployeeFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
-    explicit EmployeeFormController(QObject* parent = nullptr);
+    explicit EmployeeFormController(std::unique_ptr<EmployeesStore> store, QObject* parent = nullptr);
     ~EmployeeFormController() override;
+
+    EmployeesStore& store() const { return *m_store; }
+    BranchesMixin& branches() { return m_branches; }
+    bool canViewAllBranches() const { return m_branches.canViewAllBranches(); }
 
     void onClose() override;
 
@@ -98,14 +105,20 @@ protected:
     QVariantList allowancesToSave() const;
     // The employee map of the save, in the order the store expects.
     QVariantMap employeeMap() const;
-    // After the store's answer: success leaves for the register, a failure
-    // says why and keeps the form.
-    void finishSave(const QVariantMap& answer, const QString& successKey);
+    // Sends the form (edit: the employee's) to the store; success leaves for
+    // the register, a refusal says why and keeps the form.
+    void send(bool edit, const std::optional<QString>& employeeId, const QString& successKey);
+    void finishSave(const StoreAnswer<EmployeeRefusal>& answer, const QString& successKey);
     void setStatus(StatusRequest s);
+    // The lists and the first focus (online, the Arabic name).
     void baseInit();
     // Where a saved form leaves for.
-    virtual QString registerRoute() const { return QStringLiteral("/localEmployeesView"); }
+    QString registerRoute() const {
+        return m_store->online() ? QStringLiteral("/onlineEmployeesView") : QStringLiteral("/localEmployeesView");
+    }
 
+    std::unique_ptr<EmployeesStore> m_store;
+    BranchesMixin m_branches{this};
     StatusRequest m_status = StatusRequest::none;
 
 private:

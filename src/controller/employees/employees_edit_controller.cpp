@@ -3,7 +3,6 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/model/static_employee_data.h"
 
 #include <QTimer>
@@ -25,8 +24,8 @@ std::optional<QDate> employeeParsedDate(const std::optional<QString>& text, cons
 void EmployeesEditControllerImp::onInit() {
     baseInit();
     const QVariant args = Navigator::get() ? Navigator::get()->arguments() : QVariant();
-    if (args.canConvert<EmployeeModel>() && args.metaType() == QMetaType::fromType<EmployeeModel>())
-        loadEmployeeData(args.value<EmployeeModel>());
+    if (args.metaType() == QMetaType::fromType<EmployeeModel>()) loadEmployeeData(args.value<EmployeeModel>());
+    if (m_store->branches()) m_branches.ensureBranchesInitialized();
 }
 
 void EmployeesEditControllerImp::loadEmployeeData(const EmployeeModel& e) {
@@ -82,6 +81,7 @@ void EmployeesEditControllerImp::loadEmployeeData(const EmployeeModel& e) {
     }
     currentImage = e.image;
     loadedEmployee = e;
+    if (m_store->branches()) m_branches.setSelectedBranchId(e.branchId);
     calculateNetSalary();
 }
 
@@ -112,7 +112,8 @@ bool EmployeesEditControllerImp::isDataChanged() const {
     const QString birth = birthDate ? birthDate->toString(QStringLiteral("yyyy-MM-dd")) : QString();
     if (hire != e.hireDate.value_or(QString()) || birth != e.birthDate.value_or(QString())) return true;
     if (imageFile) return true;
-    return currentImage.value_or(QString()) != e.image.value_or(QString());
+    if (currentImage.value_or(QString()) != e.image.value_or(QString())) return true;
+    return m_store->branches() && m_branches.selectedBranchId().value_or(QString()) != e.branchId.value_or(QString());
 }
 
 void EmployeesEditControllerImp::editEmployee() {
@@ -120,13 +121,9 @@ void EmployeesEditControllerImp::editEmployee() {
     if (!passesChoices()) return;
     if (!isDataChanged()) {
         if (Navigator* nav = Navigator::get())
-            QTimer::singleShot(0, nav, [nav] { nav->off(QStringLiteral("/localEmployeesView")); });
+            QTimer::singleShot(0, nav, [nav, route = registerRoute()] { nav->off(route); });
         CustomDefaultDialogs::warning(txt("24"), txt("35"));
         return;
     }
-    setStatus(StatusRequest::loading);
-    QVariantMap map = employeeMap();
-    map.insert(QStringLiteral("id"), employeeId.value_or(QString()));
-    const QVariantMap answer = LocalEmployeeData().editEmployee(map, imageFile, allowancesToSave());
-    finishSave(answer, QStringLiteral("729"));
+    send(true, employeeId.value_or(QString()), QStringLiteral("729"));
 }

@@ -1,12 +1,9 @@
 #include "controller/employees/employees_view_controller.h"
 
-#include "core/class/crud_outcome.h"
+#include "controller/employees/staff_report_company.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
-#include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/domain/employees/employee_texts.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/employees_print/employees_report.h"
@@ -16,11 +13,25 @@
 #include <QSet>
 
 #include <algorithm>
-#include <exception>
 
-EmployeesViewControllerImp::EmployeesViewControllerImp(QObject* parent) : Controller(parent) {}
+EmployeesViewControllerImp::EmployeesViewControllerImp(std::unique_ptr<EmployeesStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {}
 
-void EmployeesViewControllerImp::onInit() { getData(); }
+EmployeesViewControllerImp::~EmployeesViewControllerImp() = default;
+
+void EmployeesViewControllerImp::onInit() {
+    if (!m_store->branches()) return getData();
+    QPointer<EmployeesViewControllerImp> guard(this);
+    m_branches.ensureBranchesInitialized([guard] {
+        if (!guard) return;
+        guard->getData();
+        guard->loadCompanyInfo();
+    });
+}
+
+void EmployeesViewControllerImp::loadCompanyInfo(std::function<void()> done) {
+    StaffReportCompany::keep(this, *m_store, m_company, std::move(done));
+}
 
 void EmployeesViewControllerImp::setStatus(StatusRequest s) {
     m_status = s;
@@ -36,21 +47,17 @@ QList<EmployeeModel> EmployeesViewControllerImp::filteredEmployees() const {
 
 void EmployeesViewControllerImp::getData() {
     setStatus(StatusRequest::loading);
-    QList<EmployeeModel> rows;
-    try {
-        rows = LocalEmployeeData().getRecords();
-    } catch (const SqlRunner::Error& e) {
-        // The list stays as it was; the user is told why.
-        setStatus(StatusRequest::failure);
-        CustomDefaultDialogs::error(txt("105"), QStringLiteral("خطأ أثناء جلب البيانات: ") + e.message());
-        return;
-    } catch (const std::exception& e) {
-        setStatus(StatusRequest::failure);
-        CustomDefaultDialogs::error(txt("105"), QStringLiteral("خطأ أثناء جلب البيانات: ") + QString::fromUtf8(e.what()));
-        return;
-    }
-    m_status = StatusRequest::success;
-    setLoaded(std::move(rows));
+    m_store->employees({this, [this](const StoreAnswer<QList<EmployeeModel>>& a) {
+                            if (a.outcome == StoreOutcome::unreachable) return setStatus(a.failedAs);
+                            if (a.outcome == StoreOutcome::refused && !a.message.isEmpty()) {
+                                // The list stays as it was; the user is told why.
+                                setStatus(StatusRequest::failure);
+                                return CustomDefaultDialogs::error(txt("105"), a.message);
+                            }
+                            m_status = StatusRequest::success;
+                            if (a.outcome == StoreOutcome::refused) return Q_EMIT changed();
+                            setLoaded(a.value);
+                        }});
 }
 
 void EmployeesViewControllerImp::setLoaded(QList<EmployeeModel> employees) {
@@ -98,7 +105,13 @@ void EmployeesViewControllerImp::_calculateStatistics() {
 }
 
 bool EmployeesViewControllerImp::passesFilters(int i) const {
-    return !m_department || m_employees[i].departmentName == m_department;
+    if (m_department && m_employees[i].departmentName != m_department) return false;
+    return m_branchFilter == BranchesMixin::kAll || m_employees[i].branchId.value_or(QString()) == m_branchFilter;
+}
+
+void EmployeesViewControllerImp::applyBranchFilter(const QString& branchId) {
+    m_branchFilter = branchId.isEmpty() ? BranchesMixin::kAll : branchId;
+    _applyFilters();
 }
 
 void EmployeesViewControllerImp::lowerFields() const {
@@ -154,6 +167,7 @@ void EmployeesViewControllerImp::filterByStatus(const std::optional<QString>& st
 }
 
 void EmployeesViewControllerImp::clearFilters() {
+    m_branchFilter = BranchesMixin::kAll;
     m_department.reset();
     m_statusFilter.reset();
     m_wantedKind = StatusKind::None;
@@ -194,16 +208,16 @@ double EmployeesViewControllerImp::activeFixedAllowances(const EmployeeModel& em
 void EmployeesViewControllerImp::deleteEmployee(const QString& id) {
     if (!PermissionService::guardAdmin()) return;
     setStatus(StatusRequest::loading);
-    const QVariantMap answer = LocalEmployeeData().deleteEmployee(id);
-    if (CrudOutcome::succeeded(answer)) {
-        setStatus(StatusRequest::success);
-        CustomDefaultDialogs::success(txt("24"), txt("722"));
-        getData();
-        return;
-    }
-    // The register stays usable: the message says what went wrong.
-    setStatus(StatusRequest::success);
-    CustomDefaultDialogs::error(txt("105"), answer.value(QStringLiteral("message")).toString());
+    m_store->remove(id, {this, [this](const StoreAnswer<>& a) {
+                            if (a.outcome == StoreOutcome::unreachable) return setStatus(a.failedAs);
+                            setStatus(StatusRequest::success);
+                            if (a.ok()) {
+                                CustomDefaultDialogs::success(txt("24"), txt("722"));
+                                return getData();
+                            }
+                            // The register stays usable: the message says what went wrong.
+                            CustomDefaultDialogs::error(txt("105"), a.message);
+                        }});
 }
 
 double EmployeesViewControllerImp::_calculateTotalBasicSalary() const {
@@ -232,11 +246,19 @@ double EmployeesViewControllerImp::_calculateAverageAllowances() const {
 
 void EmployeesViewControllerImp::printEmployeesReport() {
     if (m_printing) return;
-    EmployeesReportInput in;
-    // A logo that cannot be read leaves the box empty.
-    StaffReportParts::putLocalCompany(in);
+    // Busy from the first request on: a second press while the logo comes starts nothing.
     setPrinting(true);
-    printReport(std::move(in));
+    if (!m_store->online()) {
+        EmployeesReportInput in;
+        // A logo that cannot be read leaves the box empty.
+        StaffReportParts::putLocalCompany(in);
+        return printReport(std::move(in));
+    }
+    StaffReportCompany::load(this, *m_store, m_company, [this](const QByteArray& logoBytes) {
+        EmployeesReportInput in;
+        StaffReportParts::putServerCompany(in, m_company, logoBytes);
+        printReport(std::move(in));
+    });
 }
 
 void EmployeesViewControllerImp::printReport(EmployeesReportInput in) {

@@ -1,28 +1,43 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "data/model/company_info_model.h"
 #include "data/model/employee_model.h"
+#include "data/store/employees_store.h"
 
 #include <QList>
 #include <array>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 struct EmployeesReportInput;
 
-// The employee register "/localEmployeesView": every employee as loaded, the
-// ones shown under the search text and the department and status filters,
-// the four statistics of the cards (over all employees) and the report's
-// busy flag. Every load applies the search text and both filters again.
-// The online register derives it.
+// The employee register of both systems ("/localEmployeesView",
+// "/onlineEmployeesView") over the system's store: every employee as loaded
+// (online, once per opening), the ones shown under the search text and the
+// department and status filters (and, where employees belong to branches,
+// the administrators' branch filter), the four statistics of the cards (over
+// all employees) and the report's busy flag. Every load applies the search
+// text and the filters again.
 class EmployeesViewControllerImp : public Controller {
     Q_OBJECT
 public:
-    explicit EmployeesViewControllerImp(QObject* parent = nullptr);
+    explicit EmployeesViewControllerImp(std::unique_ptr<EmployeesStore> store, QObject* parent = nullptr);
+    ~EmployeesViewControllerImp() override;
+
+    EmployeesStore& store() const { return *m_store; }
+    BranchesMixin& branches() { return m_branches; }
+    bool canViewAllBranches() const { return m_branches.canViewAllBranches(); }
+    const QString& selectedBranchFilter() const { return m_branchFilter; }
+    // The company server's record the report is headed with.
+    const std::optional<CompanyInfoModel>& companyInfo() const { return m_company; }
 
     void onInit() override;
     void onRevisit() override { getData(); }
@@ -46,19 +61,21 @@ public:
     double averageSalary() const { return m_averageSalary; }
     bool isPrinting() const { return m_printing; }
 
-    virtual void getData();
+    void getData();
+    void loadCompanyInfo(std::function<void()> done = {});
     void searchEmployees(const QString& query);
     void filterByDepartment(const std::optional<QString>& department);
     void filterByStatus(const std::optional<QString>& status);
-    virtual void clearFilters();
+    void applyBranchFilter(const QString& branchId);
+    void clearFilters();
     QStringList getUniqueDepartments() const;
     static QString getEmployeeStatusText(const std::optional<QString>& status);
     // The sum of the employee's "fixed" allowances (active or not).
     static double calculateTotalAllowances(const EmployeeModel& employee);
     // The sum of the employee's active "fixed" allowances (the register's line).
     static double activeFixedAllowances(const EmployeeModel& employee);
-    virtual void deleteEmployee(const QString& id);
-    virtual void printEmployeesReport();
+    void deleteEmployee(const QString& id);
+    void printEmployeesReport();
 
     // The report's figures over the shown employees.
     double _calculateTotalBasicSalary() const;
@@ -77,10 +94,10 @@ protected:
     void _calculateStatistics();
     void _applyFilters();
     void setLoaded(QList<EmployeeModel> employees);
-    // The filters other than the status (the department; online, the
-    // branch too): the status is tested first, on its byte, so that most
-    // rows are let go without a call or the record.
-    virtual bool passesFilters(int i) const;
+    // The filters other than the status (the department and the branch):
+    // the status is tested first, on its byte, so that most rows are let go
+    // without a call or the record.
+    bool passesFilters(int i) const;
     bool statusPasses(int i) const {
         if (!m_statusFilter) return true;
         // Another text than the three known ones is compared as text.
@@ -94,6 +111,10 @@ protected:
     // with the filters and the currency mark; printing ends when it is done.
     void printReport(EmployeesReportInput in);
 
+    std::unique_ptr<EmployeesStore> m_store;
+    BranchesMixin m_branches{this};
+    QString m_branchFilter = BranchesMixin::kAll;
+    std::optional<CompanyInfoModel> m_company;
     StatusRequest m_status = StatusRequest::none;
     QList<EmployeeModel> m_employees;
     // Lower-cased name_ar, name_en, employee_code, department_name, position_name per employee.

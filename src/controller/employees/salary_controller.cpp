@@ -1,54 +1,34 @@
 #include "controller/employees/salary_controller.h"
 
-#include "core/functions/latin_digits.h"
-#include "core/functions/app_clock.h"
-
-#include "core/class/crud_outcome.h"
+#include "controller/branches/no_branch_warning.h"
+#include "controller/employees/staff_report_company.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/app_clock.h"
+#include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
-#include "data/data_source/local/accounts/local_accounts_data.h"
-#include "data/data_source/local/treasury/local_cash_data.h"
 #include "data/domain/cash/shop_cash_accounts.h"
 #include "data/domain/employees/employee_texts.h"
-#include "core/functions/json_read.h"
-#include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "documents/salaries_print/salaries_report.h"
 #include "documents/employees_print/staff_report_parts.h"
+#include "documents/salaries_print/salaries_report.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 
-#include <exception>
-
-namespace {
-
-QString errorText(const std::exception& e) {
-    if (const auto* sql = dynamic_cast<const SqlRunner::Error*>(&e)) return sql->message();
-    return QString::fromUtf8(e.what());
+SalaryControllerImp::SalaryControllerImp(std::unique_ptr<EmployeesStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)) {
+    // Until the check answers, a button that follows it opens; a run the
+    // controller refuses is refused.
+    canDownloadSalaries = m_store->runGatesButton();
 }
 
-bool succeeded(const QVariantMap& answer) { return CrudOutcome::succeeded(answer); }
-
-QString messageOr(const QVariantMap& answer, const char* key) {
-    const QString m = answer.value(QStringLiteral("message")).toString();
-    return m.isEmpty() ? txt(key) : m;
-}
-
-// A number as Dart-like default text: 1500 reads 1500.0.
-QString plain(double v) { return JsonRead::realText(v); }
-
-}  // namespace
-
-SalaryControllerImp::SalaryControllerImp(QObject* parent) : Controller(parent) {}
+SalaryControllerImp::~SalaryControllerImp() = default;
 
 void SalaryControllerImp::clearApplied() {
     m_appliedMonth.reset();
@@ -62,20 +42,29 @@ void SalaryControllerImp::setStatus(StatusRequest s) {
 }
 
 void SalaryControllerImp::onInit() {
+    if (m_store->branches()) NoBranchWarning::showIfMissing(QStringLiteral("onlineSalaryManagementView"));
     const QDate today = AppClock::today();
     selectedMonth = QString::number(today.month());
     selectedYear = QString::number(today.year());
     _initData();
 }
 
+void SalaryControllerImp::onRevisit() {
+    if (m_store->branches()) NoBranchWarning::showIfMissing(QStringLiteral("onlineSalaryManagementView"));
+    getSalariesList();
+    if (m_store->online()) getDeductionTypes();
+}
+
 void SalaryControllerImp::_initData() {
+    // Each step's start and end (its answer, locally) on the store's trace.
     QElapsedTimer all, step;
     all.start();
     step.start();
     auto run = [&](const char* name, const std::function<void()>& work) {
-        _dbLog(QString::fromLatin1(name) + QStringLiteral(" START"));
+        m_store->trace(QString::fromLatin1(name) + QStringLiteral(" START"));
         work();
-        _dbLog(QString::fromLatin1(name) + QStringLiteral(" END ") + QString::number(step.elapsed()) + QStringLiteral("ms"));
+        m_store->trace(QString::fromLatin1(name) + QStringLiteral(" END ") + QString::number(step.elapsed()) +
+                       QStringLiteral("ms"));
         step.restart();
     };
     run("_loadAccounts", [this] { _loadAccounts(); });
@@ -86,12 +75,8 @@ void SalaryControllerImp::_initData() {
         const QDate today = AppClock::today();
         checkCanDownloadSalaries(today.month(), today.year());
     });
-    _dbLog(QStringLiteral("_initData TOTAL ") + QString::number(all.elapsed()) + QStringLiteral("ms"));
-}
-
-void SalaryControllerImp::_dbLog(const QString& message) {
-    const QString time = AppClock::now().toString(QStringLiteral("HH:mm:ss.zzz"));
-    SqlRunner::console(QStringLiteral("[SALARY_DB] ") + time + QLatin1Char(' ') + message);
+    loadCompanyInfo();
+    m_store->trace(QStringLiteral("_initData TOTAL ") + QString::number(all.elapsed()) + QStringLiteral("ms"));
 }
 
 QString SalaryControllerImp::_getMonthName(int month) { return EmployeeTexts::monthName(month); }
@@ -100,51 +85,55 @@ QString SalaryControllerImp::getPaymentStatusText(const std::optional<QString>& 
     return EmployeeTexts::paymentStatusText(status);
 }
 
-void SalaryControllerImp::getSalariesList() {
+// --- loads ------------------------------------------------------------------------
+
+void SalaryControllerImp::getSalariesList() { reloadSalaries({}); }
+
+void SalaryControllerImp::reloadSalaries(std::function<void()> then) {
     setStatus(StatusRequest::loading);
-    try {
-        _dbLog(QStringLiteral("getSalariesList: data.getSalariesList BEFORE"));
-        QList<EmployeeSalaryModel> rows;
-        bool read = true;
-        try {
-            rows = employeeData.getSalaryRecords();
-        } catch (const SqlRunner::Error& e) {
-            // A failed read keeps what is shown.
-            JsonRead::console(QStringLiteral("خطأ أثناء جلب قائمة الرواتب: ") + e.message());
-            read = false;
-        }
-        _dbLog(QStringLiteral("getSalariesList: data.getSalariesList AFTER"));
-        statusRequest = StatusRequest::success;
-        if (read) {
-            salariesList = std::move(rows);
-            filteredSalaries = salariesList;
-            clearApplied();
-            _calculateStatistics();
-        }
-    } catch (const std::exception& e) {
-        JsonRead::console(QStringLiteral("⚠️ getSalariesList error: ") + errorText(e));
-        statusRequest = StatusRequest::failure;
-    }
-    Q_EMIT changed();
+    m_store->salaries({this, [this, then](const StoreAnswer<QList<EmployeeSalaryModel>>& a) {
+                           if (a.outcome == StoreOutcome::unreachable) {
+                               m_rowsStatus = a.failedAs;
+                               setStatus(a.failedAs);
+                               if (then) then();
+                               return;
+                           }
+                           m_rowsStatus = statusRequest = StatusRequest::success;
+                           if (a.ok()) {
+                               salariesList = a.value;
+                               filteredSalaries = salariesList;
+                               clearApplied();
+                               _calculateStatistics();
+                           } else if (!a.message.isEmpty()) {
+                               CustomDefaultDialogs::error(txt("105"), a.message);
+                           }
+                           Q_EMIT changed();
+                           if (then) then();
+                       }});
 }
 
-void SalaryControllerImp::getActiveEmployees() {
-    _dbLog(QStringLiteral("getActiveEmployees: data.getData BEFORE"));
-    const QVariantMap answer = employeeData.getData();
-    _dbLog(QStringLiteral("getActiveEmployees: data.getData AFTER"));
-    if (!succeeded(answer)) return;
-    activeEmployees.clear();
-    for (const QVariant& r : answer.value(QStringLiteral("data")).toList()) {
-        const QVariantMap row = r.toMap();
-        if (row.value(QStringLiteral("employee_status")).toString() == QLatin1String("active"))
-            activeEmployees.append(EmployeeModel::fromJson(row));
-    }
-    Q_EMIT changed();
-}
+void SalaryControllerImp::getActiveEmployees() { loadActiveEmployees({}); }
 
 void SalaryControllerImp::loadActiveEmployees(std::function<void(bool)> then) {
-    getActiveEmployees();
-    if (then) then(true);
+    m_store->activeEmployees({this, [this, then](const StoreAnswer<QList<EmployeeModel>>& a) {
+                                  if (a.outcome == StoreOutcome::unreachable) {
+                                      // Only the add dialog, which waits for the list, tells of it.
+                                      if (then) {
+                                          CustomDefaultDialogs::error(txt("105"), a.message);
+                                          then(false);
+                                      }
+                                      return;
+                                  }
+                                  if (a.ok()) {
+                                      activeEmployees = a.value;
+                                      Q_EMIT changed();
+                                  }
+                                  if (then) then(true);
+                              }});
+}
+
+void SalaryControllerImp::loadCompanyInfo(std::function<void()> then) {
+    StaffReportCompany::keep(this, *m_store, companyInfo, std::move(then));
 }
 
 void SalaryControllerImp::_calculateStatistics() {
@@ -220,48 +209,42 @@ void SalaryControllerImp::clearFilters() {
 // --- payments ----------------------------------------------------------------------
 
 void SalaryControllerImp::_loadAccounts() {
-    try {
-        _dbLog(QStringLiteral("_loadAccounts: await db ..."));
-        _dbLog(QStringLiteral("_loadAccounts: query accounts BEFORE"));
-        // Salaries are paid from the shop's cash: of the asset leaves, only
-        // its cash accounts (never receivables or stock).
-        const QList<qint64> cash = ShopCashAccounts::read(SqliteService::db()).ids;
-        QList<QVariantMap> rows;
-        for (const QVariant& r : LocalAccountsData().getFinalAccountsOfType(QStringLiteral("asset")))
-            if (cash.contains(r.toMap().value(QStringLiteral("id")).toLongLong())) rows.append(r.toMap());
-        _dbLog(QStringLiteral("_loadAccounts: query accounts AFTER (%1)").arg(rows.size()));
-        paymentAccounts = rows;
-        if (!rows.isEmpty()) {
-            selectedAccountId = rows.first().value(QStringLiteral("id")).toLongLong();
-            for (const QVariantMap& r : rows)
-                if (r.value(QStringLiteral("code")).toString() == ShopCashAccounts::chartCode(CashKind::Treasury)) {
-                    selectedAccountId = r.value(QStringLiteral("id")).toLongLong();
-                    break;
-                }
-        }
-        // The cash boxes and banks to pay from, each starting on its default.
-        const auto load = [](CashKind kind, QList<QVariantMap>& into, std::optional<qint64>& chosen) {
-            into.clear();
-            chosen.reset();
-            bool onDefault = false;
-            for (const QVariant& r : LocalCashData(kind).activeRows()) {
-                const QVariantMap row = r.toMap();
-                into.append(row);
-                const bool isDefault = row.value(QStringLiteral("is_default")).toInt() == 1;
-                if (!chosen || (isDefault && !onDefault)) {
-                    chosen = row.value(QStringLiteral("id")).toLongLong();
-                    onDefault = isDefault;
-                }
-            }
-        };
-        load(CashKind::Treasury, paymentTreasuries, selectedTreasuryId);
-        load(CashKind::Bank, paymentBanks, selectedBankId);
-        if (paymentTreasuries.isEmpty() && !paymentBanks.isEmpty()) paymentMethod = QStringLiteral("bank_transfer");
-        followPaymentSource();
-        Q_EMIT changed();
-    } catch (const std::exception& e) {
-        JsonRead::console(QStringLiteral("⚠️ خطأ في تحميل الحسابات: ") + errorText(e));
-    }
+    m_store->paySources({this, [this](const StoreAnswer<SalaryPaySources>& a) {
+                             if (!a.ok()) return;
+                             const SalaryPaySources& got = a.value;
+                             paymentAccounts = got.accounts;
+                             if (!got.accounts.isEmpty()) {
+                                 QVariantMap chosen = got.accounts.first();
+                                 for (const QVariantMap& r : got.accounts)
+                                     if (r.value(QStringLiteral("code")).toString() == ShopCashAccounts::chartCode(CashKind::Treasury)) {
+                                         chosen = r;
+                                         break;
+                                     }
+                                 selectedAccountId = SalaryValues::toInt(chosen.value(QStringLiteral("id")));
+                             }
+                             if (m_store->choosesSource()) {
+                                 // The cash boxes and banks to pay from, each starting on its default.
+                                 const auto load = [](const QList<QVariantMap>& rows, QList<QVariantMap>& into,
+                                                      std::optional<qint64>& pick) {
+                                     into = rows;
+                                     pick.reset();
+                                     bool onDefault = false;
+                                     for (const QVariantMap& row : rows) {
+                                         const bool isDefault = row.value(QStringLiteral("is_default")).toInt() == 1;
+                                         if (!pick || (isDefault && !onDefault)) {
+                                             pick = row.value(QStringLiteral("id")).toLongLong();
+                                             onDefault = isDefault;
+                                         }
+                                     }
+                                 };
+                                 load(got.treasuries, paymentTreasuries, selectedTreasuryId);
+                                 load(got.banks, paymentBanks, selectedBankId);
+                                 if (paymentTreasuries.isEmpty() && !paymentBanks.isEmpty())
+                                     paymentMethod = QStringLiteral("bank_transfer");
+                                 followPaymentSource();
+                             }
+                             Q_EMIT changed();
+                         }});
 }
 
 void SalaryControllerImp::choosePaymentMethod(const QString& method) {
@@ -319,11 +302,13 @@ QString SalaryControllerImp::partialPaymentRefusal(const EmployeeSalaryModel& sa
     return amount > 0 && amount < remaining ? QString() : txt("758");
 }
 
+Money::Source SalaryControllerImp::payingSource() const {
+    return paymentMethod == QLatin1String("cash") ? Money::Source::CashBox : Money::Source::Bank;
+}
+
 bool SalaryControllerImp::_checkLiquidBalance(double amount) {
     const bool allowNegative = prefs().getBool(QStringLiteral("allow_negative_balance"), false);
-    const QString refusal = LocalEmployeeData::checkLiquidBalance(
-        selectedAccountId, amount, allowNegative,
-        paymentMethod == QLatin1String("cash") ? Money::Source::CashBox : Money::Source::Bank);
+    const QString refusal = m_store->shortOf(sources(), selectedAccountId, amount, allowNegative, payingSource());
     if (refusal.isEmpty()) return true;
     CustomDefaultDialogs::error(txt("105"), refusal);
     return false;
@@ -331,18 +316,13 @@ bool SalaryControllerImp::_checkLiquidBalance(double amount) {
 
 std::optional<double> SalaryControllerImp::payingBalance() const {
     if (!selectedAccountId) return std::nullopt;
-    try {
-        return LocalEmployeeData::liquidBalance(*selectedAccountId);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return m_store->held(sources(), *selectedAccountId);
 }
 
 std::optional<Money::BalanceHint> SalaryControllerImp::paymentBalanceHint(const QString& amountText) const {
     const std::optional<double> held = payingBalance();
     if (!held) return std::nullopt;
-    return Money::balanceHint(paymentMethod == QLatin1String("cash") ? Money::Source::CashBox : Money::Source::Bank,
-                              *held, Money::round(typedNumberOr0(amountText)));
+    return Money::balanceHint(payingSource(), *held, Money::round(typedNumberOr0(amountText)));
 }
 
 std::optional<qint64> SalaryControllerImp::_getDefaultSalesCostCenter() {
@@ -352,147 +332,177 @@ std::optional<qint64> SalaryControllerImp::_getDefaultSalesCostCenter() {
 }
 
 void SalaryControllerImp::paySalary(const QString& salaryId, const QString& reference, double amount) {
-    pay(QStringLiteral("pay_salary_full"), salaryId, reference, QStringLiteral(""), amount);
+    pay(true, salaryId, reference, QString(), amount);
 }
 
 void SalaryControllerImp::partialPayment(const QString& salaryId, const QString& reference, const QString& notes,
-                                              double amount) {
-    pay(QStringLiteral("pay_salary_partial"), salaryId, reference, notes, amount);
+                                         double amount) {
+    pay(false, salaryId, reference, notes, amount);
 }
 
-void SalaryControllerImp::pay(const QString& action, const QString& salaryId, const QString& reference,
-                                   const QString& notes, double amount) {
-    amount = Money::round(amount);
-    if (!_checkLiquidBalance(amount)) return;
-    setStatus(StatusRequest::loading);
-    LocalEmployeeData::SalaryPosting posting;
-    posting.journalOn = FeaturesHelper::journalAutoSalary();
-    posting.payingAccountId = selectedAccountId;
-    const bool cash = paymentMethod == QLatin1String("cash");
-    if (const auto source = cash ? selectedTreasuryId : selectedBankId)
-        posting.source = std::make_pair(cash ? CashKind::Treasury : CashKind::Bank, *source);
-    posting.costCenterId = _getDefaultSalesCostCenter();
-    posting.userId = prefs().getString(QStringLiteral("id"));
-    QVariantMap answer;
-    try {
-        answer = employeeData.paySalary({{"action", action},
-                                         {"salary_id", salaryId},
-                                         {"payment_amount", plain(amount)},
-                                         {"payment_method", paymentMethod},
-                                         {"transaction_reference", reference},
-                                         {"notes", notes}},
-                                        posting);
-    } catch (const std::exception& e) {
-        // The database could not be opened.
-        setStatus(StatusRequest::failure);
-        CustomDefaultDialogs::error(txt("105"), errorText(e));
+template <class T>
+void SalaryControllerImp::notSaved(const StoreAnswer<T>& a) {
+    switch (a.outcome) {
+    case StoreOutcome::done:
+        return;
+    case StoreOutcome::refused:
+        statusRequest = StatusRequest::success;
+        CustomDefaultDialogs::error(txt("105"), a.message);
+        Q_EMIT changed();
+        return;
+    case StoreOutcome::empty:
+        statusRequest = m_rowsStatus;
+        Q_EMIT changed();
+        return;
+    case StoreOutcome::unsure:
+        statusRequest = m_rowsStatus;
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), a.message);
+        // What the server kept of it shows on the rows read again: a payment
+        // it saved reads as paid, not as still owed to be paid twice.
+        reloadSalaries({});
+        return;
+    case StoreOutcome::unreachable:
+        // The file that could not be opened fails the page; an unanswered
+        // request leaves it as the rows left it.
+        statusRequest = a.failedAs == StatusRequest::failure ? StatusRequest::failure : m_rowsStatus;
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), a.message);
         return;
     }
-    statusRequest = StatusRequest::success;
-    if (succeeded(answer)) {
-        if (posting.journalOn)
-            JsonRead::console(QStringLiteral("✅ تم إنشاء قيد الراتب رقم ") + salaryId);
-        const bool full = action == QLatin1String("pay_salary_full");
-        const QVariant paidNow = answer.value(QStringLiteral("payment_amount"));
-        const QVariant total = answer.value(QStringLiteral("total_paid"));
-        const QVariant left = answer.value(QStringLiteral("remaining_balance"));
-        const QString text = paymentResultText(full, paidNow.isValid() ? JsonRead::safeDouble(paidNow) : amount,
-                                               total.isValid() ? std::optional<double>(JsonRead::safeDouble(total)) : std::nullopt,
-                                               JsonRead::safeDouble(left),
-                                               answer.value(QStringLiteral("payment_status")).toString());
-        CustomDefaultDialogs::success(txt("24"), text);
-        getSalariesList();
-    } else {
-        CustomDefaultDialogs::error(txt("105"), messageOr(answer, "736"));
+}
+
+void SalaryControllerImp::pay(bool full, const QString& salaryId, const QString& reference, const QString& notes,
+                              double amount) {
+    if (const QString why = m_store->payRefusal(); !why.isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), why);
+        return;
     }
-    Q_EMIT changed();
+    if (!_checkLiquidBalance(amount)) return;
+    setStatus(StatusRequest::loading);
+    SalaryPayment payment;
+    payment.full = full;
+    payment.salaryId = salaryId;
+    payment.reference = reference;
+    payment.notes = notes;
+    payment.amount = amount;
+    payment.method = paymentMethod;
+    payment.accountId = selectedAccountId;
+    const bool cash = paymentMethod == QLatin1String("cash");
+    if (const auto source = cash ? selectedTreasuryId : selectedBankId)
+        payment.source = std::make_pair(cash ? CashKind::Treasury : CashKind::Bank, *source);
+    payment.costCenterId = _getDefaultSalesCostCenter();
+    payment.userId = prefs().getString(QStringLiteral("id"));
+    payment.journalOn = FeaturesHelper::journalAutoSalary();
+    QPointer<SalaryControllerImp> guard(this);
+    auto send = [guard, payment]() mutable {
+        if (!guard) return;
+        // The row as it is listed when the payment goes (its employee's entry).
+        for (const EmployeeSalaryModel& s : std::as_const(guard->salariesList))
+            if (s.id.value_or(QString()) == payment.salaryId) {
+                payment.rowListed = true;
+                payment.employeeId = s.employeeId;
+                break;
+            }
+        guard->setStatus(StatusRequest::loading);
+        guard->m_store->pay(payment, {guard, [guard, full = payment.full](const StoreAnswer<SalaryPaid>& a) {
+                                          if (!a.ok()) return guard->notSaved(a);
+                                          guard->statusRequest = StatusRequest::success;
+                                          const SalaryPaid& p = a.value;
+                                          CustomDefaultDialogs::success(
+                                              txt("24"), paymentResultText(full, p.paidNow, p.totalPaid, p.remaining, p.paymentStatus));
+                                          if (!p.warning.isEmpty()) CustomDefaultDialogs::warning(txt("105"), p.warning);
+                                          guard->reloadSalaries({});
+                                      }});
+    };
+    // An earlier payment whose answer was lost is asked about: the rows
+    // behind the question are read first, so that they show what was kept.
+    if (m_store->paymentPending()) return reloadSalaries(send);
+    send();
 }
 
 // --- the monthly run -------------------------------------------------------------------
 
-void SalaryControllerImp::checkCanDownloadSalaries(int month, int year) {
-    _dbLog(QStringLiteral("checkCanDownloadSalaries: await db ..."));
-    _dbLog(QStringLiteral("checkCanDownloadSalaries: query employee_salaries BEFORE"));
-    canDownloadSalaries = LocalEmployeeData::canDownloadSalaries(month, year);
-    _dbLog(QStringLiteral("checkCanDownloadSalaries: query AFTER (%1)").arg(canDownloadSalaries ? 0 : 1));
-    Q_EMIT changed();
+void SalaryControllerImp::checkCanDownloadSalaries(int month, int year, std::function<void()> then) {
+    m_store->mayRun(month, year, {this, [this, then](const StoreAnswer<bool>& a) {
+                                      if (a.ok()) canDownloadSalaries = a.value;
+                                      else if (a.outcome == StoreOutcome::unreachable) canDownloadSalaries = false;
+                                      Q_EMIT changed();
+                                      if (then) then();
+                                  }});
 }
 
 void SalaryControllerImp::downloadSalaries(int month, int year, bool sendEmails) {
-    setStatus(StatusRequest::loading);
-    QVariantMap answer;
-    try {
-        answer = employeeData.downloadSalaries(month, year, sendEmails);
-    } catch (const std::exception& e) {
-        // The database could not be opened: told, and the button is off.
-        statusRequest = StatusRequest::failure;
-        canDownloadSalaries = false;
-        CustomDefaultDialogs::error(txt("105"), errorText(e));
-        Q_EMIT changed();
-        Q_EMIT runFinished(false);
+    const bool gates = m_store->runGatesButton();
+    if (!gates && !canDownloadSalaries) {
+        CustomDefaultDialogs::warning(txt("105"), translateDatabase(QStringLiteral("تم تنزيل رواتب هذا الشهر"),
+                                                                    QStringLiteral("This month's salaries are already downloaded")));
         return;
     }
-    statusRequest = StatusRequest::success;
-    canDownloadSalaries = false;
-    if (succeeded(answer)) {
-        const QString text = txt("730") + QStringLiteral(" %1/%2 ").arg(month).arg(year) + txt("731") +
-                             QStringLiteral(" ") + QString::number(answer.value(QStringLiteral("downloaded_count")).toInt());
-        // The e-mails start first: a missing mailbox is told at once, so its
-        // message comes before the run's success, as the run sends before
-        // it reports.
-        if (sendEmails) {
-            emailsSent = -1;
-            QPointer<SalaryControllerImp> self(this);
-            SalaryEmails::sendRun(answer, month, year, this, [self](int notified) {
-                if (!self) return;
-                self->emailsSent = notified;
-                Q_EMIT self->emailsFinished(notified);
-            }, m_sender);
-        }
-        CustomDefaultDialogs::success(txt("24"), text);
-        getSalariesList();
-    } else {
-        JsonRead::console(answer.value(QStringLiteral("message")).toString());
-        CustomDefaultDialogs::error(txt("105"), messageOr(answer, "732"));
-    }
-    Q_EMIT changed();
-    Q_EMIT runFinished(succeeded(answer));
+    setStatus(StatusRequest::loading);
+    m_store->run(month, year, sendEmails, {this, [this, month, year, sendEmails, gates](const StoreAnswer<SalaryRun>& a) {
+                     // The button is off once the month was tried.
+                     if (gates) canDownloadSalaries = false;
+                     if (a.outcome == StoreOutcome::unreachable) {
+                         notSaved(a);
+                         return Q_EMIT runFinished(false);
+                     }
+                     statusRequest = StatusRequest::success;
+                     if (!a.ok()) {
+                         CustomDefaultDialogs::error(txt("105"), a.message);
+                         Q_EMIT changed();
+                         return Q_EMIT runFinished(false);
+                     }
+                     const QString text = txt("730") + QStringLiteral(" %1/%2 ").arg(month).arg(year) + txt("731") +
+                                          QStringLiteral(" ") + a.value.count;
+                     // The e-mails start first: a missing mailbox is told at once, so its
+                     // message comes before the run's success, as the run sends before
+                     // it reports.
+                     if (sendEmails && a.value.mailsHere) {
+                         emailsSent = -1;
+                         QPointer<SalaryControllerImp> self(this);
+                         SalaryEmails::sendRun(a.value.answer, month, year, this, [self](int notified) {
+                             if (!self) return;
+                             self->emailsSent = notified;
+                             Q_EMIT self->emailsFinished(notified);
+                         }, m_sender);
+                     }
+                     CustomDefaultDialogs::success(txt("24"), text);
+                     QPointer<SalaryControllerImp> guard(this);
+                     reloadSalaries([guard, gates, month, year] {
+                         // The server tells whether another run may go.
+                         if (guard && !gates) guard->checkCanDownloadSalaries(month, year);
+                     });
+                     Q_EMIT changed();
+                     Q_EMIT runFinished(true);
+                 }});
 }
 
 // --- deductions -------------------------------------------------------------------
 
 void SalaryControllerImp::getDeductionTypes() {
-    setStatus(StatusRequest::loading);
-    _dbLog(QStringLiteral("getDeductionTypes: data.getDeductionTypes BEFORE"));
-    const QVariantMap answer = employeeData.getDeductionTypes();
-    _dbLog(QStringLiteral("getDeductionTypes: data.getDeductionTypes AFTER"));
-    if (succeeded(answer)) {
-        deductionTypes.clear();
-        for (const QVariant& r : answer.value(QStringLiteral("data")).toList())
-            deductionTypes.append(EmployeeDeductionTypeModel::fromJson(r.toMap()));
-    }
-    setStatus(StatusRequest::success);
+    m_store->deductionTypes({this, [this](const StoreAnswer<QList<EmployeeDeductionTypeModel>>& a) {
+                                 if (a.outcome == StoreOutcome::unreachable)
+                                     return CustomDefaultDialogs::error(txt("105"), a.message);
+                                 if (a.ok()) deductionTypes = a.value;
+                                 else if (!a.message.isEmpty()) CustomDefaultDialogs::error(txt("105"), a.message);
+                                 Q_EMIT changed();
+                             }});
 }
 
-void SalaryControllerImp::getEmployeeDeductions(const QString& employeeId) {
-    setStatus(StatusRequest::loading);
-    QVariantMap request;
-    if (!employeeId.isEmpty()) request.insert(QStringLiteral("employee_id"), employeeId);
-    const QVariantMap answer = employeeData.getEmployeeDeductions(request);
-    if (succeeded(answer)) {
-        employeeDeductions.clear();
-        for (const QVariant& r : answer.value(QStringLiteral("data")).toList())
-            employeeDeductions.append(EmployeeDeductionModel::fromJson(r.toMap()));
-        ++deductionsRevision;
-    } else {
-        CustomDefaultDialogs::error(txt("105"), messageOr(answer, "744"));
-    }
-    setStatus(StatusRequest::success);
-}
+void SalaryControllerImp::getEmployeeDeductions(const QString& employeeId) { loadEmployeeDeductions(employeeId, {}); }
 
 void SalaryControllerImp::loadEmployeeDeductions(const QString& employeeId, std::function<void()> then) {
-    getEmployeeDeductions(employeeId);
-    if (then) then();
+    m_store->deductions(employeeId, {this, [this, then](const StoreAnswer<QList<EmployeeDeductionModel>>& a) {
+                                         if (a.ok()) {
+                                             employeeDeductions = a.value;
+                                             ++deductionsRevision;
+                                         } else {
+                                             CustomDefaultDialogs::error(txt("105"), a.message);
+                                         }
+                                         Q_EMIT changed();
+                                         if (then) then();
+                                     }});
 }
 
 bool SalaryControllerImp::validDeductionAmount(const QString& text) {
@@ -502,34 +512,28 @@ bool SalaryControllerImp::validDeductionAmount(const QString& text) {
 
 void SalaryControllerImp::addEmployeeDeduction(const QVariantMap& request) {
     setStatus(StatusRequest::loading);
-    const QVariantMap answer = employeeData.addEmployeeDeduction(request);
-    deductionWritten(answer, "741", messageOr(answer, "742"));
+    m_store->addDeduction(request, {this, [this](const StoreAnswer<>& a) { deductionWritten(a, "741"); }});
 }
 
-void SalaryControllerImp::deductionWritten(const QVariantMap& answer, const char* doneKey, const QString& failure) {
+void SalaryControllerImp::deductionWritten(const StoreAnswer<>& a, const char* doneKey) {
+    if (!a.ok()) return notSaved(a);
     statusRequest = StatusRequest::success;
-    if (succeeded(answer)) {
-        CustomDefaultDialogs::success(txt("24"), txt(doneKey));
-        getSalariesList();
-        getEmployeeDeductions();
-    } else {
-        CustomDefaultDialogs::error(txt("105"), failure);
-    }
+    CustomDefaultDialogs::success(txt("24"), txt(doneKey));
     Q_EMIT changed();
+    QPointer<SalaryControllerImp> guard(this);
+    reloadSalaries([guard] {
+        if (guard) guard->loadEmployeeDeductions(QString(), {});
+    });
 }
 
 void SalaryControllerImp::updateDeduction(const QString& deductionId, const QVariantMap& fields) {
     setStatus(StatusRequest::loading);
-    QVariantMap request = fields;
-    request.insert(QStringLiteral("deduction_id"), deductionId);
-    const QVariantMap answer = employeeData.updateEmployeeDeduction(request);
-    deductionWritten(answer, "746", answer.value(QStringLiteral("message")).toString());
+    m_store->updateDeduction(deductionId, fields, {this, [this](const StoreAnswer<>& a) { deductionWritten(a, "746"); }});
 }
 
 void SalaryControllerImp::deleteDeduction(const QString& deductionId) {
     setStatus(StatusRequest::loading);
-    const QVariantMap answer = employeeData.deleteEmployeeDeduction({{"deduction_id", deductionId}});
-    deductionWritten(answer, "748", messageOr(answer, "749"));
+    m_store->deleteDeduction(deductionId, {this, [this](const StoreAnswer<>& a) { deductionWritten(a, "748"); }});
 }
 
 // --- the report's figures ------------------------------------------------------------
@@ -557,12 +561,21 @@ QString SalaryControllerImp::_getCollectionPercentage() const {
 
 void SalaryControllerImp::printSalariesReport() {
     if (isPrinting) return;
-    SalariesReportInput in;
-    // A logo that cannot be read leaves the box empty.
-    StaffReportParts::putLocalCompany(in);
+    // Busy from the first request on: a second press while the logo comes starts nothing.
     isPrinting = true;
     Q_EMIT changed();
-    printReport(std::move(in));
+    if (!m_store->online()) {
+        SalariesReportInput in;
+        // A logo that cannot be read leaves the box empty.
+        StaffReportParts::putLocalCompany(in);
+        return printReport(std::move(in));
+    }
+    StaffReportCompany::load(this, *m_store, companyInfo, [this](const QByteArray& logoBytes) {
+        SalariesReportInput in;
+        StaffReportParts::putServerCompany(in, companyInfo, logoBytes);
+        in.namesRequired = true;
+        printReport(std::move(in));
+    });
 }
 
 void SalaryControllerImp::printReport(SalariesReportInput in) {

@@ -1,6 +1,6 @@
 #include "controller/expenses/expenses_view_controller.h"
 
-#include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
+#include "data/data_source/remote/company_info/staff_report_company_load.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

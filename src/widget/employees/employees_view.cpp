@@ -1,5 +1,7 @@
 #include "widget/employees/employees_view.h"
 
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
+
 #include "controller/employees/employees_view_controller.h"
 #include "core/class/confirm_question.h"
 #include "core/class/navigator.h"
@@ -60,7 +62,7 @@ QColor employeeStatusColour(const std::optional<QString>& status) {
 }  // namespace
 
 EmployeesView::EmployeesView(QWidget* parent) : StaffPage(parent) {
-    m_c = boundController<EmployeesViewControllerImp>(this);
+    m_c = boundController<EmployeesViewControllerImp, LocalEmployeesStore>(this);
     build();
 }
 

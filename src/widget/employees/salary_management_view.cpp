@@ -1,5 +1,7 @@
 #include "widget/employees/salary_management_view.h"
 
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
+
 #include "core/functions/app_clock.h"
 
 #include "controller/employees/salary_controller.h"
@@ -47,7 +49,7 @@ std::optional<QString> chosen(QComboBox* box, int i) {
 }  // namespace
 
 SalaryManagementView::SalaryManagementView(QWidget* parent) : StaffPage(parent) {
-    m_c = boundController<SalaryControllerImp>(this);
+    m_c = boundController<SalaryControllerImp, LocalEmployeesStore>(this);
     build(Flavour{});
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class CustomDataTable;
 class HandlingDataView;
@@ -36,12 +37,13 @@ public:
 protected:
     explicit StaffPage(QWidget* parent) : QWidget(parent) {}
 
-    // The controller the route bound, or else a fresh one, started, whose
-    // parent is owner (none: the page takes it once it is built).
-    template <class Controller>
+    // The controller the route bound, or else a fresh one over the page's
+    // system's Store, started, whose parent is owner (none: the page takes
+    // it once it is built).
+    template <class Controller, class Store>
     static Controller* boundController(QObject* owner) {
         if (auto* bound = Services::find<Controller>()) return bound;
-        auto* own = new Controller(owner);
+        auto* own = new Controller(std::make_unique<Store>(), owner);
         own->onInit();
         return own;
     }

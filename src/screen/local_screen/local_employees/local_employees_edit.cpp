@@ -2,6 +2,7 @@
 
 #include "controller/employees/employees_edit_controller.h"
 #include "core/services/service_registry.h"
+#include "data/data_source/local/local_employee_data/local_employees_store.h"
 #include "widget/employees/employee_form_page.h"
 
 LocalEmployeesEdit::LocalEmployeesEdit(QWidget* parent) : QWidget(parent) {
@@ -9,7 +10,7 @@ LocalEmployeesEdit::LocalEmployeesEdit(QWidget* parent) : QWidget(parent) {
     auto* c = Services::find<EmployeesEditControllerImp>();
     if (!c) {
         // Registered controllers only: a page opened without its binding holds a fresh one.
-        c = new EmployeesEditControllerImp(this);
+        c = new EmployeesEditControllerImp(std::make_unique<LocalEmployeesStore>(), this);
         c->onInit();
     }
     m_page = new EmployeeFormPage(this, c, true);

@@ -1,8 +1,9 @@
 #include "screen/online_screen/online_employees/online_employees_form.h"
 
-#include "controller/online_controller/online_employees_controller/online_employees_add_controller.h"
-#include "controller/online_controller/online_employees_controller/online_employees_edit_controller.h"
+#include "controller/employees/employees_add_controller.h"
+#include "controller/employees/employees_edit_controller.h"
 #include "core/services/service_registry.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/employees/employee_form_page.h"
 
@@ -14,7 +15,7 @@ template <class C>
 C* onlineEmployeeController(QWidget* page) {
     if (auto* c = Services::find<C>()) return c;
     // A page opened without its binding holds a fresh controller.
-    auto* c = new C(page);
+    auto* c = new C(std::make_unique<OnlineEmployeesStore>(), page);
     c->onInit();
     return c;
 }
@@ -42,7 +43,7 @@ QWidget* onlineEmployeeBranchPicker(C* c) {
 
 OnlineEmployeesAdd::OnlineEmployeesAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineEmployeesAdd"));
-    auto* c = onlineEmployeeController<OnlineEmployeesAddControllerImp>(this);
+    auto* c = onlineEmployeeController<EmployeesAddControllerImp>(this);
     m_page = new EmployeeFormPage(this, c, false, onlineEmployeeBranchPicker(c), AppSystem::Online);
 }
 
@@ -50,7 +51,7 @@ FormScreen* OnlineEmployeesAdd::form() const { return m_page ? m_page->form() : 
 
 OnlineEmployeesEdit::OnlineEmployeesEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineEmployeesEdit"));
-    auto* c = onlineEmployeeController<OnlineEmployeesEditControllerImp>(this);
+    auto* c = onlineEmployeeController<EmployeesEditControllerImp>(this);
     m_page = new EmployeeFormPage(this, c, true, onlineEmployeeBranchPicker(c), AppSystem::Online);
 }
 

@@ -1,14 +1,15 @@
 #include "screen/online_screen/online_employees/online_employees_view.h"
 
-#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/constant/app_link.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
 #include "widget/branches/branch_filter_widget.h"
 
 #include <QPointer>
 
-OnlineEmployeesViewControllerImp* OnlineEmployeesView::controllerFor(QWidget*) {
+EmployeesViewControllerImp* OnlineEmployeesView::controllerFor(QWidget*) {
     // A page opened without its binding holds a fresh controller.
-    return boundController<OnlineEmployeesViewControllerImp>(nullptr);
+    return boundController<EmployeesViewControllerImp, OnlineEmployeesStore>(nullptr);
 }
 
 QString OnlineEmployeesView::photoUrl(const EmployeeModel& employee) {
@@ -20,10 +21,10 @@ OnlineEmployeesView::OnlineEmployeesView(QWidget* parent) : OnlineEmployeesView(
 // The flavour's hooks are called while the local page's constructor runs, when
 // this object is not yet an OnlineEmployeesView: they hold the controller
 // itself instead of reaching it through this page.
-OnlineEmployeesView::OnlineEmployeesView(OnlineEmployeesViewControllerImp* controller, QWidget* parent)
+OnlineEmployeesView::OnlineEmployeesView(EmployeesViewControllerImp* controller, QWidget* parent)
     : EmployeesView(controller,
                          [controller] {
-                             QPointer<OnlineEmployeesViewControllerImp> c = controller;
+                             QPointer<EmployeesViewControllerImp> c = controller;
                              Flavour f;
                              f.objectName = QStringLiteral("OnlineEmployeesView");
                              f.addRoute = QStringLiteral("/onlineEmployeesAdd");
@@ -52,6 +53,6 @@ OnlineEmployeesView::OnlineEmployeesView(OnlineEmployeesViewControllerImp* contr
     if (controller && !controller->parent()) controller->setParent(this);
 }
 
-OnlineEmployeesViewControllerImp* OnlineEmployeesView::onlineController() const {
-    return qobject_cast<OnlineEmployeesViewControllerImp*>(controller());
+EmployeesViewControllerImp* OnlineEmployeesView::onlineController() const {
+    return qobject_cast<EmployeesViewControllerImp*>(controller());
 }

@@ -2,7 +2,7 @@
 
 #include "widget/employees/employees_view.h"
 
-class OnlineEmployeesViewControllerImp;
+class EmployeesViewControllerImp;
 
 // The online employee register "/onlineEmployeesView": the local register's
 // page over the company server's employees, with the branch filter and the
@@ -12,11 +12,11 @@ class OnlineEmployeesView : public EmployeesView {
 public:
     explicit OnlineEmployeesView(QWidget* parent = nullptr);
 
-    OnlineEmployeesViewControllerImp* onlineController() const;
+    EmployeesViewControllerImp* onlineController() const;
     // The photo's address on the server: "<imageEmployee>/<image>".
     static QString photoUrl(const EmployeeModel& employee);
 
 private:
-    OnlineEmployeesView(OnlineEmployeesViewControllerImp* controller, QWidget* parent);
-    static OnlineEmployeesViewControllerImp* controllerFor(QWidget* page);
+    OnlineEmployeesView(EmployeesViewControllerImp* controller, QWidget* parent);
+    static EmployeesViewControllerImp* controllerFor(QWidget* page);
 };

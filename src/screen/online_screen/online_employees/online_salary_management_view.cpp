@@ -1,10 +1,11 @@
 #include "screen/online_screen/online_employees/online_salary_management_view.h"
 
-#include "controller/online_controller/online_employees_controller/online_salary_controller.h"
+#include "controller/employees/salary_controller.h"
+#include "data/data_source/remote/online_employee_data/online_employees_store.h"
 
-OnlineSalaryControllerImp* OnlineSalaryManagementView::controllerFor() {
+SalaryControllerImp* OnlineSalaryManagementView::controllerFor() {
     // A page opened without its binding holds a fresh controller.
-    return boundController<OnlineSalaryControllerImp>(nullptr);
+    return boundController<SalaryControllerImp, OnlineEmployeesStore>(nullptr);
 }
 
 OnlineSalaryManagementView::OnlineSalaryManagementView(QWidget* parent)
@@ -16,6 +17,6 @@ OnlineSalaryManagementView::OnlineSalaryManagementView(QWidget* parent)
     if (controller() && !controller()->parent()) controller()->setParent(this);
 }
 
-OnlineSalaryControllerImp* OnlineSalaryManagementView::onlineController() const {
-    return qobject_cast<OnlineSalaryControllerImp*>(controller());
+SalaryControllerImp* OnlineSalaryManagementView::onlineController() const {
+    return qobject_cast<SalaryControllerImp*>(controller());
 }

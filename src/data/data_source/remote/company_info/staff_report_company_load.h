@@ -24,8 +24,7 @@ void keepServerCompany(Owner* owner, std::optional<CompanyInfoModel> Owner::*slo
     });
 }
 
-// What the online staff and expenses reports wait for before they are
-// built: the company's logo by logoName, then the company's record through
+// What the online expenses report waits for before it is built: the company's logo by logoName, then the company's record through
 // the owner's loadCompanyInfo. then runs with the logo's bytes (empty when
 // there is none or it failed) once both have come, while owner lives.
 template <class Owner>

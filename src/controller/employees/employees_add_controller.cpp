@@ -1,12 +1,14 @@
-#include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
+#include "controller/employees/employees_add_controller.h"
 
-#include "data/data_source/local/local_employee_data/local_employee_data.h"
+#include "controller/branches/no_branch_warning.h"
 
 #include <QRandomGenerator>
 
-void LocalEmployeesAddControllerImp::onInit() {
+void EmployeesAddControllerImp::onInit() {
+    if (m_store->branches()) NoBranchWarning::showIfMissing(QStringLiteral("onlineEmployeesAdd"));
     employeeCodeController.setText(generateEmployeeCode());
     baseInit();
+    if (m_store->branches()) m_branches.ensureBranchesInitialized();
 }
 
 namespace {
@@ -18,11 +20,11 @@ std::function<QString()>& employeeCodeDraw() {
 
 }  // namespace
 
-void LocalEmployeesAddControllerImp::setCodeDrawForTesting(std::function<QString()> draw) {
+void EmployeesAddControllerImp::setCodeDrawForTesting(std::function<QString()> draw) {
     employeeCodeDraw() = std::move(draw);
 }
 
-QString LocalEmployeesAddControllerImp::generateEmployeeCode() {
+QString EmployeesAddControllerImp::generateEmployeeCode() const {
     const auto draw = [] {
         if (employeeCodeDraw()) return employeeCodeDraw()();
         QRandomGenerator gen(QRandomGenerator::system()->generate());
@@ -33,16 +35,14 @@ QString LocalEmployeesAddControllerImp::generateEmployeeCode() {
     QString code = draw();
     // The field is read-only: a taken code would be a dead end, so draw again.
     for (int tries = 0; tries < 50; ++tries) {
-        if (!LocalEmployeeData().employeeCodeTaken(code)) break;
+        if (!m_store->codeTaken(code)) break;
         code = draw();
     }
     return code;
 }
 
-void LocalEmployeesAddControllerImp::addEmployee() {
+void EmployeesAddControllerImp::addEmployee() {
     if (m_status == StatusRequest::loading) return;
     if (!passesChoices()) return;
-    setStatus(StatusRequest::loading);
-    const QVariantMap answer = LocalEmployeeData().addEmployee(employeeMap(), imageFile, allowancesToSave());
-    finishSave(answer, QStringLiteral("720"));
+    send(false, std::nullopt, QStringLiteral("720"));
 }
