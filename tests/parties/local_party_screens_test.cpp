@@ -91,6 +91,38 @@ TEST_F(LocalPartyScreensTest, AddedCustomerShowsItsOpeningBalanceAndTheFiltersNa
     EXPECT_EQ(side->currentData().toString(), QStringLiteral("all"));
 }
 
+// The credit limit and the opening balance are number fields: what an
+// Arabic keyboard types in them is the number saved, in either language.
+TEST_F(LocalPartyScreensTest, TheAmountsTakeTheArabicKeyboardsDigits) {
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        setLanguage(QString::fromLatin1(language));
+        const QString name = QStringLiteral("Digits ") + QLatin1String(language);
+        screens->nav()->offAllNamed(QStringLiteral("/localCustomersView"));
+        RealScreens::settle();
+        screens->nav()->to(QStringLiteral("/localCustomersAdd"));
+        RealScreens::settle();
+        LocalCustomersAdd* add = page<LocalCustomersAdd>();
+        ASSERT_TRUE(add);
+        const QList<CustomTextForm*> fields = add->form()->textFields();
+        ASSERT_GE(fields.size(), 14);
+        CustomTextForm* limit = fields.at(fields.size() - 2);
+        CustomTextForm* opening = fields.last();
+        EXPECT_TRUE(limit->isNumberField());
+        EXPECT_TRUE(opening->isNumberField());
+        type(fields.first()->lineEdit(), name);
+        type(limit->lineEdit(), QStringLiteral("٢٬٠٠٠٫٥"));
+        type(opening->lineEdit(), QStringLiteral("١٥٠"));
+        EXPECT_EQ(opening->lineEdit()->text(), QStringLiteral("150"));
+        QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return page<LocalCustomersView>() != nullptr; }, 5000))
+            << opening->lineEdit()->text().toStdString();
+        const QString where = QStringLiteral(" FROM customers WHERE name = '") + name + QLatin1Char('\'');
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT credit_limit") + where).toDouble(), 2000.5);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT opening_balance") + where).toDouble(), 150);
+    }
+}
+
 TEST_F(LocalPartyScreensTest, NameFilterNarrowsWithoutRebuildingRowsAndActionsFollowTheRecord) {
     customer(QStringLiteral("Alpha"), 10, QStringLiteral("+966 (55) 12-34"), QStringLiteral("a@x.test"));
     customer(QStringLiteral("beta"));

@@ -164,12 +164,9 @@ std::optional<QString> PartyFormController::validTaxNumber(const QString& value,
 }
 
 std::optional<QString> PartyFormController::validAmount(const QString& value) {
-    const QString v = value.trimmed();
-    if (v.isEmpty()) return std::nullopt;
-    bool ok = false;
-    v.toDouble(&ok);
-    if (!ok) return txt("1544");
-    return std::nullopt;
+    // Blank, or a number as the kit's number fields read it: the rule names
+    // the field a number field, which takes the Arabic keyboard's digits.
+    return optionalInput(value, QStringLiteral("number"));
 }
 
 bool PartyFormController::eInvoicingLinked() { return prefs().getBool(QStringLiteral("link_zatca"), false); }

@@ -2,17 +2,15 @@
 
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "controller/sales/cart_lines.h"
-
-#include <cmath>
+#include "core/functions/latin_digits.h"
 
 int QuoteBarcodeState::lineCount() const { return m_cart ? int(m_cart->cartItems.size()) : 0; }
 
 bool QuoteBarcodeState::applyTyped() {
     if (!m_cart || !hasSelected()) return false;
-    bool ok = false;
-    const double value = m_typed.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value <= 0) return false;
-    m_cart->cartItems[m_selected].quantity = value;
+    const std::optional<double> value = typedNumber(m_typed);
+    if (!value || *value <= 0) return false;
+    m_cart->cartItems[m_selected].quantity = *value;
     if (auto* quote = qobject_cast<QuoteCartController*>(m_cart.data()))
         quote->lineChanged(m_selected);
     else
