@@ -111,7 +111,7 @@ const char* const kLocalRows[] = {
     "/local_login_log LocalLoginLogScreen single LoginLogController",
     "/localTaxReport LocalTaxReportView single TaxReportController",
     "/helpCenter HelpCenterScreen single HelpCenterController",
-    "/localStatementView LocalStatementView fresh LocalStatementViewControllerImp",
+    "/localStatementView LocalStatementView fresh StatementViewControllerImp",
 };
 
 const char* const kOnlineRows[] = {
@@ -223,7 +223,7 @@ const char* const kOnlineRows[] = {
     "/online_login_log OnlineLoginLogScreen single LoginLogController",
     "/onlineTaxReport OnlineTaxReportView single TaxReportController",
     "/helpCenter HelpCenterScreen single HelpCenterController",
-    "/onlineStatementView OnlineStatementView fresh OnlineStatementViewControllerImp",
+    "/onlineStatementView OnlineStatementView fresh StatementViewControllerImp",
 };
 
 QString describe(const AppRoute& r) {
