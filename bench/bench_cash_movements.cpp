@@ -10,6 +10,7 @@
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/treasury/cash_movements_controller.h"
+#include "data/data_source/local/treasury/local_cash_store.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 
@@ -73,7 +74,7 @@ void oursLoad(benchmark::State& state, const QString& day) {
     for (auto _ : state) {
         // Each opening of the screen makes its controller afresh; the rows it
         // held go when the route closes, which is not part of the opening.
-        auto c = std::make_unique<LocalTreasuryTransactionsControllerImp>();
+        auto c = std::make_unique<TreasuryTransactionsControllerImp>(std::make_unique<LocalCashStore>());
         c->setRecord({{QStringLiteral("id"), QStringLiteral("1")}});
         if (day.isEmpty()) {
             c->getData();

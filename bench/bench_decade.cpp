@@ -34,6 +34,7 @@
 #include "controller/expenses/expenses_view_controller.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "controller/treasury/cash_movements_controller.h"
+#include "data/data_source/local/treasury/local_cash_store.h"
 #include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
@@ -465,8 +466,8 @@ Steps steps() {
              c.getData();
              for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
          }},
-        {"treasury_movements", [] { openMovements(LocalTreasuryTransactionsControllerImp(), "treasuries"); }},
-        {"bank_movements", [] { openMovements(LocalBankTransactionsControllerImp(), "banks"); }},
+        {"treasury_movements", [] { openMovements(TreasuryTransactionsControllerImp(std::make_unique<LocalCashStore>()), "treasuries"); }},
+        {"bank_movements", [] { openMovements(BankTransactionsControllerImp(std::make_unique<LocalCashStore>()), "banks"); }},
         {"payment_vouchers", [] { openVouchers(LocalPaymentVoucherControllerImp()); }},
         {"receipt_vouchers", [] { openVouchers(LocalReceiptVoucherControllerImp()); }},
         {"einvoice_figures",

@@ -10,7 +10,7 @@
 #include "core/functions/app_clock.h"
 #include "controller/treasury/cash_movements_table_model.h"
 #include "data/domain/treasury/cash_texts.h"
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
+#include "data/data_source/remote/treasury/online_cash_store.h"
 #include "documents/print/print_helper.h"
 #include "core/localization/my_translation.h"
 #include "documents/treasury/cash_statement_print.h"
@@ -76,7 +76,7 @@ void BM_MovementsReply_Bare(benchmark::State& state) {
 
 void BM_MovementsReply_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        OnlineCashMovementsController::Reply reply = OnlineCashMovementsController::readReply(replyBytes());
+        OnlineCashStore::Reply reply = OnlineCashStore::readReply(replyBytes());
         if (!reply.ok || reply.rows.size() != kReplyRows || !reply.statistics) {
             state.SkipWithError("the reply was not read whole");
             return;
@@ -90,7 +90,7 @@ void BM_MovementsReply_Ours(benchmark::State& state) {
 
 CashStatementData& reportData() {
     static CashStatementData d = [] {
-        OnlineCashMovementsController::Reply reply = OnlineCashMovementsController::readReply(makeReply(kReportRows));
+        OnlineCashStore::Reply reply = OnlineCashStore::readReply(makeReply(kReportRows));
         CashStatementData data;
         data.kind = CashKind::Treasury;
         data.rows = reply.rows.toVector();

@@ -11,7 +11,8 @@
 //    on a fresh connection as the program sends them (target 1.3x).
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
+#include "data/data_source/remote/treasury/online_transfer_store.h"
 #include "controller/online_controller/online_vouchers/online_voucher_list_controller.h"
 #include "core/class/crud.h"
 #include "core/class/dialog_presenter.h"
@@ -203,17 +204,17 @@ bool waitUntil(Controller* page, const std::function<bool()>& done, int ms = 100
     return done();
 }
 
-OnlineTransferControllerImp* loadedTransferPage() {
-    static OnlineTransferControllerImp* c = nullptr;
+TransferControllerImp* loadedTransferPage() {
+    static TransferControllerImp* c = nullptr;
     if (c) return c;
-    c = new OnlineTransferControllerImp;
+    c = new TransferControllerImp(std::make_unique<OnlineTransferStore>());
     c->onInit();
     if (!waitUntil(c, [] { return c->treasuries.size() == 2 && !c->banks.isEmpty() && c->toTreasuryId; })) return nullptr;
     return c;
 }
 
 // One transfer of 100 from box 1 to box 2; false when it did not end.
-bool transferOnce(OnlineTransferControllerImp& c, benchmark::State* state) {
+bool transferOnce(TransferControllerImp& c, benchmark::State* state) {
     c.amountController.setText(QStringLiteral("100"));
     c.doTransfer();
     // The transfer is over once both vouchers and both summaries are in.
@@ -226,7 +227,7 @@ bool transferOnce(OnlineTransferControllerImp& c, benchmark::State* state) {
 }
 
 void BM_Transfer_Ours(benchmark::State& state) {
-    OnlineTransferControllerImp* c = loadedTransferPage();
+    TransferControllerImp* c = loadedTransferPage();
     if (!c) {
         state.SkipWithError("the transfer page did not load");
         return;
@@ -296,7 +297,7 @@ int main(int argc, char** argv) {
                                  list().loadedVouchers().size() != kVouchers)
                                  return false;
                              // One transfer first, so the bare posts carry its very bodies.
-                             OnlineTransferControllerImp* page = loadedTransferPage();
+                             TransferControllerImp* page = loadedTransferPage();
                              g_recording = true;
                              const bool transferred = page && transferOnce(*page, nullptr);
                              g_recording = false;

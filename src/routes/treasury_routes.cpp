@@ -1,13 +1,12 @@
 #include "routes/treasury_routes.h"
 
+#include "controller/treasury/cash_form_controller.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "controller/treasury/cash_movements_controller.h"
-#include "controller/local_controller/treasury/local_bank_controller.h"
-#include "controller/local_controller/treasury/local_cash_form_controllers.h"
 #include "controller/treasury/transfer_controller.h"
-#include "controller/local_controller/treasury/local_treasury_controller.h"
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
+#include "data/data_source/local/treasury/local_cash_store.h"
+#include "data/data_source/local/treasury/local_transfer_store.h"
+#include "data/data_source/remote/treasury/online_cash_store.h"
 #include "screen/local_screen/treasury/local_bank_add.h"
 #include "screen/local_screen/treasury/local_bank_edit.h"
 #include "screen/local_screen/treasury/local_bank_transactions_view.h"
@@ -30,60 +29,61 @@ namespace TreasuryRoutes {
 
 namespace {
 
-template <class Page, class C>
-AppRoute cashRoute(const char* name, const char* pageClass) {
-    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOf<C>()},
+// A cash box, bank or transfer screen: its one controller over the system's store.
+template <class Page, class C, class Store>
+AppRoute cashOver(const char* name, const char* pageClass) {
+    return {QString::fromLatin1(name), QString::fromLatin1(pageClass), BindingKind::Single, {controllerOver<C, Store>()},
             pageOf<Page>(), {}};
 }
 
 }  // namespace
 
 AppRoute localTreasuryView() {
-    return cashRoute<LocalTreasuryView, LocalTreasuryControllerImp>("/local-treasury-view", "LocalTreasuryView");
+    return cashOver<LocalTreasuryView, TreasuryControllerImp, LocalCashStore>("/local-treasury-view", "LocalTreasuryView");
 }
 AppRoute localTreasuryAdd() {
-    return cashRoute<LocalTreasuryAdd, LocalTreasuryAddControllerImp>("/local-treasury-add", "LocalTreasuryAdd");
+    return cashOver<LocalTreasuryAdd, TreasuryAddControllerImp, LocalCashStore>("/local-treasury-add", "LocalTreasuryAdd");
 }
 AppRoute localTreasuryEdit() {
-    return cashRoute<LocalTreasuryEdit, LocalTreasuryEditControllerImp>("/local-treasury-edit", "LocalTreasuryEdit");
+    return cashOver<LocalTreasuryEdit, TreasuryEditControllerImp, LocalCashStore>("/local-treasury-edit", "LocalTreasuryEdit");
 }
 AppRoute localTreasuryTransactions() {
-    return cashRoute<LocalTreasuryTransactionsView, LocalTreasuryTransactionsControllerImp>(
+    return cashOver<LocalTreasuryTransactionsView, TreasuryTransactionsControllerImp, LocalCashStore>(
         "/local-treasury-transactions", "LocalTreasuryTransactionsView");
 }
-AppRoute localBankView() { return cashRoute<LocalBankView, LocalBankControllerImp>("/local-bank-view", "LocalBankView"); }
-AppRoute localBankAdd() { return cashRoute<LocalBankAdd, LocalBankAddControllerImp>("/local-bank-add", "LocalBankAdd"); }
-AppRoute localBankEdit() { return cashRoute<LocalBankEdit, LocalBankEditControllerImp>("/local-bank-edit", "LocalBankEdit"); }
+AppRoute localBankView() { return cashOver<LocalBankView, BankControllerImp, LocalCashStore>("/local-bank-view", "LocalBankView"); }
+AppRoute localBankAdd() { return cashOver<LocalBankAdd, BankAddControllerImp, LocalCashStore>("/local-bank-add", "LocalBankAdd"); }
+AppRoute localBankEdit() { return cashOver<LocalBankEdit, BankEditControllerImp, LocalCashStore>("/local-bank-edit", "LocalBankEdit"); }
 AppRoute localBankTransactions() {
-    return cashRoute<LocalBankTransactionsView, LocalBankTransactionsControllerImp>("/local-bank-transactions",
+    return cashOver<LocalBankTransactionsView, BankTransactionsControllerImp, LocalCashStore>("/local-bank-transactions",
                                                                                    "LocalBankTransactionsView");
 }
 AppRoute localTransferView() {
-    return cashRoute<LocalTransferView, TransferControllerImp>("/localTransferView", "LocalTransferView");
+    return cashOver<LocalTransferView, TransferControllerImp, LocalTransferStore>("/localTransferView", "LocalTransferView");
 }
 
 AppRoute onlineTreasuryView() {
-    return cashRoute<OnlineTreasuryView, OnlineTreasuryControllerImp>("/online-treasury-view", "OnlineTreasuryView");
+    return cashOver<OnlineTreasuryView, TreasuryControllerImp, OnlineCashStore>("/online-treasury-view", "OnlineTreasuryView");
 }
 AppRoute onlineBankView() {
-    return cashRoute<OnlineBankView, OnlineBankControllerImp>("/online-bank-view", "OnlineBankView");
+    return cashOver<OnlineBankView, BankControllerImp, OnlineCashStore>("/online-bank-view", "OnlineBankView");
 }
 AppRoute onlineTreasuryAdd() {
-    return cashRoute<OnlineTreasuryAdd, OnlineTreasuryAddControllerImp>("/online-treasury-add", "OnlineTreasuryAdd");
+    return cashOver<OnlineTreasuryAdd, TreasuryAddControllerImp, OnlineCashStore>("/online-treasury-add", "OnlineTreasuryAdd");
 }
 AppRoute onlineTreasuryEdit() {
-    return cashRoute<OnlineTreasuryEdit, OnlineTreasuryEditControllerImp>("/online-treasury-edit", "OnlineTreasuryEdit");
+    return cashOver<OnlineTreasuryEdit, TreasuryEditControllerImp, OnlineCashStore>("/online-treasury-edit", "OnlineTreasuryEdit");
 }
-AppRoute onlineBankAdd() { return cashRoute<OnlineBankAdd, OnlineBankAddControllerImp>("/online-bank-add", "OnlineBankAdd"); }
+AppRoute onlineBankAdd() { return cashOver<OnlineBankAdd, BankAddControllerImp, OnlineCashStore>("/online-bank-add", "OnlineBankAdd"); }
 AppRoute onlineBankEdit() {
-    return cashRoute<OnlineBankEdit, OnlineBankEditControllerImp>("/online-bank-edit", "OnlineBankEdit");
+    return cashOver<OnlineBankEdit, BankEditControllerImp, OnlineCashStore>("/online-bank-edit", "OnlineBankEdit");
 }
 AppRoute onlineTreasuryTransactions() {
-    return cashRoute<OnlineTreasuryTransactionsView, OnlineTreasuryTransactionsControllerImp>(
+    return cashOver<OnlineTreasuryTransactionsView, TreasuryTransactionsControllerImp, OnlineCashStore>(
         "/online-treasury-transactions", "OnlineTreasuryTransactionsView");
 }
 AppRoute onlineBankTransactions() {
-    return cashRoute<OnlineBankTransactionsView, OnlineBankTransactionsControllerImp>("/online-bank-transactions",
+    return cashOver<OnlineBankTransactionsView, BankTransactionsControllerImp, OnlineCashStore>("/online-bank-transactions",
                                                                                      "OnlineBankTransactionsView");
 }
 

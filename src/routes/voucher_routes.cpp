@@ -10,7 +10,8 @@
 #include "screen/online_screen/online_vouchers/online_receipt_voucher_add.h"
 #include "controller/online_controller/online_vouchers/online_voucher_list_controller.h"
 #include "screen/online_screen/online_vouchers/online_payment_voucher_view.h"
-#include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
+#include "data/data_source/remote/treasury/online_transfer_store.h"
 #include "screen/online_screen/online_transfer/online_transfer_view.h"
 #include "screen/online_screen/online_vouchers/online_receipt_voucher_view.h"
 
@@ -53,7 +54,7 @@ AppRoute onlineReceiptVoucherView() {
 // A transfer is a payment and a receipt voucher on the server.
 AppRoute onlineTransferView() {
     return {QStringLiteral("/onlineTransferView"), QStringLiteral("OnlineTransferView"), BindingKind::Single,
-            {controllerOf<OnlineTransferControllerImp>()}, pageOf<OnlineTransferView>(), {}};
+            {controllerOver<TransferControllerImp, OnlineTransferStore>()}, pageOf<OnlineTransferView>(), {}};
 }
 
 }  // namespace VoucherRoutes

@@ -1,5 +1,5 @@
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
+#include "controller/treasury/cash_form_controller.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "core/localization/my_translation.h"
 #include "online_cash_fixture.h"
 #include "routes/app_routes.h"
@@ -15,6 +15,7 @@
 #include "widget/general/form_screen.h"
 #include "widget/treasury/cash_account_selector.h"
 #include "widget/treasury/cash_list_page.h"
+#include "data/data_source/remote/treasury/online_cash_store.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,7 +52,7 @@ protected:
     }
     template <class C>
     std::unique_ptr<C> started(const QVariantMap& record = {}) {
-        auto c = std::make_unique<C>();
+        auto c = std::make_unique<C>(std::make_unique<OnlineCashStore>());
         if (!record.isEmpty()) c->setRecordForTest(record);
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return !c->accounts().isEmpty() && c->selectedBranchId().has_value(); }));
@@ -63,7 +64,7 @@ protected:
 TEST_F(OnlineCashFormsTest, NewRecordsSendTheirFieldsInOrder) {
     prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
     prefs().setBool(QStringLiteral("journal_auto_opening_balance"), false);
-    auto box = started<OnlineTreasuryAddControllerImp>();
+    auto box = started<TreasuryAddControllerImp>();
     // Only active accounts without children, the first of a repeated id.
     ASSERT_EQ(box->accounts().size(), 1);
     EXPECT_EQ(box->accounts().first().toMap().value("code").toString(), "1111");
@@ -81,7 +82,7 @@ TEST_F(OnlineCashFormsTest, NewRecordsSendTheirFieldsInOrder) {
     EXPECT_EQ(req.form.value("journal_auto"), "0");
 
     prefs().setBool(QStringLiteral("journal_auto_opening_balance"), true);
-    auto bank = started<OnlineBankAddControllerImp>();
+    auto bank = started<BankAddControllerImp>();
     bank->nameAr.setText("بنك");
     bank->nameEn.setText("Bank");
     bank->accountNumber.setText("123");
@@ -99,11 +100,11 @@ TEST_F(OnlineCashFormsTest, NewRecordsSendTheirFieldsInOrder) {
 
 TEST_F(OnlineCashFormsTest, NoBranchRefusesBeforeSending) {
     struct Case {
-        std::function<std::unique_ptr<OnlineCashFormController>()> make;
+        std::function<std::unique_ptr<CashFormController>()> make;
         const char* message;
     };
-    const QList<Case> cases{{[] { return std::make_unique<OnlineTreasuryAddControllerImp>(); }, "2051"},
-                            {[] { return std::make_unique<OnlineBankAddControllerImp>(); }, "1979"}};
+    const QList<Case> cases{{[] { return std::make_unique<TreasuryAddControllerImp>(std::make_unique<OnlineCashStore>()); }, "2051"},
+                            {[] { return std::make_unique<BankAddControllerImp>(std::make_unique<OnlineCashStore>()); }, "1979"}};
     for (const Case& c : cases) {
         auto form = c.make();
         form->save();
@@ -115,7 +116,7 @@ TEST_F(OnlineCashFormsTest, NoBranchRefusesBeforeSending) {
 TEST_F(OnlineCashFormsTest, EditsSendNothingUnchangedAndNeverTheBranchOrBalance) {
     const QVariantMap box{{"id", "7"}, {"branch_id", "3"}, {"name_ar", "رئيسي"}, {"name_en", "Main"}, {"description", "d"},
                           {"is_active", "1"}, {"is_default", "0"}, {"account_id", "11"}, {"initial_balance", "5"}};
-    auto c = started<OnlineTreasuryEditControllerImp>(box);
+    auto c = started<TreasuryEditControllerImp>(box);
     c->save();
     EXPECT_TRUE(sawDialog(txt("24"), txt("35")));
     EXPECT_TRUE(to("/treasury_and_bank/edit_treasury.php").isEmpty());
@@ -132,7 +133,7 @@ TEST_F(OnlineCashFormsTest, EditsSendNothingUnchangedAndNeverTheBranchOrBalance)
     const QVariantMap bank{{"id", "5"}, {"branch_id", "3"}, {"bank_name_ar", "ب"}, {"bank_name_en", "B"},
                            {"account_number", "1"}, {"iban", ""}, {"swift_code", ""}, {"branch_name", ""},
                            {"description", ""}, {"is_active", "1"}, {"is_default", "0"}, {"account_id", ""}};
-    auto e = started<OnlineBankEditControllerImp>(bank);
+    auto e = started<BankEditControllerImp>(bank);
     EXPECT_EQ(e->accountType(), "current");
     e->save();
     ASSERT_TRUE(waitFor([&] { return to("/treasury_and_bank/edit_bank.php").size() == 1; }));
@@ -144,7 +145,7 @@ TEST_F(OnlineCashFormsTest, EditsSendNothingUnchangedAndNeverTheBranchOrBalance)
 
 // A refused or unanswered save leaves the form filled and usable.
 TEST_F(OnlineCashFormsTest, FailedSaveKeepsTheFormUsable) {
-    auto c = started<OnlineTreasuryAddControllerImp>();
+    auto c = started<TreasuryAddControllerImp>();
     c->nameAr.setText("خزنة");
     c->nameEn.setText("Box");
     const QString path = "/treasury_and_bank/add_treasury.php";

@@ -1,5 +1,5 @@
 #include "data/domain/treasury/cash_texts.h"
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "online_cash_fixture.h"
@@ -14,6 +14,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/treasury/cash_list_page.h"
+#include "data/data_source/remote/treasury/online_cash_store.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,9 +59,9 @@ protected:
                                                row("3", "ثالث", "Third", "2", "abc", "77", "000"),
                                                row(4, "رابع", "Fourth", "1", "100", "", "555")}}});
     }
-    std::unique_ptr<OnlineCashListController> make() const {
-        if (GetParam().kind == CashKind::Treasury) return std::make_unique<OnlineTreasuryControllerImp>();
-        return std::make_unique<OnlineBankControllerImp>();
+    std::unique_ptr<CashListController> make() const {
+        if (GetParam().kind == CashKind::Treasury) return std::make_unique<TreasuryControllerImp>(std::make_unique<OnlineCashStore>());
+        return std::make_unique<BankControllerImp>(std::make_unique<OnlineCashStore>());
     }
     static QStringList ids(const CashListController& c) {
         QStringList out;

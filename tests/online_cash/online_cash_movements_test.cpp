@@ -1,4 +1,4 @@
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
+#include "controller/treasury/cash_movements_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "documents/print/print_output.h"
@@ -14,6 +14,7 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/treasury/cash_movements_page.h"
 #include "support/quiet_wait.h"
+#include "data/data_source/remote/treasury/online_cash_store.h"
 
 #include <QToolButton>
 #include <QTest>
@@ -72,7 +73,7 @@ protected:
 };
 
 TEST_F(OnlineCashMovementsTest, RequestsCarryOnlyTheDaysThatAreSet) {
-    OnlineTreasuryTransactionsControllerImp c;
+    TreasuryTransactionsControllerImp c(std::make_unique<OnlineCashStore>());
     c.setRecord({{"id", "7"}, {"name_ar", "رئيسي"}});
     struct Case {
         std::optional<QDate> from, to;
@@ -98,7 +99,7 @@ TEST_F(OnlineCashMovementsTest, RequestsCarryOnlyTheDaysThatAreSet) {
 // Totals come only with an answer that carries them; "empty" zeroes them.
 TEST_F(OnlineCashMovementsTest, TotalsFollowTheAnswers) {
     server->replyJson(kBankPath, {{"status", "success"}, {"data", QJsonArray{movement(1, "out", "7", "", "")}}});
-    OnlineBankTransactionsControllerImp c;
+    BankTransactionsControllerImp c(std::make_unique<OnlineCashStore>());
     c.setRecord({{"id", "5"}});
     c.getData();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
@@ -120,7 +121,7 @@ TEST_F(OnlineCashMovementsTest, TotalsFollowTheAnswers) {
 }
 
 TEST_F(OnlineCashMovementsTest, OnlyTheNewestOfOverlappingLoadsIsApplied) {
-    OnlineBankTransactionsControllerImp c;
+    BankTransactionsControllerImp c(std::make_unique<OnlineCashStore>());
     c.setRecord({{"id", "5"}});
     server->hold(kBankPath);
     c.getData();  // older: no days
@@ -175,7 +176,7 @@ TEST_F(OnlineCashMovementsTest, ScreenShowsTheServerRowsAndPrints) {
 TEST_F(OnlineCashMovementsTest, ReportSharedWithServerCompanyAndPeriod) {
     server->replyJson(kBankPath, {{"status", "success"}, {"data", QJsonArray{movement(1, "in", 40, "", "R-9")}},
                                   {"statistics", QJsonObject{{"total_in", 40}, {"total_out", 0}}}});
-    OnlineBankTransactionsControllerImp c;
+    BankTransactionsControllerImp c(std::make_unique<OnlineCashStore>());
     c.setRecord({{"id", "5"}, {"bank_name_ar", "بنك"}, {"account_number", "77"}});
     c.loadCompanyInfo();
     ASSERT_TRUE(waitFor([&] { return c.companyInfo().has_value(); }));
@@ -196,7 +197,7 @@ TEST_F(OnlineCashMovementsTest, ReportSharedWithServerCompanyAndPeriod) {
 
     // A silent company server: the print still ends, without a logo.
     server->replyNever("/company_info/viewcompanyinfo.php");
-    OnlineBankTransactionsControllerImp silent;
+    BankTransactionsControllerImp silent(std::make_unique<OnlineCashStore>());
     silent.setRecord({{"id", "5"}, {"bank_name_ar", "بنك"}});
     silent.loadCompanyInfo();
     silent.getData();
@@ -226,7 +227,7 @@ TEST_F(OnlineCashMovementsTest, UnreadableRowsStopTheA4Statement) {
     badBalance.insert("balance_after", "n/a");
     for (const QJsonObject& row : {badTime, badBalance}) {
         server->replyJson(kBoxPath, {{"status", "success"}, {"data", QJsonArray{row}}});
-        OnlineTreasuryTransactionsControllerImp c;
+        TreasuryTransactionsControllerImp c(std::make_unique<OnlineCashStore>());
         c.setRecord({{"id", "7"}, {"name_ar", "رئيسي"}});
         c.getData();
         ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
@@ -242,7 +243,7 @@ TEST_F(OnlineCashMovementsTest, UnreadableRowsStopTheA4Statement) {
 // A logo that never comes does not hold the print: it ends without one.
 TEST_F(OnlineCashMovementsTest, SilentLogoServerStillPrints) {
     server->replyNever("/upload/logo/logo.png");
-    OnlineTreasuryTransactionsControllerImp c;
+    TreasuryTransactionsControllerImp c(std::make_unique<OnlineCashStore>());
     c.setRecord({{"id", "7"}, {"name_ar", "رئيسي"}});
     c.loadCompanyInfo();
     ASSERT_TRUE(waitFor([&] { return c.companyInfo().has_value(); }));
@@ -262,7 +263,7 @@ TEST_F(OnlineCashMovementsTest, SilentLogoServerStillPrints) {
 // The hand-over by the printing preferences, on a box without movements.
 TEST_F(OnlineCashMovementsTest, HandOverFollowsThePrintingPreferences) {
     server->replyJson(kBoxPath, {{"status", "empty"}});
-    OnlineTreasuryTransactionsControllerImp c;
+    TreasuryTransactionsControllerImp c(std::make_unique<OnlineCashStore>());
     c.setRecord({{"id", "7"}, {"name_ar", "رئيسي"}});
     c.getData();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::empty; }));

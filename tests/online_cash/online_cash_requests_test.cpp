@@ -1,8 +1,9 @@
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "online_cash_fixture.h"
+#include "data/data_source/remote/treasury/online_cash_store.h"
 
 #include <QJsonDocument>
 
@@ -71,11 +72,11 @@ TEST_F(OnlineCashRequestsTest, ListsSendOnlyTheUserTypeAndTheSelectedBranch) {
     server->replyJson("/treasury_and_bank/view_treasuries.php", {{"status", "empty"}});
     server->replyJson("/treasury_and_bank/view_banks.php", {{"status", "empty"}});
     for (CashKind kind : {CashKind::Treasury, CashKind::Bank}) {
-        std::unique_ptr<OnlineCashListController> c;
+        std::unique_ptr<CashListController> c;
         if (kind == CashKind::Treasury)
-            c = std::make_unique<OnlineTreasuryControllerImp>();
+            c = std::make_unique<TreasuryControllerImp>(std::make_unique<OnlineCashStore>());
         else
-            c = std::make_unique<OnlineBankControllerImp>();
+            c = std::make_unique<BankControllerImp>(std::make_unique<OnlineCashStore>());
         c->onInit();
         ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::empty; }));
         EXPECT_TRUE(c->allRows().isEmpty());

@@ -1,5 +1,6 @@
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/local_statement_controller/local_statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
+#include "data/data_source/local/statement/local_statement_store.h"
 #include "core/services/my_services.h"
 #include "data/domain/posting/derived_balance_helper.h"
 #include "statement_fixture.h"
@@ -293,7 +294,7 @@ TEST_F(StatementDataTest, WriteOffPostsItsEntryAndRowInOneCommit) {
 TEST_F(StatementDataTest, ControllerWriteOffFollowsTheRightAndTheSwitch) {
     const qint64 c = customer("Ctl");
     salesAt(c, 300, "2024-01-01 10:00:00");
-    LocalStatementViewControllerImp ctl;
+    StatementViewControllerImp ctl(std::make_unique<LocalStatementStore>());
     ctl.setEntity(EntityType::customer, c);
     ctl.loadNow();
     ASSERT_DOUBLE_EQ(ctl.finalBalance(), 300);

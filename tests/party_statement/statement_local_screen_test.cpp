@@ -1,4 +1,4 @@
-#include "controller/local_controller/local_statement_controller/local_statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
 #include "core/services/service_registry.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_statement/local_statement_view.h"
@@ -33,7 +33,7 @@ protected:
         StatementTest::TearDown();
     }
     template <class W> W* page() const { return qobject_cast<W*>(screens->nav()->currentPage()); }
-    LocalStatementViewControllerImp* controller() const { return Services::find<LocalStatementViewControllerImp>(); }
+    StatementViewControllerImp* controller() const { return Services::find<StatementViewControllerImp>(); }
     bool settled() {
         return waitFor([&] { return controller() && controller()->statusRequest() == StatusRequest::success; });
     }

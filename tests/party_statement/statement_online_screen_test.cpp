@@ -1,4 +1,4 @@
-#include "controller/online_controller/online_statement_controller/online_statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
 #include "core/services/service_registry.h"
 #include "parties/online_parties_fixture.h"
 #include "routes/app_routes.h"
@@ -47,7 +47,7 @@ protected:
                                      {"totals", QJsonObject{{"debit", 1000}, {"credit", 400}}},
                                      {"final_balance", QString::number(finalBalance)}}}};
     }
-    OnlineStatementViewControllerImp* controller() const { return Services::find<OnlineStatementViewControllerImp>(); }
+    StatementViewControllerImp* controller() const { return Services::find<StatementViewControllerImp>(); }
     bool settled() {
         return waitFor([&] { return controller() && controller()->statusRequest() == StatusRequest::success; });
     }

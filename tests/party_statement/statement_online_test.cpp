@@ -1,4 +1,5 @@
-#include "controller/online_controller/online_statement_controller/online_statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
+#include "data/data_source/remote/statement_data/online_statement_store.h"
 #include "parties/online_parties_fixture.h"
 
 #include <QJsonArray>
@@ -11,7 +12,7 @@ class StatementOnlineTest : public OnlinePartiesTest {
 protected:
     void SetUp() override {
         OnlinePartiesTest::SetUp();
-        c = std::make_unique<OnlineStatementViewControllerImp>();
+        c = std::make_unique<StatementViewControllerImp>(std::make_unique<OnlineStatementStore>());
         c->setEntity(EntityType::customer, 12);
     }
     void TearDown() override {
@@ -36,7 +37,7 @@ protected:
                                      {"totals", QJsonObject{{"debit", "1000"}, {"credit", 400}}},
                                      {"final_balance", "1100.00"}}}};
     }
-    std::unique_ptr<OnlineStatementViewControllerImp> c;
+    std::unique_ptr<StatementViewControllerImp> c;
 };
 
 TEST_F(StatementOnlineTest, StatementRequestFieldsAndReplyReadLeniently) {

@@ -1,4 +1,5 @@
-#include "controller/local_controller/local_statement_controller/local_statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
+#include "data/data_source/local/statement/local_statement_store.h"
 #include "documents/print/print_helper.h"
 #include "statement_fixture.h"
 #include "support/pdf_text.h"
@@ -42,7 +43,7 @@ TEST_F(StatementPrintTest, LocalStatementPrintsWhatTheScreenShowsWithTheCompanyA
     const qint64 c = customer("Paper Customer", 500, "0500000001");
     salesAt(c, 1000, "2024-03-10 10:00:00");
     receipt(c, 400, "2024-03-15T12:00:00.000");
-    LocalStatementViewControllerImp ctl;
+    StatementViewControllerImp ctl(std::make_unique<LocalStatementStore>());
     ctl.setEntity(EntityType::customer, c);
     ctl.applyFilters(QStringLiteral("2024-01-01"), std::nullopt);
     ctl.loadNow();

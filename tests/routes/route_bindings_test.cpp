@@ -102,9 +102,9 @@ TEST_F(RouteBindingsTest, FreshRoutesGiveEachOpeningANewControllerAndEndTheOld) 
         const char* controller;
     };
     const Case cases[] = {
-        {"/localHome", "/localStatementView", "LocalStatementViewControllerImp"},
+        {"/localHome", "/localStatementView", "StatementViewControllerImp"},
         {"/localHome", "/localCashierClosureReport", "LocalCashierClosureReportController"},
-        {"/onlineHome", "/onlineStatementView", "OnlineStatementViewControllerImp"},
+        {"/onlineHome", "/onlineStatementView", "StatementViewControllerImp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.route);

@@ -58,14 +58,14 @@ const char* const kLocalRows[] = {
     "/localFinancialReportsView LocalFinancialReportsView single FinancialReportsController",
     "/localWarehouseView LocalWarehouseView single WarehouseController",
     "/localBackup BackupScreenLocal single BackupController AutoBackupService",
-    "/local-treasury-view LocalTreasuryView single LocalTreasuryControllerImp",
-    "/local-treasury-add LocalTreasuryAdd single LocalTreasuryAddControllerImp",
-    "/local-treasury-edit LocalTreasuryEdit single LocalTreasuryEditControllerImp",
-    "/local-treasury-transactions LocalTreasuryTransactionsView single LocalTreasuryTransactionsControllerImp",
-    "/local-bank-view LocalBankView single LocalBankControllerImp",
-    "/local-bank-add LocalBankAdd single LocalBankAddControllerImp",
-    "/local-bank-edit LocalBankEdit single LocalBankEditControllerImp",
-    "/local-bank-transactions LocalBankTransactionsView single LocalBankTransactionsControllerImp",
+    "/local-treasury-view LocalTreasuryView single TreasuryControllerImp",
+    "/local-treasury-add LocalTreasuryAdd single TreasuryAddControllerImp",
+    "/local-treasury-edit LocalTreasuryEdit single TreasuryEditControllerImp",
+    "/local-treasury-transactions LocalTreasuryTransactionsView single TreasuryTransactionsControllerImp",
+    "/local-bank-view LocalBankView single BankControllerImp",
+    "/local-bank-add LocalBankAdd single BankAddControllerImp",
+    "/local-bank-edit LocalBankEdit single BankEditControllerImp",
+    "/local-bank-transactions LocalBankTransactionsView single BankTransactionsControllerImp",
     "/local-receipt-voucher-view LocalReceiptVoucherView lazy LocalReceiptVoucherControllerImp "
         "LocalReceiptVoucherAddControllerImp",
     "/local-receipt-voucher-add LocalReceiptVoucherAdd fresh LocalReceiptVoucherAddControllerImp",
@@ -111,7 +111,7 @@ const char* const kLocalRows[] = {
     "/local_login_log LocalLoginLogScreen single LoginLogController",
     "/localTaxReport LocalTaxReportView single TaxReportController",
     "/helpCenter HelpCenterScreen single HelpCenterController",
-    "/localStatementView LocalStatementView fresh LocalStatementViewControllerImp",
+    "/localStatementView LocalStatementView fresh StatementViewControllerImp",
 };
 
 const char* const kOnlineRows[] = {
@@ -169,14 +169,14 @@ const char* const kOnlineRows[] = {
     "/onlineExpensesEdit OnlineExpensesEdit single ExpensesEditControllerImp",
     "/onlineWarehouseView OnlineWarehouseView single WarehouseController",
     "/onlineBackup BackupScreenOnline none",
-    "/online-treasury-view OnlineTreasuryView single OnlineTreasuryControllerImp",
-    "/online-treasury-add OnlineTreasuryAdd single OnlineTreasuryAddControllerImp",
-    "/online-treasury-edit OnlineTreasuryEdit single OnlineTreasuryEditControllerImp",
-    "/online-treasury-transactions OnlineTreasuryTransactionsView single OnlineTreasuryTransactionsControllerImp",
-    "/online-bank-view OnlineBankView single OnlineBankControllerImp",
-    "/online-bank-add OnlineBankAdd single OnlineBankAddControllerImp",
-    "/online-bank-edit OnlineBankEdit single OnlineBankEditControllerImp",
-    "/online-bank-transactions OnlineBankTransactionsView single OnlineBankTransactionsControllerImp",
+    "/online-treasury-view OnlineTreasuryView single TreasuryControllerImp",
+    "/online-treasury-add OnlineTreasuryAdd single TreasuryAddControllerImp",
+    "/online-treasury-edit OnlineTreasuryEdit single TreasuryEditControllerImp",
+    "/online-treasury-transactions OnlineTreasuryTransactionsView single TreasuryTransactionsControllerImp",
+    "/online-bank-view OnlineBankView single BankControllerImp",
+    "/online-bank-add OnlineBankAdd single BankAddControllerImp",
+    "/online-bank-edit OnlineBankEdit single BankEditControllerImp",
+    "/online-bank-transactions OnlineBankTransactionsView single BankTransactionsControllerImp",
     "/online-receipt-voucher-view OnlineReceiptVoucherView lazy OnlineReceiptVoucherControllerImp "
         "OnlineReceiptVoucherAddControllerImp",
     "/online-receipt-voucher-add OnlineReceiptVoucherAdd fresh OnlineReceiptVoucherAddControllerImp",
@@ -211,7 +211,7 @@ const char* const kOnlineRows[] = {
     "/online_cash_flow_view OnlineCashFlowView single CashFlowController",
     "/online_customers_aging_view OnlineCustomersAgingView single CustomersAgingController",
     "/online_suppliers_aging_view OnlineSuppliersAgingView single SuppliersAgingController",
-    "/onlineTransferView OnlineTransferView single OnlineTransferControllerImp",
+    "/onlineTransferView OnlineTransferView single TransferControllerImp",
     "/online-purchase-orders_view OnlinePurchaseOrdersViewScreen single PurchaseOrdersViewController",
     "/online-purchase-orders_add OnlinePurchaseOrdersAddScreen single PurchaseOrdersAddController",
     "/online-purchase-orders_edit OnlinePurchaseOrdersEditScreen single PurchaseOrdersEditController",
@@ -223,7 +223,7 @@ const char* const kOnlineRows[] = {
     "/online_login_log OnlineLoginLogScreen single LoginLogController",
     "/onlineTaxReport OnlineTaxReportView single TaxReportController",
     "/helpCenter HelpCenterScreen single HelpCenterController",
-    "/onlineStatementView OnlineStatementView fresh OnlineStatementViewControllerImp",
+    "/onlineStatementView OnlineStatementView fresh StatementViewControllerImp",
 };
 
 QString describe(const AppRoute& r) {
@@ -262,10 +262,6 @@ QString twinController(const QString& local) {
         "^Local(View|Add|Edit)(Categories|Supplier|Customers|Items|CompanyInfo|Expenses)ControllerImp$"));
     const auto m = swapped.match(local);
     if (m.hasMatch()) return QStringLiteral("Online%1%2ControllerImp").arg(m.captured(2), m.captured(1));
-    // A base both systems share, which the local route opens as it is and
-    // the online one through its subclass.
-    static const QStringList sharedBases{QStringLiteral("TransferControllerImp")};
-    if (sharedBases.contains(local)) return QStringLiteral("Online") + local;
     // A class both systems share is its own twin.
     if (!local.startsWith(QLatin1String("Local"))) return local;
     return QStringLiteral("Online") + local.mid(5);

@@ -1,4 +1,5 @@
 #include "shop_decade/shop_decade_fixture.h"
+#include "data/data_source/local/treasury/local_cash_store.h"
 
 #include "app/app_navigator.h"
 #include "controller/treasury/cash_movements_controller.h"
@@ -55,7 +56,7 @@ TEST_F(ShopDecade, TheCashMovementsReadWhatTheyShow) {
     window->nav()->to(QStringLiteral("/local-treasury-transactions"), QVariantMap{{QStringLiteral("treasuryModel"), ownerRecord(1)}});
     auto* view = qobject_cast<LocalTreasuryTransactionsView*>(window->page());
     ASSERT_TRUE(view);
-    auto* c = Services::find<LocalTreasuryTransactionsControllerImp>();
+    auto* c = Services::find<TreasuryTransactionsControllerImp>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }));
     RealWindow::settle();
@@ -104,9 +105,9 @@ TEST_F(ShopDecade, TheCashMovementsFiltersAgreeWithTheFullRead) {
         fillMovements(s.owners, s.movements, s.owner, 4000);
         std::unique_ptr<CashMovementsController> c;
         if (s.kind == CashKind::Treasury)
-            c = std::make_unique<LocalTreasuryTransactionsControllerImp>();
+            c = std::make_unique<TreasuryTransactionsControllerImp>(std::make_unique<LocalCashStore>());
         else
-            c = std::make_unique<LocalBankTransactionsControllerImp>();
+            c = std::make_unique<BankTransactionsControllerImp>(std::make_unique<LocalCashStore>());
         const auto checkAll = [&] {
             for (const auto& k : cases) {
                 SCOPED_TRACE(k.name);

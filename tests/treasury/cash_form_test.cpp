@@ -1,10 +1,11 @@
-#include "controller/local_controller/treasury/local_cash_form_controllers.h"
+#include "controller/treasury/cash_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/treasury/local_treasury_data.h"
 #include "data/model/bank_model.h"
 #include "data/model/treasury_model.h"
 #include "treasury_fixture.h"
 #include "widget/treasury/cash_account_selector.h"
+#include "data/data_source/local/treasury/local_cash_store.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,7 +27,7 @@ TEST_F(CashFormTest, SelectorOffersActivePostableAssetAccountsByCodeText) {
     account(QStringLiteral("11151"), QStringLiteral("asset"), 1);
     account(QStringLiteral("1119"), QStringLiteral("asset"), 0);
     account(QStringLiteral("2199"), QStringLiteral("liability"), 1);
-    LocalTreasuryAddControllerImp c;
+    TreasuryAddControllerImp c(std::make_unique<LocalCashStore>());
     c._loadAccounts();
     QStringList codes;
     for (const QVariant& v : c.accounts()) codes.append(v.toMap().value(QStringLiteral("code")).toString());
@@ -55,7 +56,7 @@ TEST_F(CashFormTest, LinkToAnInactiveAccountShowsNothingAndSurvivesTheSave) {
     run(QStringLiteral("UPDATE accounts SET is_active = 0 WHERE id = ?"), {old});
     const QVariantMap record = TreasuryModel::fromJson(data.getData().first().toMap()).toJson();
 
-    LocalTreasuryEditControllerImp c;
+    TreasuryEditControllerImp c(std::make_unique<LocalCashStore>());
     c.setRecordForTest(record);
     c._loadAccounts();
     CashAccountSelector selector(&c);
@@ -65,7 +66,7 @@ TEST_F(CashFormTest, LinkToAnInactiveAccountShowsNothingAndSurvivesTheSave) {
     EXPECT_TRUE(c.unchanged());
 
     c.nameEn.setText(QStringLiteral("Main 2"));
-    const QVariantMap edit = c.editValues();
+    const QVariantMap edit = LocalCashStore::editValues(c.kind(), c.draft());
     EXPECT_FALSE(edit.contains(QStringLiteral("current_balance")));
     EXPECT_FALSE(edit.contains(QStringLiteral("initial_balance")));
     ASSERT_EQ(data.editData(edit).value(QStringLiteral("status")).toString(), QStringLiteral("success"));
@@ -78,11 +79,11 @@ TEST_F(CashFormTest, LinkToAnInactiveAccountShowsNothingAndSurvivesTheSave) {
     EXPECT_TRUE(selector.info()->isVisibleTo(&selector));
     EXPECT_TRUE(selector.warning()->isVisibleTo(&selector));
     c.selectAccount(std::nullopt);
-    EXPECT_TRUE(c.editValues().value(QStringLiteral("account_id")).isNull()) << "the unlinked entry removes the link";
+    EXPECT_TRUE(LocalCashStore::editValues(c.kind(), c.draft()).value(QStringLiteral("account_id")).isNull()) << "the unlinked entry removes the link";
 }
 
 TEST_F(CashFormTest, UnchangedEditWritesNothingAndBankTypeDefaultsToCurrent) {
-    LocalBankEditControllerImp c;
+    BankEditControllerImp c(std::make_unique<LocalCashStore>());
     QVariantMap record = BankModel::fromJson({{QStringLiteral("id"), 3},
                                                {QStringLiteral("bank_name_ar"), QStringLiteral("ب")},
                                                {QStringLiteral("bank_name_en"), QStringLiteral("B")},
@@ -118,12 +119,12 @@ class BooksAddUp : public CashFormTest {};
 // An opening balance typed beyond the halala is kept as the halalas the list
 // shows, in the box and in the movement that brings it there.
 TEST_F(BooksAddUp, ANewBoxKeepsItsOpeningBalanceInWholeHalalas) {
-    LocalTreasuryAddControllerImp c;
+    TreasuryAddControllerImp c(std::make_unique<LocalCashStore>());
     c.nameAr.setText(QStringLiteral("خزينة"));
     c.nameEn.setText(QStringLiteral("Box"));
     c.openingBalance.setText(QStringLiteral("150.555"));
     c.selectAccount(scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'")).toString());
-    const QVariantMap values = c.addValues();
+    const QVariantMap values = LocalCashStore::addValues(c.kind(), c.draft());
     EXPECT_EQ(values.value(QStringLiteral("initial_balance")).toString(), QStringLiteral("150.56"));
     EXPECT_EQ(values.value(QStringLiteral("current_balance")).toString(), QStringLiteral("150.56"));
     const qint64 id = LocalTreasuryData().addData(values).value(QStringLiteral("id")).toLongLong();

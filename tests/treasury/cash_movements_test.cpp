@@ -3,6 +3,7 @@
 #include "data/data_source/local/treasury/local_treasury_data.h"
 #include "core/localization/my_translation.h"
 #include "treasury_fixture.h"
+#include "data/data_source/local/treasury/local_cash_store.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(CashMovementsTest, DateFilterComparesCalendarDaysWithOpenEnds) {
 
 TEST_F(CashMovementsTest, ControllerFollowsTheFilterAndReportsAFailedReadAsFailure) {
     const qint64 id = cashBox(CashKind::Bank, QStringLiteral("Main"), QStringLiteral("500"));
-    LocalBankTransactionsControllerImp c;
+    BankTransactionsControllerImp c(std::make_unique<LocalCashStore>());
     c.setRecord(record(CashKind::Bank, id));
     c.getData();
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);

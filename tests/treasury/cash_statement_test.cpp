@@ -5,6 +5,7 @@
 #include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
 #include "treasury_fixture.h"
+#include "data/data_source/local/treasury/local_cash_store.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(CashStatementTest, ThermalRollIs58MmWideAndPrintsASignedNet) {
 TEST_F(CashStatementTest, OutputSharesByNameAndReportsAMissingPrinter) {
     auto* printer = recordPrints();
     const qint64 id = cashBox(CashKind::Bank, QStringLiteral("Main"), QStringLiteral("5"));
-    LocalBankTransactionsControllerImp c;
+    BankTransactionsControllerImp c(std::make_unique<LocalCashStore>());
     c.setRecord({{QStringLiteral("id"), QString::number(id)}, {QStringLiteral("bank_name_ar"), QStringLiteral("بنك")}});
     c.getData();
     bool done = false, ok = false;
@@ -146,7 +147,7 @@ TEST_F(CashStatementTest, OutputSharesByNameAndReportsAMissingPrinter) {
 TEST_F(CashStatementTest, ARecordWithNumbersForTextStillPrintsItsNameAndNumber) {
     auto* printer = recordPrints();
     const qint64 id = cashBox(CashKind::Bank, QStringLiteral("Main"), QStringLiteral("5"));
-    LocalBankTransactionsControllerImp c;
+    BankTransactionsControllerImp c(std::make_unique<LocalCashStore>());
     c.setRecord({{QStringLiteral("id"), id}, {QStringLiteral("bank_name_ar"), 2024}, {QStringLiteral("bank_name_en"), QVariant()},
                  {QStringLiteral("account_number"), 9081726354LL}});
     c.getData();

@@ -3,6 +3,7 @@
 #include "data/domain/document_time/document_time.h"
 #include "support/test_zone.h"
 #include "treasury_fixture.h"
+#include "data/data_source/local/treasury/local_cash_store.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(OneReaderEveryInput, TheMovementsOfADayAreThoseOfTheShopsDay) {
                                   "2025-03-01 14:05:09", "2025-03-01T23:59:59.500000"};
     const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Main"));
     for (const char* at : stored) move(CashKind::Treasury, box, QStringLiteral("in"), 1, QString::fromLatin1(at));
-    LocalTreasuryTransactionsControllerImp screen;
+    TreasuryTransactionsControllerImp screen(std::make_unique<LocalCashStore>());
     screen.setRecord({{QStringLiteral("id"), QString::number(box)}, {QStringLiteral("name_ar"), QStringLiteral("Main")}});
     screen.getData();
     for (const QDate day : {QDate(2025, 2, 28), QDate(2025, 3, 1), QDate(2025, 3, 2)}) {

@@ -1,4 +1,5 @@
 #include "controller/treasury/transfer_controller.h"
+#include "data/data_source/local/treasury/local_transfer_store.h"
 #include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/local_seeds.h"
 #include "core/services/sqlite_service.h"
@@ -20,7 +21,7 @@ protected:
     }
     // A controller loaded from the file, with a source and destination picked.
     std::unique_ptr<TransferControllerImp> controller(TransferSource fromType, qint64 fromId, TransferSource toType, qint64 toId) {
-        auto c = std::make_unique<TransferControllerImp>();
+        auto c = std::make_unique<TransferControllerImp>(std::make_unique<LocalTransferStore>());
         c->_loadData();
         c->chooseFrom(fromType, QString::number(fromId));
         c->chooseTo(toType, QString::number(toId));
@@ -177,7 +178,7 @@ TEST_F(TransferTest, SidesNeverMeetAndTheDefaultDescriptionNamesBoth) {
     const qint64 a = addCash(CashKind::Treasury, QStringLiteral("أ"), 100);
     addCash(CashKind::Treasury, QStringLiteral("ب"), 0);
     const qint64 bank = addCash(CashKind::Bank, QStringLiteral("بنك"), 0);
-    TransferControllerImp c;
+    TransferControllerImp c(std::make_unique<LocalTransferStore>());
     c._loadData();
     ASSERT_EQ(c.fromTreasuryId, QString::number(a));
     c.chooseTo(TransferSource::treasury, QString::number(a));

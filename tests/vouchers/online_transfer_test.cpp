@@ -2,7 +2,8 @@
 #include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "online_vouchers_fixture.h"
 
-#include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
+#include "data/data_source/remote/treasury/online_transfer_store.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ protected:
         prefs().setBool(QStringLiteral("journal_auto_transfer"), true);
         server->replyJson(kTransferTakeBack, {{"status", "success"}});
     }
-    std::unique_ptr<OnlineTransferControllerImp> openTransfer() {
-        auto c = std::make_unique<OnlineTransferControllerImp>();
+    std::unique_ptr<TransferControllerImp> openTransfer() {
+        auto c = std::make_unique<TransferControllerImp>(std::make_unique<OnlineTransferStore>());
         c->onInit();
         auto* raw = c.get();
         EXPECT_TRUE(waitFor([raw] { return !raw->treasuries.isEmpty() || !raw->banks.isEmpty(); }));

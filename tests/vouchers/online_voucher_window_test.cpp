@@ -3,7 +3,7 @@
 #include "screen/online_screen/online_vouchers/online_payment_voucher_add.h"
 #include "screen/online_screen/online_vouchers/online_payment_voucher_view.h"
 #include "screen/online_screen/online_vouchers/online_receipt_voucher_add.h"
-#include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
 #include "screen/online_screen/online_transfer/online_transfer_view.h"
 #include "widget/treasury/transfer_frame_page.h"
 #include "support/app_window.h"
@@ -154,7 +154,7 @@ TEST_F(OnlineVoucherWindowTest, BoxToBankTransferFromTheWindow) {
     window->open(QStringLiteral("/onlineTransferView"));
     auto* view = window->page<OnlineTransferView>();
     ASSERT_TRUE(view);
-    auto* c = Services::find<OnlineTransferControllerImp>();
+    auto* c = Services::find<TransferControllerImp>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] { return !c->banks.isEmpty(); }));
     RealScreens::settle();

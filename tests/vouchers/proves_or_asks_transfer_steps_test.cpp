@@ -5,7 +5,8 @@
 // summary of each, never two and never none.
 #include "controller/home/home_dashboard_controller.h"
 #include "data/data_source/remote/home/online_home_store.h"
-#include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
+#include "data/data_source/remote/treasury/online_transfer_store.h"
 #include "online_vouchers_fixture.h"
 #include "support/client_replies.h"
 #include "support/sent_once_table.h"
@@ -45,7 +46,7 @@ protected:
     FakeDocumentBook& book(int i) { return *books.at(size_t(i)); }
     // The transfer's page opened and 40.00 typed, from the first box to the second.
     void open() {
-        c = std::make_unique<OnlineTransferControllerImp>();
+        c = std::make_unique<TransferControllerImp>(std::make_unique<OnlineTransferStore>());
         c->onInit();
         ASSERT_TRUE(waitFor([&] { return c->treasuries.size() == 2 && !c->banks.isEmpty(); }));
         c->amountController.setText(QStringLiteral("40"));
@@ -64,7 +65,7 @@ protected:
         EXPECT_EQ(summariesOf("receipt_voucher", book(1).numberOf(book(1).stored().first())), 1);
     }
 
-    std::unique_ptr<OnlineTransferControllerImp> c;
+    std::unique_ptr<TransferControllerImp> c;
     std::vector<std::unique_ptr<FakeDocumentBook>> books;
 };
 

@@ -1,7 +1,8 @@
 // A box-to-box transfer whose payment or receipt voucher lost its reply,
 // sent again as the user would: the server keeps each voucher once, each
 // with one summary, whatever the server's clock.
-#include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
+#include "data/data_source/remote/treasury/online_transfer_store.h"
 #include "online_vouchers_fixture.h"
 #include "support/sent_once_table.h"
 
@@ -35,7 +36,7 @@ protected:
                      : QStringLiteral("/treasury_and_bank/view_receipt_vouchers.php"),
                  QStringLiteral("voucher_id"), QString(), {}, face},
                 [this] {
-                    c = std::make_unique<OnlineTransferControllerImp>();
+                    c = std::make_unique<TransferControllerImp>(std::make_unique<OnlineTransferStore>());
                     c->onInit();
                     ASSERT_TRUE(waitFor([&] { return c->treasuries.size() == 2 && !c->banks.isEmpty(); }));
                     c->amountController.setText(QStringLiteral("40"));
@@ -48,7 +49,7 @@ protected:
                 [this] { return c->amountController.text().isEmpty(); },
                 [this, type](const QString& id) { return summaries(type, id); }, [this] { c.reset(); }};
     }
-    std::unique_ptr<OnlineTransferControllerImp> c;
+    std::unique_ptr<TransferControllerImp> c;
     qsizetype sentBefore = 0;
 };
 

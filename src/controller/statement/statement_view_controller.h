@@ -3,6 +3,7 @@
 #include "data/domain/statement/entity_type.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "data/store/statement_store.h"
 #include "documents/statement/statement_print_helper.h"
 
 #include <QString>
@@ -10,20 +11,23 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-// What the local and the online statement controllers share: the party, the
-// date filter, the loaded statement map, the movement filter and the words
-// of the screen. Each system loads, links, writes off and gathers the print
-// data its own way. Results of the asynchronous operations go to callbacks.
-class StatementViewController : public Controller {
+// The party statement screen of either system over its store: the party,
+// the date filter, the loaded statement map, the movement filter and the
+// words of the screen; the links, write-offs and the printed statement's
+// record. Results of the asynchronous operations go to callbacks.
+class StatementViewControllerImp : public Controller {
     Q_OBJECT
 public:
     using ListDone = std::function<void(const QVariantList&)>;
     using BoolDone = std::function<void(bool)>;
     using PrintDataDone = std::function<void(const std::optional<StatementPrintData>&)>;
 
-    explicit StatementViewController(QObject* parent = nullptr) : Controller(parent) {}
+    explicit StatementViewControllerImp(std::unique_ptr<StatementStore> store, QObject* parent = nullptr);
+
+    StatementStore& store() const { return *m_store; }
 
     // Reads "type" and "id" from the route's arguments, then loads.
     void onInit() override;
@@ -40,7 +44,12 @@ public:
     // Increases with every successful load.
     int loadGeneration() const { return m_generation; }
 
-    virtual void getData() = 0;
+    // Shows loading at once; a store that answers before it returns is read
+    // on the next turn of the event loop, so the loading layer is drawn
+    // before a long statement is read.
+    void getData();
+    // The read itself, now.
+    void loadNow();
     QVariantList filteredMovements() const;
     QString getMovementTypeLabel(const QString& type) const;
     bool isCustomer() const { return m_entityType == EntityType::customer; }
@@ -54,17 +63,21 @@ public:
     void applyFilters(const std::optional<QString>& from, const std::optional<QString>& to);
     void clearFilters();
 
-    virtual void getUnpaidInvoices(ListDone done) = 0;
-    virtual void getUnlinkedPayments(ListDone done) = 0;
+    void getUnpaidInvoices(ListDone done);
+    void getUnlinkedPayments(ListDone done);
     // Links one payment of the party to one of its invoices, reloading on success.
-    virtual void linkPayment(qint64 paymentId, qint64 invoiceId, BoolDone done) = 0;
+    void linkPayment(qint64 paymentId, qint64 invoiceId, BoolDone done);
     // Writes off amount of a customer's debt, reloading on success.
-    virtual void writeOffBadDebt(const std::optional<QString>& reason, double amount, BoolDone done) = 0;
+    void writeOffBadDebt(const std::optional<QString>& reason, double amount, BoolDone done);
     // The printed statement's record from the loaded statement and the company; none on failure.
-    virtual void buildStatementPrintData(PrintDataDone done) = 0;
+    void buildStatementPrintData(PrintDataDone done);
 
-protected:
-    virtual QString logTag() const = 0;
+private:
+    StatementAsked asked() const { return {m_entityType, m_entityId, m_from, m_to}; }
+    // The statement read now, then done once it has been taken in.
+    void load(std::function<void()> done);
+    // A change the store made: the statement read again and then done(true); else done(false).
+    void reloadThen(const StoreAnswer<>& answer, BoolDone done);
     void setStatus(StatusRequest s);
     void setLoaded(const QVariantMap& statement);
     QVariantMap _entity() const;
@@ -80,4 +93,8 @@ protected:
     QVariantMap m_statement;
     QString m_filter = QStringLiteral("all");
     int m_generation = 0;
+    std::unique_ptr<StatementStore> m_store;
+    int m_pending = 0;
 };
+
+using StatementViewController = StatementViewControllerImp;

@@ -1,20 +1,17 @@
 #include "controller/treasury/cash_form_controller.h"
 
 #include "core/class/controller_field.h"
-#include "core/class/crud_outcome.h"
+#include "controller/treasury/cash_list_controller.h"
+#include "core/class/dialog_presenter.h"
 #include "core/functions/money.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "data/data_source/local/treasury/cash_movement_writer.h"
 
-#include <QDebug>
 #include <QPointer>
 #include <QTimer>
-
-#include <exception>
 
 namespace {
 
@@ -23,10 +20,19 @@ QString cashFieldText(const TextEditingController& f) {
     return t.isNull() ? QStringLiteral("") : t;
 }
 
+// An open list loads again; with none open the list's next opening loads.
+void reloadOpenList(CashKind kind) {
+    if (kind == CashKind::Treasury) {
+        if (auto* list = Services::find<TreasuryControllerImp>()) list->getData();
+    } else if (auto* list = Services::find<BankControllerImp>()) {
+        list->getData();
+    }
+}
+
 }  // namespace
 
-CashFormController::CashFormController(CashKind kind, bool edit, QObject* parent)
-    : Controller(parent), m_data(kind), m_edit(edit) {
+CashFormController::CashFormController(CashKind kind, bool edit, std::unique_ptr<CashStore> store, QObject* parent)
+    : Controller(parent), m_kind(kind), m_store(std::move(store)), m_edit(edit) {
     if (!edit) openingBalance.setText(Money::text(0));
 }
 
@@ -38,12 +44,27 @@ void CashFormController::onInit() {
     if (m_edit) {
         Navigator* nav = Navigator::get();
         const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
-        m_record = args.value(recordArgument()).toMap();
+        // A record set beforehand stays when the route passes none.
+        if (args.contains(recordArgument())) m_record = args.value(recordArgument()).toMap();
         fillFromRecord();
     }
     initializeFocusNodes();
     requestInitialFocus(focus1());
-    _loadAccounts();
+    if (!m_store->branches()) return _loadAccounts();
+    QPointer<CashFormController> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (!self) return;
+        // The accounts of the branch chosen before the form applies its own.
+        self->_loadAccounts();
+        if (self->m_edit) {
+            const QString branch = self->m_record.value(QStringLiteral("branch_id")).toString();
+            self->m_branches.setSelectedBranchId(branch.isEmpty() ? std::nullopt : std::optional<QString>(branch));
+        } else if (self->m_branches.selectedBranchId().value_or(QString()).isEmpty() &&
+                   !self->m_branches.branches().isEmpty()) {
+            self->m_branches.setSelectedBranchId(self->m_branches.branches().first().id);
+        }
+        Q_EMIT self->changed();
+    });
 }
 
 void CashFormController::setRecordForTest(const QVariantMap& record) {
@@ -90,45 +111,31 @@ void CashFormController::selectAccount(const std::optional<QString>& id) {
 }
 
 void CashFormController::_loadAccounts() {
-    try {
-        m_accounts = m_data.assetAccounts();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الحسابات: ") + QString::fromUtf8(e.what());
-    }
-    Q_EMIT changed();
+    m_store->assetAccounts(m_branches.selectedBranchId(), {this, [this](StoreAnswer<QVariantList> a) {
+                               if (a.ok()) m_accounts = std::move(a.value);
+                               Q_EMIT changed();
+                           }});
 }
 
-QVariantMap CashFormController::addValues() const {
-    const bool treasury = kind() == CashKind::Treasury;
-    QVariantMap v{{treasury ? QStringLiteral("name_ar") : QStringLiteral("bank_name_ar"), cashFieldText(nameAr)},
-                  {treasury ? QStringLiteral("name_en") : QStringLiteral("bank_name_en"), cashFieldText(nameEn)},
-                  {QStringLiteral("initial_balance"), Money::typed(openingBalance.text())},
-                  {QStringLiteral("current_balance"), Money::typed(openingBalance.text())},
-                  {QStringLiteral("description"), cashFieldText(description)},
-                  {QStringLiteral("account_id"), m_selectedAccount ? QVariant(*m_selectedAccount) : QVariant()},
-                  {QStringLiteral("is_active"), QStringLiteral("1")},
-                  {QStringLiteral("is_default"), m_default ? QStringLiteral("1") : QStringLiteral("0")},
-                  {QStringLiteral("created_at"), CashMovementWriter::nowText()}};
-    if (!treasury) {
-        v.insert(QStringLiteral("account_number"), cashFieldText(accountNumber));
-        v.insert(QStringLiteral("iban"), cashFieldText(iban));
-        v.insert(QStringLiteral("swift_code"), cashFieldText(swiftCode));
-        v.insert(QStringLiteral("branch_name"), cashFieldText(branchName));
-        v.insert(QStringLiteral("account_type"), m_accountType);
+CashDraft CashFormController::draft() const {
+    CashDraft d;
+    d.id = m_record.value(QStringLiteral("id"));
+    d.nameAr = cashFieldText(nameAr);
+    d.nameEn = cashFieldText(nameEn);
+    d.description = cashFieldText(description);
+    if (kind() == CashKind::Bank) {
+        d.accountNumber = cashFieldText(accountNumber);
+        d.iban = cashFieldText(iban);
+        d.swiftCode = cashFieldText(swiftCode);
+        d.branchName = cashFieldText(branchName);
+        d.accountType = m_accountType;
     }
-    return v;
-}
-
-QVariantMap CashFormController::editValues() const {
-    QVariantMap v = addValues();
-    // An edit sends neither balance nor the birth data: a balance moves only
-    // with its movement.
-    v.remove(QStringLiteral("initial_balance"));
-    v.remove(QStringLiteral("current_balance"));
-    v.remove(QStringLiteral("created_at"));
-    v.insert(QStringLiteral("id"), m_record.value(QStringLiteral("id")));
-    v.insert(QStringLiteral("is_active"), m_active ? QStringLiteral("1") : QStringLiteral("0"));
-    return v;
+    d.openingBalance = cashFieldText(openingBalance);
+    d.accountId = m_selectedAccount;
+    d.active = m_active;
+    d.isDefault = m_default;
+    d.branch = m_branches.selectedBranchId();
+    return d;
 }
 
 bool CashFormController::unchanged() const {
@@ -153,12 +160,18 @@ bool CashFormController::unchanged() const {
             !same(swiftCode, QStringLiteral("swift_code")) || !same(branchName, QStringLiteral("branch_name")))
             return false;
         if (m_record.value(QStringLiteral("account_type")).toString() != m_accountType) return false;
+        // A bank moved to another branch is a change.
+        if (m_store->branches() &&
+            m_branches.selectedBranchId().value_or(QString()) != m_record.value(QStringLiteral("branch_id")).toString())
+            return false;
     }
     return true;
 }
 
 QString CashFormController::listRoute() const {
-    return kind() == CashKind::Treasury ? QStringLiteral("/local-treasury-view") : QStringLiteral("/local-bank-view");
+    const bool treasury = kind() == CashKind::Treasury;
+    if (m_store->online()) return treasury ? QStringLiteral("/online-treasury-view") : QStringLiteral("/online-bank-view");
+    return treasury ? QStringLiteral("/local-treasury-view") : QStringLiteral("/local-bank-view");
 }
 
 void CashFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_status, s); }
@@ -168,52 +181,67 @@ void CashFormController::save() { m_edit ? saveEdit() : saveAdd(); }
 
 void CashFormController::saveAdd() {
     if (m_status == StatusRequest::loading) return;
-    setStatus(StatusRequest::loading);
-    const QVariantMap result = m_data.addData(addValues());
-    const bool treasury = kind() == CashKind::Treasury;
-    if (!CrudOutcome::succeeded(result)) {
-        m_status = StatusRequest::failure;
-        const QString message = result.value(QStringLiteral("message")).toString();
-        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt(treasury ? "2055" : "1981") : message);
-        Q_EMIT changed();
+    if (m_store->branches() && m_branches.selectedBranchId().value_or(QString()).isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt(kind() == CashKind::Treasury ? "2051" : "1979"));
         return;
     }
-    m_status = StatusRequest::success;
-    CustomDefaultDialogs::success(txt("24"), txt(treasury ? "2052" : "1980"));
-    Q_EMIT changed();
-    // The route change runs from the navigator's own timer: it deletes this
-    // form's controller.
-    Navigator* nav = Navigator::get();
-    if (!nav) return;
-    QPointer<Navigator> guard(nav);
-    const QString list = listRoute();
-    // The list opens afresh, its controller new, and reads what was saved.
-    QTimer::singleShot(kLeaveDelayMs, nav, [guard, list] {
-        if (!guard) return;
-        guard->offAllNamed(list);
-    });
+    send(false);
 }
 
 void CashFormController::saveEdit() {
     if (m_status == StatusRequest::loading) return;
-    Navigator* nav = Navigator::get();
+    if (m_store->branches() && kind() == CashKind::Treasury && m_branches.selectedBranchId().value_or(QString()).isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), txt("2004"));
+        return;
+    }
     if (unchanged()) {
-        if (nav) nav->off(listRoute());
+        if (Navigator* nav = Navigator::get()) nav->off(listRoute());
         CustomDefaultDialogs::warning(txt("24"), txt("35"));
         return;
     }
+    send(true);
+}
+
+void CashFormController::send(bool edit) {
     setStatus(StatusRequest::loading);
-    const QVariantMap result = m_data.editData(editValues());
-    const bool treasury = kind() == CashKind::Treasury;
-    if (!CrudOutcome::succeeded(result)) {
-        m_status = StatusRequest::failure;
-        const QString message = result.value(QStringLiteral("message")).toString();
-        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt(treasury ? "2058" : "1983") : message);
+    auto done = [this, edit](StoreAnswer<> a) {
+        if (!a.ok()) {
+            // The company server's form stays usable, to send again; the
+            // file's form shows that its save failed.
+            m_status = m_store->online() ? StatusRequest::none : StatusRequest::failure;
+            CustomDefaultDialogs::error(txt("105"), a.outcome == StoreOutcome::unreachable ? txt("479") : a.message);
+            Q_EMIT changed();
+            return;
+        }
+        m_status = StatusRequest::success;
         Q_EMIT changed();
-        return;
-    }
-    m_status = StatusRequest::success;
-    const CashKind k = kind();
-    if (nav) nav->offAllNamed(listRoute());
-    CustomDefaultDialogs::success(txt("24"), txt(k == CashKind::Treasury ? "2057" : "1982"));
+        Navigator* nav = Navigator::get();
+        const CashKind k = kind();
+        const QString list = listRoute();
+        const bool online = m_store->online();
+        if (edit) {
+            if (nav) nav->offAllNamed(list);
+            if (online) reloadOpenList(k);
+            CustomDefaultDialogs::success(txt("24"), txt(k == CashKind::Treasury ? "2057" : "1982"));
+            return;
+        }
+        CustomDefaultDialogs::success(txt("24"), txt(k == CashKind::Treasury ? "2052" : "1980"));
+        // The route change runs from the navigator's own timer: it deletes
+        // this form's controller.
+        if (!nav) return;
+        QPointer<Navigator> guard(nav);
+        // The list opens afresh, its controller new, and reads what was saved.
+        QTimer::singleShot(kLeaveDelayMs, nav, [guard, k, list, online] {
+            if (!guard) return;
+            if (online) {
+                if (DialogPresenter* d = DialogPresenter::get()) d->closeTop();
+                reloadOpenList(k);
+            }
+            guard->offAllNamed(list);
+        });
+    };
+    if (edit)
+        m_store->edit(kind(), draft(), {this, done});
+    else
+        m_store->add(kind(), draft(), {this, done});
 }

@@ -1,39 +1,37 @@
 #include "controller/treasury/cash_list_controller.h"
 
-#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/services/error_log_service.h"
-#include "controller/branches/branches_mixin.h"
 #include "core/functions/json_read.h"
 #include "data/model/bank_model.h"
 #include "data/model/treasury_model.h"
 
-#include <QDebug>
 #include <QPointer>
 #include <QTimer>
 
-#include <exception>
+CashListController::CashListController(CashKind kind, std::unique_ptr<CashStore> store, QObject* parent)
+    : Controller(parent), m_kind(kind), m_store(std::move(store)) {}
 
-CashListController::CashListController(CashKind kind, QObject* parent) : Controller(parent), m_data(kind) {}
+void CashListController::onInit() {
+    if (!m_store->branches()) return getData();
+    QPointer<CashListController> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (self) self->getData();
+    });
+}
 
 void CashListController::getData() {
     m_all.clear();
-    m_shown.clear();
     m_status = StatusRequest::loading;
-    Q_EMIT changed();
-    try {
-        for (const QVariant& row : m_data.getData()) m_all.append(row.toMap());
-        m_status = StatusRequest::success;
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("Error in getData: ") + QString::fromUtf8(e.what());
-        ErrorLogService::logError(QStringLiteral("CashListController.getData"), QString::fromUtf8(e.what()));
-        m_all.clear();
-        m_status = StatusRequest::failure;
-    }
     showEverything();
     Q_EMIT changed();
+    m_store->list(kind(), m_branches.selectedBranchId(), {this, [this](StoreAnswer<QList<QVariantMap>> a) {
+                      m_all = a.ok() ? std::move(a.value) : QList<QVariantMap>();
+                      m_status = a.status();
+                      showEverything();
+                      Q_EMIT changed();
+                  }});
 }
 
 QVariantMap CashListController::recordJson(const QVariantMap& row) const {
@@ -187,14 +185,16 @@ void CashListController::deleteRecord(const QString& id) {
 }
 
 void CashListController::deleteNow(const QString& id) {
-    const QVariantMap result = m_data.deleteData(id);
-    if (CrudOutcome::succeeded(result)) {
-        for (int i = int(m_all.size()) - 1; i >= 0; --i)
-            if (m_all.at(i).value(QStringLiteral("id")).toString() == id) m_all.removeAt(i);
-        showEverything();
-        CustomDefaultDialogs::success(txt("24"), txt(kind() == CashKind::Treasury ? "2056" : "1984"));
-    } else {
-        CustomDefaultDialogs::error(txt("105"), result.value(QStringLiteral("message")).toString());
-    }
-    Q_EMIT changed();
+    m_store->remove(kind(), id, {this, [this, id](StoreAnswer<> a) {
+                        if (a.ok()) {
+                            for (int i = int(m_all.size()) - 1; i >= 0; --i)
+                                if (m_all.at(i).value(QStringLiteral("id")).toString() == id) m_all.removeAt(i);
+                            showEverything();
+                            CustomDefaultDialogs::success(txt("24"), txt(kind() == CashKind::Treasury ? "2056" : "1984"));
+                        } else {
+                            // No reply at all: the row may still be there.
+                            CustomDefaultDialogs::error(txt("105"), a.outcome == StoreOutcome::unreachable ? txt("479") : a.message);
+                        }
+                        Q_EMIT changed();
+                    }});
 }

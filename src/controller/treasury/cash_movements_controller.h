@@ -4,7 +4,7 @@
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
-#include "data/data_source/local/treasury/local_cash_data.h"
+#include "data/store/cash_store.h"
 #include "data/model/cash_statement_holder.h"
 
 struct CashStatementData;
@@ -13,20 +13,25 @@ struct CashStatementData;
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The movement screen of one cash box or bank: its movements for the date
-// filter, newest first, with their totals, and the printed statement. The
-// local screens read a count and totals from the movements' tally and the
-// rows a page at a time, so years of sales open as quickly as a day's.
+// filter, newest first, with their totals, and the printed statement. A
+// store that reads the rows as they are shown gives a count and totals and
+// the rows a page at a time, so years of sales open as quickly as a day's;
+// otherwise its rows are held as they came (of overlapping loads only the
+// newest started is applied) and the statement takes the company's record
+// and logo the store reads.
 class CashMovementsController : public Controller {
     Q_OBJECT
 public:
     static constexpr int kPrintPauseMs = 100;
 
-    explicit CashMovementsController(CashKind kind, QObject* parent = nullptr);
+    CashMovementsController(CashKind kind, std::unique_ptr<CashStore> store, QObject* parent = nullptr);
 
-    CashKind kind() const { return m_data.kind(); }
+    CashKind kind() const { return m_kind; }
+    CashStore& store() const { return *m_store; }
     // The record as the list passed it (its columns as text).
     const QVariantMap& record() const { return m_record; }
     // What the statement names of it, read once as the record arrives.
@@ -36,12 +41,11 @@ public:
         m_holder = CashStatementHolder::fromJson(kind(), record);
     }
     StatusRequest statusRequest() const { return m_status; }
-    // The movements held (the online screens: the server's answer).
+    // The movements held (a store that does not read them as shown).
     const CashMovementsTableModel::Rows& rows() const { return m_rows; }
-    // What the table shows: how many movements and the one at a row. The
-    // local screens read them as they are shown (a count, the page on screen).
-    virtual qsizetype shownCount() const { return m_paged.size(); }
-    virtual CashMovementRow shownAt(qsizetype row) const { return m_paged.at(row); }
+    // What the table shows: how many movements and the one at a row.
+    qsizetype shownCount() const;
+    CashMovementRow shownAt(qsizetype row) const;
     const std::optional<CashMovementStatistics>& statistics() const { return m_statistics; }
     const std::optional<QDate>& fromDate() const { return m_from; }
     const std::optional<QDate>& toDate() const { return m_to; }
@@ -50,47 +54,52 @@ public:
     TextEditingController fromDateController, toDateController;
 
     void onInit() override;
-    virtual void getData();
+    void getData();
+    // The company's record for the statement (time-limited; a silent
+    // server leaves none; none where the paper reads it itself).
+    void loadCompanyInfo();
+    const std::optional<CompanyInfoModel>& companyInfo() const { return m_company; }
     void applyDateFilter(std::optional<QDate> from, std::optional<QDate> to);
     void clearFilters();
     // Builds the statement and shares or prints it; done(true) when it was.
     void printTransactions(std::function<void(bool)> done = {});
 
-    // The online screens show each movement's reference number.
-    virtual bool showsReferenceNumbers() const { return false; }
+    // Each movement's reference number is shown.
+    bool showsReferenceNumbers() const { return m_store->referenceNumbers(); }
 
 Q_SIGNALS:
     void printingChanged(bool printing);
 
-protected:
+private:
     void setPrinting(bool on);
-    // The statement's inputs; the local ones read the company from the database.
-    virtual CashStatementData collectStatement() const;
-    // Completes the statement (the online company and logo), then next.
-    virtual void prepareStatement(CashStatementData data, std::function<void(CashStatementData)> next);
-    // Why the statement cannot be made; empty when it can.
-    virtual QString statementError(const CashStatementData&) const { return {}; }
+    // The statement's inputs (the paper reads the company itself where the
+    // store keeps none apart).
+    CashStatementData collectStatement() const;
+    // Completes the statement (the logo the store fetches), then next.
+    void prepareStatement(CashStatementData data, std::function<void(CashStatementData)> next);
 
-    LocalCashData m_data;
+    CashKind m_kind;
+    std::unique_ptr<CashStore> m_store;
     QVariantMap m_record;
     CashStatementHolder m_holder;
     StatusRequest m_status = StatusRequest::none;
     CashMovementsTableModel::Rows m_rows;
-    SqlPagedRows<CashMovementRow> m_paged;
     std::optional<CashMovementStatistics> m_statistics;
+    std::optional<CompanyInfoModel> m_company;
     std::optional<QDate> m_from, m_to;
     bool m_printing = false;
 };
 
-class LocalTreasuryTransactionsControllerImp : public CashMovementsController {
+class TreasuryTransactionsControllerImp : public CashMovementsController {
     Q_OBJECT
 public:
-    explicit LocalTreasuryTransactionsControllerImp(QObject* parent = nullptr)
-        : CashMovementsController(CashKind::Treasury, parent) {}
+    explicit TreasuryTransactionsControllerImp(std::unique_ptr<CashStore> store, QObject* parent = nullptr)
+        : CashMovementsController(CashKind::Treasury, std::move(store), parent) {}
 };
 
-class LocalBankTransactionsControllerImp : public CashMovementsController {
+class BankTransactionsControllerImp : public CashMovementsController {
     Q_OBJECT
 public:
-    explicit LocalBankTransactionsControllerImp(QObject* parent = nullptr) : CashMovementsController(CashKind::Bank, parent) {}
+    explicit BankTransactionsControllerImp(std::unique_ptr<CashStore> store, QObject* parent = nullptr)
+        : CashMovementsController(CashKind::Bank, std::move(store), parent) {}
 };

@@ -7,39 +7,80 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "data/data_source/local/treasury/cash_transfer.h"
-#include "data/data_source/local/treasury/local_cash_data.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
+#include <QPointer>
 
-#include <exception>
+TransferControllerImp::TransferControllerImp(std::unique_ptr<TransferStore> store, QObject* parent)
+    : Controller(parent), transferDate(AppClock::now()), m_store(std::move(store)) {}
 
-TransferControllerImp::TransferControllerImp(QObject* parent)
-    : Controller(parent), transferDate(AppClock::now()) {}
+void TransferControllerImp::onInit() {
+    if (!m_store->branches()) return _loadData();
+    QPointer<TransferControllerImp> guard(this);
+    m_branches.ensureBranchesInitialized([guard] {
+        if (!guard) return;
+        if (!guard->selectedBranchId() && !guard->m_branches.branches().isEmpty())
+            guard->m_branches.setSelectedBranchId(guard->m_branches.branches().first().id);
+        guard->_loadData();
+    });
+}
 
-void TransferControllerImp::_loadData() {
+void TransferControllerImp::loadData(std::function<void()> done) {
     Q_EMIT changed();
-    try {
-        QList<TreasuryModel> boxes;
-        for (const QVariant& row : LocalCashData(CashKind::Treasury).activeRows()) boxes.append(TreasuryModel::fromJson(row.toMap()));
-        treasuries = boxes;
-        QList<BankModel> accounts;
-        for (const QVariant& row : LocalCashData(CashKind::Bank).activeRows()) accounts.append(BankModel::fromJson(row.toMap()));
-        banks = accounts;
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل البيانات: ") + QString::fromUtf8(e.what());
+    m_store->holders(selectedBranchId(), {this, [this, done](StoreAnswer<TransferHolders> a) {
+                         takeHolders(a.value);
+                         Q_EMIT changed();
+                         if (done) done();
+                     }});
+}
+
+namespace {
+
+template <class M>
+bool transferHas(const QList<M>& rows, const std::optional<QString>& id) {
+    if (!id) return false;
+    for (const M& m : rows)
+        if (m.id == id) return true;
+    return false;
+}
+
+}  // namespace
+
+void TransferControllerImp::takeHolders(const TransferHolders& h) {
+    if (h.treasuriesRead) treasuries = h.treasuries;
+    if (h.banksRead) banks = h.banks;
+    // The source is the first box, the destination the second (a branch's
+    // lists: as they were read).
+    if (h.treasuriesRead || !m_store->branches()) {
+        if (!treasuries.isEmpty()) fromTreasuryId = treasuries.first().id;
+        if (treasuries.size() >= 2) toTreasuryId = treasuries.at(1).id;
     }
-    if (!treasuries.isEmpty()) fromTreasuryId = treasuries.first().id;
-    if (treasuries.size() >= 2) {
-        toTreasuryId = treasuries.at(1).id;
-    } else if (!banks.isEmpty()) {
+    if (!m_store->branches()) {
+        // With fewer than two boxes the destination is the first bank.
+        if (treasuries.size() < 2 && !banks.isEmpty()) {
+            toType = TransferSource::bank;
+            toBankId = banks.first().id;
+        }
+        return;
+    }
+    // A branch's lists set both bank sides afresh, and a choice of an
+    // earlier branch that these lists lack is no choice.
+    if (h.banksRead && !banks.isEmpty()) fromBankId = toBankId = banks.first().id;
+    if (treasuries.size() == 1 && !banks.isEmpty()) {
         toType = TransferSource::bank;
         toBankId = banks.first().id;
     }
+    for (auto* id : {&fromTreasuryId, &toTreasuryId})
+        if (!transferHas(treasuries, *id)) id->reset();
+    for (auto* id : {&fromBankId, &toBankId})
+        if (!transferHas(banks, *id)) id->reset();
+}
+
+void TransferControllerImp::onBranchChanged(const std::optional<QString>& branchId) {
+    m_branches.setSelectedBranchId(branchId);
+    _loadData();
     Q_EMIT changed();
 }
 
@@ -182,33 +223,57 @@ void TransferControllerImp::doTransfer() {
     if (isLoading) return;
     const std::optional<double> checked = checkedAmount();
     if (!checked) return;
-    const double amount = *checked;
-    const bool fromBox = fromType == TransferSource::treasury;
-    const bool toBox = toType == TransferSource::treasury;
-
     isLoading = true;
     Q_EMIT changed();
-    CashTransferRequest r;
-    r.from = {fromBox ? CashKind::Treasury : CashKind::Bank, (fromBox ? *fromTreasuryId : *fromBankId).toLongLong()};
-    r.to = {toBox ? CashKind::Treasury : CashKind::Bank, (toBox ? *toTreasuryId : *toBankId).toLongLong()};
-    r.amount = amount;
-    r.description = descriptionController.text().isEmpty() ? _buildDefaultDescription() : descriptionController.text();
-    r.withEntry = FeaturesHelper::journalAutoTransfer();
-    r.entryDate = transferDate.date().toString(QStringLiteral("yyyy-MM-dd"));
-    r.createdBy = LocalJournalEntryHelper::_getUserId();
-    try {
-        CashTransfer::run(r);
-    } catch (const CashTransfer::Failure& e) {
-        isLoading = false;
-        Q_EMIT changed();
-        qWarning().noquote() << QStringLiteral("❌ خطأ في التحويل: ") + e.message();
-        CustomDefaultDialogs::error(txt("105"), translateDatabase(QStringLiteral("فشل التحويل: "), QStringLiteral("Transfer failed: ")) + e.message());
-        return;
-    }
+    TransferDraft d;
+    d.from = fromType == TransferSource::treasury ? CashKind::Treasury : CashKind::Bank;
+    d.to = toType == TransferSource::treasury ? CashKind::Treasury : CashKind::Bank;
+    d.fromTreasuryId = fromTreasuryId;
+    d.fromBankId = fromBankId;
+    d.toTreasuryId = toTreasuryId;
+    d.toBankId = toBankId;
+    d.amount = *checked;
+    d.description = descriptionController.text().isEmpty() ? _buildDefaultDescription() : descriptionController.text();
+    d.date = transferDate.date();
+    d.branch = selectedBranchId();
+    m_store->transfer(d, {this, [this](StoreAnswer<TransferSaved> a) {
+                          if (a.ok()) return afterTransfer(a.value);
+                          failTransfer(a.message, a.outcome == StoreOutcome::unsure);
+                      }});
+}
+
+void TransferControllerImp::failTransfer(const QString& why, bool unanswered) {
     isLoading = false;
-    _loadData();
-    CustomDefaultDialogs::success(txt("24"), translateDatabase(QStringLiteral("تم التحويل بنجاح"), QStringLiteral("Transfer completed successfully")));
-    amountController.setText(QString());
-    descriptionController.setText(QString());
     Q_EMIT changed();
+    qWarning().noquote() << QStringLiteral("❌ خطأ في التحويل: ") + why;
+    if (why.isEmpty()) return;  // let go at a question: nothing to tell
+    // A transfer whose reply was lost may be saved: nothing failed that the
+    // user knows of, and the next try looks for it before sending it again.
+    if (unanswered)
+        return CustomDefaultDialogs::warning(translateDatabase(QStringLiteral("لم يتأكد التحويل"), QStringLiteral("Transfer not confirmed")),
+                                             why);
+    CustomDefaultDialogs::error(txt("105"), translateDatabase(QStringLiteral("فشل التحويل: "), QStringLiteral("Transfer failed: ")) + why);
+}
+
+void TransferControllerImp::afterTransfer(const TransferSaved& saved) {
+    isLoading = false;
+    Q_EMIT changed();
+    if (saved.earlierNumber) {
+        CustomDefaultDialogs::warning(
+            txt("483"), translateDatabase(QStringLiteral("اكتمل تحويل سابق انقطع حفظه (سند الصرف %1). التحويل الذي في النموذج لم يُحفظ بعد."),
+                                          QStringLiteral("An earlier transfer whose save was cut off is finished (payment voucher %1). "
+                                                         "The transfer in the form is not saved yet."))
+                            .arg(*saved.earlierNumber));
+        return loadData({});
+    }
+    QPointer<TransferControllerImp> guard(this);
+    loadData([guard, warnings = saved.warnings] {
+        if (!guard) return;
+        CustomDefaultDialogs::success(txt("24"), translateDatabase(QStringLiteral("تم التحويل بنجاح"),
+                                                                   QStringLiteral("Transfer completed successfully")));
+        if (!warnings.isEmpty()) CustomDefaultDialogs::warning(txt("483"), warnings.join(QLatin1Char('\n')));
+        guard->amountController.setText(QString());
+        guard->descriptionController.setText(QString());
+        Q_EMIT guard->changed();
+    });
 }

@@ -1,28 +1,33 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/text_editing_controller.h"
 #include "core/functions/money.h"
 #include "data/model/bank_model.h"
 #include "data/model/treasury_model.h"
+#include "data/store/transfer_store.h"
 
 #include <QDateTime>
-
-class BranchesMixin;
 #include <QList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 // The kind of one side of a transfer.
 enum class TransferSource { treasury, bank };
 
 // The transfer page: the active cash boxes and bank accounts (id ascending),
-// the choice of source and destination, the checks and the transfer itself.
-// The online transfer page derives it.
+// the choice of source and destination, the checks and the transfer itself,
+// of either system over its store. Where the boxes and banks are a branch's
+// the page chooses the branch, and each read sets both sides afresh.
 class TransferControllerImp : public Controller {
     Q_OBJECT
 public:
-    explicit TransferControllerImp(QObject* parent = nullptr);
+    explicit TransferControllerImp(std::unique_ptr<TransferStore> store, QObject* parent = nullptr);
+
+    TransferStore& store() const { return *m_store; }
 
     QList<TreasuryModel> treasuries;
     QList<BankModel> banks;
@@ -34,14 +39,22 @@ public:
     QDateTime transferDate;
     bool isLoading = false;
 
-    void onInit() override { _loadData(); }
-    virtual void _loadData();
+    // The branches first where the lists are a branch's (the first branch
+    // preset when none is chosen).
+    void onInit() override;
+    void _loadData() { loadData({}); }
+    // Reads the lists and presets the sides; then runs done.
+    void loadData(std::function<void()> done);
     // The company server's transfer (its page sits in the online frame).
-    virtual bool isOnline() const { return false; }
-    // The branch choice of the page (online administrators); none locally.
-    virtual BranchesMixin* branchChoice() { return nullptr; }
-    virtual std::optional<QString> chosenBranchId() const { return std::nullopt; }
-    virtual void chooseBranch(const std::optional<QString>& branchId) { (void)branchId; }
+    bool isOnline() const { return m_store->online(); }
+    // The branch choice of the page; none where the lists are no branch's.
+    BranchesMixin& branches() { return m_branches; }
+    BranchesMixin* branchChoice() { return m_store->branches() ? &m_branches : nullptr; }
+    std::optional<QString> chosenBranchId() const { return m_branches.selectedBranchId(); }
+    std::optional<QString> selectedBranchId() const { return m_branches.selectedBranchId(); }
+    // Another branch: its lists, and the choices it lacks cleared.
+    void chooseBranch(const std::optional<QString>& branchId) { onBranchChanged(branchId); }
+    void onBranchChanged(const std::optional<QString>& branchId);
 
     bool isSameAccount() const;
     // The source's balance as loaded (the transfer itself re-reads the stored one).
@@ -59,18 +72,26 @@ public:
 
     // The amount field's check: empty text, then a value not above 0.
     static QString amountError(const QString& text);
-    // Checks, moves the money and posts the entry in one unit of work, and
-    // tells the user how it went.
-    virtual void doTransfer();
+    // Checks, moves the money (with its entry or vouchers) through the
+    // store, and tells the user how it went.
+    void doTransfer();
 
-protected:
+private:
     // The checks before a transfer, in their order; the amount when all
     // pass, nullopt after the refusal's dialog.
     std::optional<double> checkedAmount() const;
+    void takeHolders(const TransferHolders& h);
+    void afterTransfer(const TransferSaved& saved);
+    // A refusal says why under "105" after "Transfer failed: "; a lost
+    // reply (unanswered: it may be saved) says that it may already be
+    // saved, under a title that does not call it failed.
+    void failTransfer(const QString& why, bool unanswered = false);
 
-private:
     QString nameOf(TransferSource type, const std::optional<QString>& treasuryId,
                    const std::optional<QString>& bankId) const;
+
+    std::unique_ptr<TransferStore> m_store;
+    BranchesMixin m_branches{this};
 };
 
 using TransferController = TransferControllerImp;

@@ -31,7 +31,7 @@ void replaceIn(QVBoxLayout* layout, QWidget*& slot, QWidget* next, int index) {
 
 }  // namespace
 
-StatementPage::StatementPage(StatementViewController* controller, bool online, QWidget* parent)
+StatementPage::StatementPage(StatementViewControllerImp* controller, bool online, QWidget* parent)
     : QWidget(parent), m_c(controller), m_ar(statementArabic()) {
     setObjectName(QStringLiteral("statementPage"));
     auto* content = new QWidget;
@@ -64,14 +64,14 @@ StatementPage::StatementPage(StatementViewController* controller, bool online, Q
 namespace {
 // The badge in the interface's language (the controller's label is the
 // stored, Arabic one).
-QString partyTypeLabel(const StatementViewController& c) {
+QString partyTypeLabel(const StatementViewControllerImp& c) {
     return c.isCustomer() ? translateDatabase("عميل", "Customer") : translateDatabase("مورد", "Supplier");
 }
 }  // namespace
 
 void StatementPage::refresh() {
     if (!m_c) return;
-    StatementViewController* c = m_c;
+    StatementViewControllerImp* c = m_c;
     m_ar = statementArabic();
     replaceIn(m_column, m_card,
               new StatementEntityCard(c->getEntityName(), c->getEntityPhone(), c->getEntityAddress(), partyTypeLabel(*c),
@@ -96,7 +96,7 @@ void StatementPage::refresh() {
                   c->isCustomer() && c->finalBalance() > 0, m_ar, [this] { _showWriteOffDialog(); }, [this] { _showLinkDialog(); }),
               0);
     m_actions = static_cast<StatementActionsBar*>(actions);
-    QPointer<StatementViewController> guard(c);
+    QPointer<StatementViewControllerImp> guard(c);
     m_table->setMovements(c->filteredMovements(),
                           [guard](const QString& type) { return guard ? guard->getMovementTypeLabel(type) : type; }, m_ar);
     const QVariantMap totals = c->statement().value(QStringLiteral("totals")).toMap();
@@ -109,7 +109,7 @@ void StatementPage::refresh() {
 
 WriteOffDialog* StatementPage::_showWriteOffDialog() {
     if (!m_c) return nullptr;
-    QPointer<StatementViewController> c(m_c);
+    QPointer<StatementViewControllerImp> c(m_c);
     return showWriteOffDialog(this, m_ar, m_c->getEntityName(), m_c->finalBalance(),
                               [c](const std::optional<QString>& reason, double amount, std::function<void(bool)> done) {
                                   if (!c) {
@@ -122,7 +122,7 @@ WriteOffDialog* StatementPage::_showWriteOffDialog() {
 
 LinkPaymentDialog* StatementPage::_showLinkDialog() {
     if (!m_c) return nullptr;
-    QPointer<StatementViewController> c(m_c);
+    QPointer<StatementViewControllerImp> c(m_c);
     const bool ar = m_ar;
     return showLinkPaymentDialog(
         this, ar,

@@ -13,7 +13,7 @@ class StatementActionsBar;
 class StatementFilterBar;
 class StatementMovementsTable;
 class StatementTypeChips;
-class StatementViewController;
+class StatementViewControllerImp;
 class WriteOffDialog;
 
 // The statement screen of one customer or supplier, the same in both
@@ -23,7 +23,7 @@ class WriteOffDialog;
 class StatementPage : public QWidget {
     Q_OBJECT
 public:
-    StatementPage(StatementViewController* controller, bool online, QWidget* parent = nullptr);
+    StatementPage(StatementViewControllerImp* controller, bool online, QWidget* parent = nullptr);
 
     StatementFilterBar* filterBar() const { return m_filter; }
     StatementTypeChips* chips() const { return m_chips; }
@@ -42,7 +42,7 @@ public:
 private:
     void refresh();
 
-    QPointer<StatementViewController> m_c;
+    QPointer<StatementViewControllerImp> m_c;
     bool m_ar = true;
     QVBoxLayout* m_column = nullptr;
     QVBoxLayout* m_bodyColumn = nullptr;

@@ -8,7 +8,7 @@
 
 LocalBankTransactionsView::LocalBankTransactionsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalBankTransactionsView"));
-    m_page = new CashMovementsPage(Services::find<LocalBankTransactionsControllerImp>());
+    m_page = new CashMovementsPage(Services::find<BankTransactionsControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/treasury/local_bank_view.h"
 
-#include "controller/local_controller/treasury/local_bank_controller.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/treasury/cash_list_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalBankView::LocalBankView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalBankView"));
-    m_page = new CashListPage(Services::find<LocalBankControllerImp>());
+    m_page = new CashListPage(Services::find<BankControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

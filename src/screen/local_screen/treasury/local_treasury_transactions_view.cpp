@@ -8,7 +8,7 @@
 
 LocalTreasuryTransactionsView::LocalTreasuryTransactionsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalTreasuryTransactionsView"));
-    m_page = new CashMovementsPage(Services::find<LocalTreasuryTransactionsControllerImp>());
+    m_page = new CashMovementsPage(Services::find<TreasuryTransactionsControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

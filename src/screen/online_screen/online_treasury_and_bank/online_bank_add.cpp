@@ -1,11 +1,11 @@
 #include "screen/online_screen/online_treasury_and_bank/online_bank_add.h"
 
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
+#include "controller/treasury/cash_form_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/form_screen.h"
 #include "widget/treasury/cash_form_page.h"
 
 OnlineBankAdd::OnlineBankAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineBankAdd"));
-    m_form = buildCashForm(this, Services::find<OnlineBankAddControllerImp>());
+    m_form = buildCashForm(this, Services::find<BankAddControllerImp>());
 }

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_treasury_and_bank/online_bank_view.h"
 
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/treasury/cash_list_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineBankView::OnlineBankView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineBankView"));
-    m_page = new CashListPage(Services::find<OnlineBankControllerImp>());
+    m_page = new CashListPage(Services::find<BankControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

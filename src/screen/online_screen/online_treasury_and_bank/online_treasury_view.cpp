@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_view.h"
 
-#include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/treasury/cash_list_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlineTreasuryView::OnlineTreasuryView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineTreasuryView"));
-    m_page = new CashListPage(Services::find<OnlineTreasuryControllerImp>());
+    m_page = new CashListPage(Services::find<TreasuryControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);
