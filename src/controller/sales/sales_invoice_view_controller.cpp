@@ -57,7 +57,6 @@ void SalesInvoiceViewControllerImp::takeList(StoreAnswer<SalesRegisterList> answ
         // What came cannot be shown: nothing is, rather than half of it.
         invoices = {};
         filteredInvoices = {};
-        ++m_detailLoad;
         currentInvoice.reset();
         isInvoiceLocked = false;
         currentIndex = 0;
