@@ -46,7 +46,8 @@
 #include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "core/class/dialog_presenter.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -447,7 +448,7 @@ using Steps = std::vector<std::pair<const char*, std::function<void()>>>;
 Steps steps() {
     static int saleRound = 0;
     return {
-        {"sales_register", [] { LocalSalesInvoiceViewControllerImp().getData(); }},
+        {"sales_register", [] { SalesInvoiceViewControllerImp(std::make_unique<LocalSalesRegisterStore>()).getData(); }},
         {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
         {"sales_returns_register", openReturns<LocalReturnsSalesInvoiceViewControllerImp>},
         {"purchase_returns_register", openReturns<LocalReturnsPurchasesInvoiceViewControllerImp>},

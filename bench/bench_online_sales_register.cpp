@@ -16,7 +16,8 @@
 //
 //   bench_online_sales_register [--reply FILE] [benchmark flags]
 
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/remote/sales_register/online_sales_register_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/shared/invoice_register_rules.h"
@@ -97,17 +98,29 @@ QByteArray& detailReply() {
 
 // The list and filter passes ask for their first invoice's details; the
 // server's answer is not part of those targets.
-OnlineSalesInvoiceViewControllerImp::DetailLoader noDetails() {
+OnlineSalesRegisterStore::DetailLoader noDetails() {
     return [](qint64, QObject*, OnlineSalesInvoiceData::DetailDone) {};
 }
 
-OnlineSalesInvoiceViewControllerImp* loaded() {
-    static std::unique_ptr<OnlineSalesInvoiceViewControllerImp> c;
+OnlineSalesRegisterStore& storeOf(SalesInvoiceViewControllerImp& c) {
+    return static_cast<OnlineSalesRegisterStore&>(c.store());
+}
+
+// The register over the server's store, its list answered at once with the list reply.
+std::unique_ptr<SalesInvoiceViewControllerImp> benchRegister() {
+    auto c = std::make_unique<SalesInvoiceViewControllerImp>(std::make_unique<OnlineSalesRegisterStore>());
+    storeOf(*c).setDetailLoaderForTesting(noDetails());
+    storeOf(*c).setListSourceForTesting(
+        [](const Crud::FormFields&, QObject*, OnlineSalesInvoiceData::Done done) { done(listResult()); });
+    return c;
+}
+
+SalesInvoiceViewControllerImp* loaded() {
+    static std::unique_ptr<SalesInvoiceViewControllerImp> c;
     if (!c) {
-        c = std::make_unique<OnlineSalesInvoiceViewControllerImp>();
+        c = benchRegister();
         c->setFilterDelayForTesting(0);
-        c->setDetailLoaderForTesting(noDetails());
-        c->takeListReply(listResult());
+        c->getData();
     }
     return c.get();
 }
@@ -115,11 +128,10 @@ OnlineSalesInvoiceViewControllerImp* loaded() {
 void BM_List_Bare(benchmark::State& state) { BenchRegister::bareListParse(state); }
 
 void BM_List_Ours(benchmark::State& state) {
-    OnlineSalesInvoiceViewControllerImp c;
-    c.setDetailLoaderForTesting(noDetails());
+    const std::unique_ptr<SalesInvoiceViewControllerImp> c = benchRegister();
     for (auto _ : state) {
-        c.takeListReply(listResult());
-        benchmark::DoNotOptimize(c.filteredInvoices.size());
+        c->getData();
+        benchmark::DoNotOptimize(c->filteredInvoices.size());
     }
 }
 
@@ -136,14 +148,14 @@ void BM_Filter_Bare(benchmark::State& state) {
 }
 
 void BM_Filter_Ours(benchmark::State& state) {
-    OnlineSalesInvoiceViewControllerImp* c = loaded();
+    SalesInvoiceViewControllerImp* c = loaded();
     const InvoiceRegisterRules::Filters f = benchFilters();
     c->fromDate = f.from;
     c->toDate = f.to;
     c->paymentFilter = f.payment;
     for (auto _ : state) {
         bool done = false;
-        auto conn = QObject::connect(c, &OnlineSalesInvoiceViewControllerImp::filtered, [&done] { done = true; });
+        auto conn = QObject::connect(c, &SalesInvoiceViewControllerImp::filtered, [&done] { done = true; });
         c->applyFilters();
         while (!done) QCoreApplication::processEvents();
         QObject::disconnect(conn);
@@ -162,10 +174,10 @@ void BM_Step_Bare(benchmark::State& state) {
 }
 
 void BM_Step_Ours(benchmark::State& state) {
-    OnlineSalesInvoiceViewControllerImp* c = loaded();
+    SalesInvoiceViewControllerImp* c = loaded();
     c->filterByInvoiceNumber(QString());
     // The reply as the transport hands it over: parsed, then taken in.
-    c->setDetailLoaderForTesting([](qint64, QObject*, OnlineSalesInvoiceData::DetailDone done) {
+    storeOf(*c).setDetailLoaderForTesting([](qint64, QObject*, OnlineSalesInvoiceData::DetailDone done) {
         done(OnlineSalesInvoiceData::readDetailReply(detailReply(), 200));
     });
     for (auto _ : state) {
@@ -173,13 +185,13 @@ void BM_Step_Ours(benchmark::State& state) {
         c->previousInvoice();
         benchmark::DoNotOptimize(c->currentInvoice->details.size());
     }
-    c->setDetailLoaderForTesting(noDetails());
+    storeOf(*c).setDetailLoaderForTesting(noDetails());
 }
 
 RegisterListPrintData printedList() {
     RegisterListPrintData d;
-    OnlineSalesInvoiceViewControllerImp* c = loaded();
-    for (int i = 0; i < kPrinted && i < c->invoices.size(); ++i) d.invoices.append(c->invoices.at(i).registerRow());
+    SalesInvoiceViewControllerImp* c = loaded();
+    for (int i = 0; i < kPrinted && i < c->invoices.size(); ++i) d.invoices.append(c->invoices.at(i));
     d.companyName = QStringLiteral("شركة النور للتجارة");
     d.address = QStringLiteral("الرياض");
     d.logo = benchLogo();

@@ -8,7 +8,8 @@
 // "ratio <target>: X" (ours / bare).
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -94,7 +95,7 @@ const QString& registerSelect() {
 void BM_Load_Bare(benchmark::State& state) { BenchRegister::bareReadAll(state, registerSelect()); }
 
 void BM_Load_Ours(benchmark::State& state) {
-    LocalSalesInvoiceViewControllerImp c;
+    SalesInvoiceViewControllerImp c(std::make_unique<LocalSalesRegisterStore>());
     for (auto _ : state) {
         c.getData();
         if (c.filteredInvoices.size() < 1) state.SkipWithError("nothing loaded");
@@ -124,7 +125,7 @@ void BM_Step_Bare(benchmark::State& state) {
 }
 
 void BM_Step_Ours(benchmark::State& state) {
-    LocalSalesInvoiceViewControllerImp c;
+    SalesInvoiceViewControllerImp c(std::make_unique<LocalSalesRegisterStore>());
     c.getData();
     for (auto _ : state) {
         if (c.currentIndex + 1 >= c.filteredInvoices.size()) {
@@ -239,7 +240,7 @@ void BM_AddLine_Bare(benchmark::State& state) {
 }
 
 void BM_AddLine_Ours(benchmark::State& state) {
-    LocalSalesInvoiceViewControllerImp c;
+    SalesInvoiceViewControllerImp c(std::make_unique<LocalSalesRegisterStore>());
     const QVariantList addons{QVariantMap{{"addons_name", "سكر"}, {"addons_price", 0.5}, {"addons_quantity", 2}}};
     for (auto _ : state) {
         const qint64 id = invoiceOfRound(addRound()++);

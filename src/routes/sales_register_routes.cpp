@@ -2,10 +2,11 @@
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/local/sales_register/local_sales_register_store.h"
+#include "data/data_source/remote/sales_register/online_sales_register_store.h"
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_view.h"
 
@@ -13,14 +14,14 @@ namespace SalesRoutes {
 
 AppRoute localSalesInvoiceView() {
     return {QStringLiteral("/localSalesInvoiceView"), QStringLiteral("LocalSalesInvoiceView"), BindingKind::Lazy,
-            {controllerOf<LocalSalesInvoiceViewControllerImp>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
+            {controllerOver<SalesInvoiceViewControllerImp, LocalSalesRegisterStore>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
              controllerOf<LocalAddItemsControllerImp>()},
             pageOf<LocalSalesInvoiceView>(), {}};
 }
 
 AppRoute onlineSalesInvoiceView() {
     return {QStringLiteral("/onlineSalesInvoiceView"), QStringLiteral("OnlineSalesInvoiceView"), BindingKind::Lazy,
-            {controllerOf<OnlineSalesInvoiceViewControllerImp>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
+            {controllerOver<SalesInvoiceViewControllerImp, OnlineSalesRegisterStore>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
              controllerOf<OnlineItemsAddControllerImp>()},
             pageOf<OnlineSalesInvoiceView>(), {}};
 }

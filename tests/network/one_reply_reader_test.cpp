@@ -10,7 +10,8 @@
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "core/class/online_list_reply.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/remote/sales_register/online_sales_register_store.h"
 #include "data/data_source/remote/stock_data/online_stock_history_rows.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
@@ -84,7 +85,7 @@ const QList<Row>& rows() {
          R"({"status":"success","data":[]})", StatusRequest::success},
         {"journal entries: no status is the empty state", false, OnlineJournalStore::kReplyReading,
          R"({"data":[]})", StatusRequest::empty},
-        {"sales register: a refusal is the empty state", false, OnlineSalesInvoiceViewControllerImp::kReplyReading,
+        {"sales register: a refusal is the empty state", false, OnlineSalesRegisterStore::kReplyReading,
          R"({"status":"fail"})", StatusRequest::empty},
         {"purchase register: empty", false, OnlinePurchasesInvoiceViewControllerImp::kReplyReading,
          R"({"status":"empty"})", StatusRequest::empty},

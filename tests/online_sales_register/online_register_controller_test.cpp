@@ -26,12 +26,12 @@ TEST_F(OnlineRegisterTest, ListRequestKeepsTheServersOrderAndReadsEveryRowShape)
     EXPECT_EQ(list.form.value("user_type"), "user");
     EXPECT_EQ(list.form.value("branch_id"), "3");
     QList<qint64> order;
-    for (const OnlineInvoiceRow& i : r.filteredInvoices) order << i.number;
+    for (const SalesRegisterRow& i : r.filteredInvoices) order << i.id;
     EXPECT_EQ(order, QList<qint64>({3, 5, 7, 9, 8, 6}));
     EXPECT_DOUBLE_EQ(r.invoices.at(1).finalAmount, 115.5);
-    EXPECT_EQ(r.invoices.at(1).stamp, InvoiceRegisterRules::wallMs(QDateTime(QDate(2024, 5, 1), QTime(10, 0))));
-    EXPECT_FALSE(r.invoices.at(2).stamp.has_value());
-    EXPECT_FALSE(r.invoices.at(3).stamp.has_value());
+    EXPECT_EQ(store->heldRows().at(1).stamp, InvoiceRegisterRules::wallMs(QDateTime(QDate(2024, 5, 1), QTime(10, 0))));
+    EXPECT_FALSE(store->heldRows().at(2).stamp.has_value());
+    EXPECT_FALSE(store->heldRows().at(3).stamp.has_value());
     ASSERT_TRUE(shows(3));
     EXPECT_EQ(r.currentIndex, 0);
     const auto detail = lastOn(kDetails);
@@ -114,7 +114,7 @@ TEST_F(OnlineRegisterTest, FiltersByWholeDaysExactCustomerPaymentAndBranchThenNu
     auto& r = open();
     const auto ids = [&r] {
         QList<qint64> out;
-        for (const OnlineInvoiceRow& i : r.filteredInvoices) out << i.number;
+        for (const SalesRegisterRow& i : r.filteredInvoices) out << i.id;
         return out;
     };
     r.fromDate = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
@@ -185,7 +185,7 @@ TEST_F(OnlineRegisterTest, ALateDetailAnswerShowsNothingOnceTheSearchFindsNoInvo
     auto& r = open();
     ASSERT_TRUE(shows(30));
     OnlineSalesInvoiceData::DetailDone held;
-    r.setDetailLoaderForTesting([&held](qint64, QObject*, OnlineSalesInvoiceData::DetailDone done) { held = std::move(done); });
+    store->setDetailLoaderForTesting([&held](qint64, QObject*, OnlineSalesInvoiceData::DetailDone done) { held = std::move(done); });
     r.previousInvoice();
     ASSERT_TRUE(held);
     r.filterByInvoiceNumber(QStringLiteral("99"));
@@ -360,7 +360,7 @@ TEST_F(OnlineRegisterTest, AdministratorsListNamesTheFirstBranchAndAFailedLoadIs
     auto& r = open();
     EXPECT_EQ(lastOn(kList).form.value("user_type"), "admin");
     EXPECT_EQ(lastOn(kList).form.value("branch_id"), "3");
-    ASSERT_TRUE(r.companyInfo.has_value());
+    ASSERT_TRUE(r.companyKnown());
 
     server->replyHtmlError(kList);
     r.getData();

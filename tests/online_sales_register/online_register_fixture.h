@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/remote/sales_register/online_sales_register_store.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -25,9 +26,15 @@
 // The register against a company server on the loopback, signed in as user
 // 9 (a cashier of branch 3 unless the test makes an administrator), with
 // the list, the details of each invoice and the company record scripted.
-class OnlineRegisterTest : public RegisterTestKit::OnlineRegisterShop<OnlineSalesInvoiceViewControllerImp> {
+class OnlineRegisterTest : public RegisterTestKit::OnlineRegisterShop<SalesInvoiceViewControllerImp> {
 protected:
-    OnlineRegisterTest() : OnlineRegisterShop(kDetails) {}
+    OnlineRegisterTest() : OnlineRegisterShop(kDetails) {
+        makeController = [this] {
+            auto made = std::make_unique<OnlineSalesRegisterStore>();
+            store = made.get();
+            return std::make_unique<SalesInvoiceViewControllerImp>(std::move(made));
+        };
+    }
 
     static inline const QString kList = QStringLiteral("/sales_invoice/view_all_invoices.php");
     static inline const QString kDetails = QStringLiteral("/sales_invoice/get_invoice_details.php");
@@ -82,4 +89,6 @@ protected:
     static QString qrOf(const QByteArray& pdf) { return RegisterTestKit::qrOf(pdf); }
 
     RegisterTestKit::Prints* printer = nullptr;
+    // The store of the register open() made.
+    OnlineSalesRegisterStore* store = nullptr;
 };

@@ -155,7 +155,7 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
 
     // Edit: the dialog starts from 2.5; an unchanged save sends 2.5.
     // Each answered change reloads the invoice: the next step waits for it.
-    QSignalSpy reloaded(v->controller(), &OnlineSalesInvoiceViewControllerImp::detailsLoaded);
+    QSignalSpy reloaded(v->controller(), &SalesInvoiceViewControllerImp::detailsLoaded);
     RealScreens::clickAction(lines, 0, 7);
     auto* edit = openDialog<ItemPanelDialog>();
     ASSERT_TRUE(edit);

@@ -150,7 +150,7 @@ TEST_F(OnlineRegisterPrintTest, ListPrintsStoredWordsAndTwoDecimalAmountsAndTota
     EXPECT_TRUE(PdfText::text(printer->shares.first().pdf).contains("0.00"));
 
     // Without the company record: the list's error, the flag cleared.
-    c->companyInfo.reset();
+    store->forgetCompanyForTesting();
     dialogs->clear();
     done = false;
     c->printFilteredInvoices([&done] { done = true; });

@@ -4,7 +4,8 @@
 // the register's reprint alike.
 #include "pos_print/pos_print_fixture.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/local/sales_register/local_sales_register_store.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     }
     // The register's reprint of invoice id, as the register's print key sends it.
     void reprint(const QString& id) {
-        LocalSalesInvoiceViewControllerImp view;
+        SalesInvoiceViewControllerImp view(std::make_unique<LocalSalesRegisterStore>());
         view.setFilterDelayForTesting(0);
         view.onInit();
         view.filterByInvoiceNumber(id);

@@ -40,7 +40,7 @@ const char* const kLocalRows[] = {
     "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single LocalReturnsPurchasesInvoiceAddControllerImp",
     "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy LocalAddItemsControllerImp LocalSalesInvoiceAddControllerImp "
         "LocalSalesCartController CustomersViewController",
-    "/localSalesInvoiceView LocalSalesInvoiceView lazy LocalSalesInvoiceViewControllerImp "
+    "/localSalesInvoiceView LocalSalesInvoiceView lazy SalesInvoiceViewControllerImp "
         "LocalSalesInvoiceAddControllerImp LocalAddItemsControllerImp",
     "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single LocalReturnsSalesInvoiceViewControllerImp",
     "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single LocalReturnsSalesInvoiceAddControllerImp",
@@ -136,7 +136,7 @@ const char* const kOnlineRows[] = {
         "OnlineReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy OnlineItemsAddControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController CustomersViewController",
-    "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy OnlineSalesInvoiceViewControllerImp "
+    "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy SalesInvoiceViewControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineItemsAddControllerImp",
     "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single OnlineReturnsSalesInvoiceAddControllerImp",
     "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single OnlineReturnsSalesInvoiceViewControllerImp",

@@ -3,7 +3,8 @@
 #include "sales_store/sales_store_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "support/register_test_kit.h"
@@ -33,8 +34,8 @@ protected:
     }
 
     // The controller, loaded (getData) on the test's clock, filter pause 0.
-    LocalSalesInvoiceViewControllerImp& open() {
-        c = std::make_unique<LocalSalesInvoiceViewControllerImp>();
+    SalesInvoiceViewControllerImp& open() {
+        c = std::make_unique<SalesInvoiceViewControllerImp>(std::make_unique<LocalSalesRegisterStore>());
         c->setClock([this] { return clock; });
         c->setFilterDelayForTesting(0);
         c->onInit();
@@ -74,7 +75,7 @@ protected:
     QList<QString> dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }
     static QString qrOf(const QByteArray& pdf) { return RegisterTestKit::qrOf(pdf); }
 
-    std::unique_ptr<LocalSalesInvoiceViewControllerImp> c;
+    std::unique_ptr<SalesInvoiceViewControllerImp> c;
     RegisterTestKit::Prints* printer = nullptr;
     QDateTime clock;
 };

@@ -1,7 +1,8 @@
 #include "shop_decade_fixture.h"
 
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "data/data_source/local/purchases/purchases_register_rows.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
@@ -145,7 +146,7 @@ TEST_F(ShopDecade, TheSalesRegisterReadsWhatItShows) {
     window->nav()->to(QStringLiteral("/localSalesInvoiceView"));
     auto* page = qobject_cast<LocalSalesInvoiceView*>(window->page());
     ASSERT_NE(page, nullptr);
-    LocalSalesInvoiceViewControllerImp* c = page->controller();
+    SalesInvoiceViewControllerImp* c = page->controller();
     ASSERT_TRUE(waitFor([&] { return c->currentInvoice.has_value(); }));
     RealWindow::settle();
     EXPECT_EQ(c->currentInvoice->id.value_or(0), kInvoices);
@@ -273,7 +274,7 @@ TEST_F(ShopDecade, ThePurchaseRegisterReadsWhatItShowsAndItsFiltersAgreeWithTheF
 // in its order.
 TEST_F(ShopDecade, TheSalesRegistersFiltersAgreeWithTheFullRead) {
     fillSales();
-    LocalSalesInvoiceViewControllerImp c;
+    SalesInvoiceViewControllerImp c(std::make_unique<LocalSalesRegisterStore>());
     c.setFilterDelayForTesting(0);
     c.getData();
     ASSERT_EQ(c.workingCount(), kInvoices);

@@ -1,6 +1,6 @@
 #include "shop_meets_fixture.h"
 
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
 #include "routes/sales_register_routes.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
@@ -54,7 +54,7 @@ TEST_F(WhatTheShopMeets, AnUnreadableLineIsLeftOutAndSaidAndTheRegisterShowsTheR
     openOn({SalesRoutes::onlineSalesInvoiceView(), RealScreens::standIn("/onlineHome"),
             RealScreens::standIn("/onlineSalesInvoiceAdd")},
            "/onlineSalesInvoiceView");
-    auto* c = Services::find<OnlineSalesInvoiceViewControllerImp>();
+    auto* c = Services::find<SalesInvoiceViewControllerImp>();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(waitFor([&] { return c->currentInvoice.has_value() || messageCard(); }, 8000));
     RealScreens::settle();

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // What the fixtures of the four invoice registers (sales and purchases,
@@ -116,6 +117,13 @@ inline void mayChangeLines(Preferences& prefs) {
     prefs.setBool("can_delete_invoice", true);
 }
 
+// Whether the register holds the company record its papers head with.
+template <class C>
+bool companyKnown(const C& c) {
+    if constexpr (requires { c.companyInfo; }) return c.companyInfo.has_value();
+    else return c.companyKnown();
+}
+
 // Waits for a freshly opened online register: the list answered, the first
 // invoice's details shown (when the list has any; `detailsBefore` detail
 // requests were made before it opened) and the company record asked for.
@@ -128,7 +136,7 @@ void waitForFirstLoad(C& c, Shown shown, const FakeCompanyServer& server,
     if (!c.invoices.isEmpty()) {
         EXPECT_TRUE(Wait::waitFor([&] { return server.count(detailsPath) > detailsBefore && (c.*shown).has_value(); }, 8000));
     }
-    EXPECT_TRUE(Wait::waitFor([&] { return c.companyInfo.has_value() || server.count(kCompany) > 0; }, 8000));
+    EXPECT_TRUE(Wait::waitFor([&] { return companyKnown(c) || server.count(kCompany) > 0; }, 8000));
 }
 
 // Branches 3 ("Main") and 4 ("Second"); the company "Oasis" with `extra`
@@ -217,7 +225,8 @@ protected:
 
     // The controller, loaded (list and first details) on the test's clock, filter pause 0.
     Controller& open() {
-        c = std::make_unique<Controller>();
+        if (makeController) c = makeController();
+        else if constexpr (std::is_default_constructible_v<Controller>) c = std::make_unique<Controller>();
         c->setClock([this] { return clock; });
         c->setFilterDelayForTesting(0);
         const int before = server->count(m_detailsPath);
@@ -243,6 +252,8 @@ protected:
     QStringList dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }
     FakeCompanyServer::Request lastOn(const QString& path) const { return RegisterTestKit::lastOn(*server, path); }
 
+    // How open() makes the controller (one over a store); unset: by its default constructor.
+    std::function<std::unique_ptr<Controller>()> makeController;
     std::unique_ptr<Controller> c;
     QHash<qint64, QJsonObject> details;
     QDateTime clock;

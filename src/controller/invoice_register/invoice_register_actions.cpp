@@ -19,14 +19,7 @@ bool lineEditAllowed(bool locked, const QString& permission) {
 }
 
 QList<OnlineInvoiceRow> filterOnlineRows(const QList<OnlineInvoiceRow>& rows, const InvoiceRegisterRules::Filters& f) {
-    namespace R = InvoiceRegisterRules;
-    const R::WallBounds bounds = R::WallBounds::of(f);
-    return R::filter(
-        rows, f, [&bounds](const OnlineInvoiceRow& r) { return bounds.passes(r.stamp); },
-        [](const OnlineInvoiceRow& r) -> const QString& { return r.customerName; },
-        [](const OnlineInvoiceRow& r) -> const QString& { return r.paymentMethod; },
-        [](const OnlineInvoiceRow& r) -> const QString& { return r.branchId; },
-        [](const OnlineInvoiceRow& r) { return r.number; });
+    return OnlineSalesInvoiceData::passing(rows, f);
 }
 
 void reportPrintFailure(const QString& message) { CustomDefaultDialogs::error(txt("105"), message); }
@@ -47,7 +40,10 @@ void noAnswerToAdd() {
 void lineNotAdded() { CustomDefaultDialogs::error(txt("105"), txt("238")); }
 
 void lineNotChanged(const CrudResult& r) {
-    const QString message = r.isSuccess() ? r.data.value(QStringLiteral("message")).toString() : QString();
+    lineNotChanged(r.isSuccess() ? r.data.value(QStringLiteral("message")).toString() : QString());
+}
+
+void lineNotChanged(const QString& message) {
     CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? Print::arEn(QStringLiteral("تعذّر تعديل الصنف"),
                                                                              QStringLiteral("The line could not be changed"))
                                                               : message);

@@ -39,5 +39,7 @@ void lineNotAdded();
 // A line change the server refused: the line keeps what the server holds;
 // says why it did not change (the server's message when it sent one).
 void lineNotChanged(const CrudResult& r);
+// The same with the store's words (none: the line could not be changed).
+void lineNotChanged(const QString& message);
 
 }  // namespace InvoiceRegisterActions

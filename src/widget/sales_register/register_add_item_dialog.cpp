@@ -4,7 +4,7 @@
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -77,7 +77,7 @@ int addItemWhole(const QString& text) {
 
 }  // namespace
 
-RegisterAddItemDialog::Source RegisterAddItemDialog::localSource(LocalSalesInvoiceViewControllerImp* controller,
+RegisterAddItemDialog::Source RegisterAddItemDialog::localSource(SalesInvoiceViewControllerImp* controller,
                                                                 QObject* owner) {
     Source src;
     auto* browser = Services::find<LocalSalesInvoiceAddControllerImp>();
@@ -101,7 +101,7 @@ RegisterAddItemDialog::Source RegisterAddItemDialog::localSource(LocalSalesInvoi
     return src;
 }
 
-RegisterAddItemDialog::RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent)
+RegisterAddItemDialog::RegisterAddItemDialog(SalesInvoiceViewControllerImp* controller, QWidget* parent)
     : ItemPanelDialog(AppIcon::ShoppingCart, txt("48"), 760, parent) {
     m_s = localSource(controller, this);
     build();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
 #include "data/model/item_addons.h"
 #include "data/model/item_unit.h"
 #include "data/model/items_model.h"
@@ -85,7 +85,7 @@ public:
         }
     };
 
-    explicit RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
+    explicit RegisterAddItemDialog(SalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
     RegisterAddItemDialog(Source source, QWidget* parent = nullptr);
 
     // --- state ---------------------------------------------------------------
@@ -138,7 +138,7 @@ private:
     void rebuildAddons();
     void recomputeAddons();
 
-    static Source localSource(LocalSalesInvoiceViewControllerImp* controller, QObject* owner);
+    static Source localSource(SalesInvoiceViewControllerImp* controller, QObject* owner);
     void build();
 
     Source m_s;

@@ -1,6 +1,6 @@
 #include "widget/sales_register/register_lines_section.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -25,15 +25,15 @@ const QColor kLockedRowTint = KitPalette::paleBlue;
 
 }  // namespace
 
-RegisterLinesSection::Host RegisterLinesSection::localHost(LocalSalesInvoiceViewControllerImp* controller) {
-    using C = LocalSalesInvoiceViewControllerImp;
+RegisterLinesSection::Host RegisterLinesSection::localHost(SalesInvoiceViewControllerImp* controller) {
+    using C = SalesInvoiceViewControllerImp;
     Host h = RegisterPageWiring::linesHost<Host>(controller, [](const C& c) { return c.currentLinesLocked(); });
     const QPointer<C> c = controller;
     h.makeAddDialog = [c]() -> QWidget* { return c ? new RegisterAddItemDialog(c.data()) : nullptr; };
     return h;
 }
 
-RegisterLinesSection::RegisterLinesSection(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent)
+RegisterLinesSection::RegisterLinesSection(SalesInvoiceViewControllerImp* controller, QWidget* parent)
     : RegisterLinesSection(localHost(controller), parent) {}
 
 const SalesInvoiceModel* RegisterLinesSection::invoice() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
 #include "widget/register_kit/register_lines_host.h"
 
 #include <QPointer>
@@ -27,7 +27,7 @@ public:
         std::function<QWidget*()> makeAddDialog;
     };
 
-    explicit RegisterLinesSection(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
+    explicit RegisterLinesSection(SalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
     RegisterLinesSection(Host host, QWidget* parent = nullptr);
 
     void refresh();
@@ -46,7 +46,7 @@ public:
 private:
     const SalesInvoiceDetailModel* lineOf(qint64 lineId) const;
 
-    static Host localHost(LocalSalesInvoiceViewControllerImp* controller);
+    static Host localHost(SalesInvoiceViewControllerImp* controller);
     const SalesInvoiceModel* invoice() const;
 
     Host m_h;

@@ -14,7 +14,8 @@
 #include "core/services/sqlite_service.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
+#include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "data/domain/sales/sale_completion.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
@@ -75,7 +76,7 @@ using Operation = std::function<QVariantMap(const QVariantMap&)>;
 
 // A line added through the sales register, as its add-item dialog hands it over.
 QVariantMap registerAddLine(const QVariantMap& a) {
-    LocalSalesInvoiceViewControllerImp c;
+    SalesInvoiceViewControllerImp c(std::make_unique<LocalSalesRegisterStore>());
     const qint64 invoiceId = a.value("invoice_id").toLongLong();
     c.loadInvoiceDetails(invoiceId);
     c.addNewItemToInvoice(a.value("addons").toList(), invoiceId, a.value("item_id").toLongLong(),

@@ -1,6 +1,6 @@
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/register_kit/register_page_parts.h"
@@ -10,7 +10,7 @@
 
 namespace Parts = RegisterPageParts;
 namespace Wiring = RegisterPageWiring;
-using Ctl = LocalSalesInvoiceViewControllerImp;
+using Ctl = SalesInvoiceViewControllerImp;
 
 LocalSalesInvoiceView::LocalSalesInvoiceView(QWidget* parent)
     : RegisterPage(QStringLiteral("LocalSalesInvoiceView"), Services::find<Ctl>(), Parts::salesKind(), false, parent),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
 #include "widget/register_kit/register_page.h"
 
 #include <QPointer>
@@ -16,14 +16,14 @@ class LocalSalesInvoiceView : public RegisterPage {
 public:
     explicit LocalSalesInvoiceView(QWidget* parent = nullptr);
 
-    LocalSalesInvoiceViewControllerImp* controller() const { return m_c; }
+    SalesInvoiceViewControllerImp* controller() const { return m_c; }
     RegisterLinesSection* linesSection() const { return m_lines; }
     RegisterPaymentsSection* paymentsSection() const { return m_payments; }
 
 private:
     void showContent() override;
 
-    QPointer<LocalSalesInvoiceViewControllerImp> m_c;
+    QPointer<SalesInvoiceViewControllerImp> m_c;
     RegisterLinesSection* m_lines = nullptr;
     RegisterPaymentsSection* m_payments = nullptr;
 };

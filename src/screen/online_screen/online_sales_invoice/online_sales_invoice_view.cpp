@@ -15,7 +15,7 @@
 
 namespace Parts = RegisterPageParts;
 namespace Wiring = RegisterPageWiring;
-using Ctl = OnlineSalesInvoiceViewControllerImp;
+using Ctl = SalesInvoiceViewControllerImp;
 
 OnlineSalesInvoiceView::OnlineSalesInvoiceView(QWidget* parent)
     : RegisterPage(QStringLiteral("OnlineSalesInvoiceView"), Services::find<Ctl>(), Parts::salesKind(), true, parent),
@@ -28,7 +28,7 @@ OnlineSalesInvoiceView::OnlineSalesInvoiceView(QWidget* parent)
     mount(m_lines);
 }
 
-RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvoiceViewControllerImp* controller) {
+RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(SalesInvoiceViewControllerImp* controller) {
     RegisterAddItemDialog::Source src;
     // The route registers both lazily: the first opening makes the browser,
     // which starts loading the branch's items.
@@ -58,12 +58,12 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvo
 
 void OnlineSalesInvoiceView::showContent() {
     if (!m_c) return;
-    Wiring::showRows(m_results, m_c.data(), [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
-        const bool cash = inv.paymentMethod == QLatin1String("cash");
-        return TableRow{inv.number,
-                        {Parts::numberBadge(inv.number), inv.customerName.isEmpty() ? QStringLiteral("—") : inv.customerName,
+    Wiring::showRows(m_results, m_c.data(), [](const SalesRegisterRow& inv, const TableAction& details, bool ar) {
+        const bool cash = inv.selectedPaymentMethod == QLatin1String("cash");
+        return TableRow{inv.id,
+                        {Parts::numberBadge(inv.id), inv.customerName.isEmpty() ? QStringLiteral("—") : inv.customerName,
                          inv.deliveryNumber.isEmpty() ? QStringLiteral("—") : inv.deliveryNumber,
-                         Parts::datePart(inv.createdAtText), Parts::shortAmount(inv.finalAmount),
+                         Parts::datePart(inv.createdAt), Parts::shortAmount(inv.finalAmount),
                          Parts::paymentBadge(cash, ar), details}};
     });
     if (showShown(m_c->currentInvoice, &SalesInvoiceModel::customerName))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+#include "controller/sales/sales_invoice_view_controller.h"
 #include "widget/register_kit/register_page.h"
 
 #include <QPointer>
@@ -18,18 +18,18 @@ class OnlineSalesInvoiceView : public RegisterPage {
 public:
     explicit OnlineSalesInvoiceView(QWidget* parent = nullptr);
 
-    OnlineSalesInvoiceViewControllerImp* controller() const { return m_c; }
+    SalesInvoiceViewControllerImp* controller() const { return m_c; }
     RegisterLinesSection* linesSection() const { return m_lines; }
     RegisterPaymentsSection* paymentsSection() const { return m_payments; }
 
     // The add-line dialog for the shown invoice, over the item browser of
     // the point of sale and the item form's units and add-ons.
-    static RegisterAddItemDialog* makeAddItemDialog(OnlineSalesInvoiceViewControllerImp* controller);
+    static RegisterAddItemDialog* makeAddItemDialog(SalesInvoiceViewControllerImp* controller);
 
 private:
     void showContent() override;
 
-    QPointer<OnlineSalesInvoiceViewControllerImp> m_c;
+    QPointer<SalesInvoiceViewControllerImp> m_c;
     RegisterLinesSection* m_lines = nullptr;
     RegisterPaymentsSection* m_payments = nullptr;
 };

@@ -215,6 +215,18 @@ struct InvoiceRowReader {
 
 }  // namespace
 
+QList<OnlineInvoiceRow> OnlineSalesInvoiceData::passing(const QList<OnlineInvoiceRow>& rows,
+                                                        const InvoiceRegisterRules::Filters& f) {
+    namespace R = InvoiceRegisterRules;
+    const R::WallBounds bounds = R::WallBounds::of(f);
+    return R::filter(
+        rows, f, [&bounds](const OnlineInvoiceRow& r) { return bounds.passes(r.stamp); },
+        [](const OnlineInvoiceRow& r) -> const QString& { return r.customerName; },
+        [](const OnlineInvoiceRow& r) -> const QString& { return r.paymentMethod; },
+        [](const OnlineInvoiceRow& r) -> const QString& { return r.branchId; },
+        [](const OnlineInvoiceRow& r) { return r.number; });
+}
+
 SalesRegisterRow OnlineInvoiceRow::registerRow() const {
     SalesRegisterRow r;
     r.id = number;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/online_endpoints.h"
@@ -67,6 +68,8 @@ public:
                                                QLatin1StringView partyKey = QLatin1StringView("customer_name"),
                                                qsizetype* unreadable = nullptr);
     static QList<OnlineInvoiceRow> invoiceRows(const QJsonObject& reply);
+    // The rows of the server's list that pass the filters, highest number first.
+    static QList<OnlineInvoiceRow> passing(const QList<OnlineInvoiceRow>& rows, const InvoiceRegisterRules::Filters& f);
 
     // --- a saved invoice's lines (form fields in the server's order) --------
     struct NewLine {

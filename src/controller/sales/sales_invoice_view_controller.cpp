@@ -1,0 +1,203 @@
+#include "controller/sales/sales_invoice_view_controller.h"
+
+#include "controller/invoice_register/invoice_register_actions.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/shared/invoice_register_rules.h"
+
+#include <QPointer>
+
+namespace {
+
+QString addRouteOf(const SalesRegisterStore& store) {
+    return store.online() ? QStringLiteral("/onlineSalesInvoiceAdd") : QStringLiteral("/localSalesInvoiceAdd");
+}
+
+}  // namespace
+
+SalesInvoiceViewControllerImp::SalesInvoiceViewControllerImp(std::unique_ptr<SalesRegisterStore> store, QObject* parent)
+    : SalesRegisterOf(addRouteOf(*store), store->online(), parent),
+      m_store(std::move(store)),
+      m_branches(m_store->branches() ? std::make_unique<BranchesMixin>(this) : nullptr) {}
+
+SalesInvoiceViewControllerImp::~SalesInvoiceViewControllerImp() = default;
+
+void SalesInvoiceViewControllerImp::onInit() {
+    const auto start = [this] {
+        getData();
+        m_store->prepare(StoreReply<>(this, [](StoreAnswer<>) {}));
+    };
+    if (!m_branches) return start();
+    QPointer<SalesInvoiceViewControllerImp> self(this);
+    m_branches->ensureBranchesInitialized([self, start] {
+        if (self) start();
+    });
+}
+
+// --- loading -----------------------------------------------------------------
+
+void SalesInvoiceViewControllerImp::getData() {
+    statusRequest = StatusRequest::loading;
+    Q_EMIT changed();
+    const std::optional<QString> branch = m_branches ? m_branches->selectedBranchId() : std::nullopt;
+    m_store->load(branch, StoreReply<SalesRegisterList>(
+                              this, [this](StoreAnswer<SalesRegisterList> answer) { takeList(std::move(answer)); }));
+}
+
+void SalesInvoiceViewControllerImp::takeList(StoreAnswer<SalesRegisterList> answer) {
+    statusRequest = answer.status();
+    if (answer.outcome == StoreOutcome::done) {
+        invoices = answer.value;
+        filteredInvoices = std::move(answer.value);
+        if (!filteredInvoices.isEmpty()) {
+            currentIndex = 0;
+            loadInvoiceDetails(filteredInvoices.first().id);
+        }
+    } else if (answer.outcome == StoreOutcome::empty) {
+        // What came cannot be shown: nothing is, rather than half of it.
+        invoices = {};
+        filteredInvoices = {};
+        currentInvoice.reset();
+        isInvoiceLocked = false;
+        currentIndex = 0;
+    }
+    Q_EMIT changed();
+    Q_EMIT listLoaded();
+}
+
+void SalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
+    const quint64 load = ++m_detailLoad;
+    m_store->invoice(invoiceId, StoreReply<SalesInvoiceRead>(this, [this, invoiceId, load](StoreAnswer<SalesInvoiceRead> a) {
+                         // An earlier answer only says it came.
+                         if (load != m_detailLoad) {
+                             Q_EMIT detailsLoaded();
+                             return;
+                         }
+                         takeInvoice(invoiceId, std::move(a));
+                     }));
+}
+
+void SalesInvoiceViewControllerImp::takeInvoice(qint64 invoiceId, StoreAnswer<SalesInvoiceRead> answer) {
+    if (answer.outcome == StoreOutcome::done) {
+        SalesInvoiceModel& invoice = answer.value.invoice;
+        writeBack(invoice, invoiceId);
+        lockRefusal = answer.value.lockRefusal;
+        isInvoiceLocked = !lockRefusal.isEmpty() ||
+                          InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), nowMSecs());
+        const qsizetype unreadable = invoice.unreadableDetails;
+        currentInvoice = std::move(invoice);
+        // The lines that were read show; the user is told that some are missing.
+        if (unreadable > 0) CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"), txt("7502").arg(unreadable));
+    } else if (answer.outcome == StoreOutcome::refused) {
+        // The register keeps the invoice it showed: the user is told why it did not move.
+        CustomDefaultDialogs::error(txt("105"), answer.message);
+    }
+    Q_EMIT changed();
+    Q_EMIT detailsLoaded();
+}
+
+void SalesInvoiceViewControllerImp::writeBack(const SalesInvoiceModel& invoice, qint64 invoiceId) {
+    SalesRegisterRow row = SalesRegisterRow::of(invoice);
+    row.id = invoice.id.value_or(invoiceId);
+    if (invoice.branchId && *invoice.branchId != QLatin1String("null")) {
+        row.branchId = *invoice.branchId;
+    } else if (filteredInvoices.holds(currentIndex) && filteredInvoices.at(currentIndex).id == row.id) {
+        row.branchId = filteredInvoices.at(currentIndex).branchId;
+    }
+    // A held list (the server's rows as they came) takes the row at its
+    // place in the working list alone: a walk over every row per step would
+    // cost the whole history.
+    if (filteredInvoices.holds(currentIndex) && filteredInvoices.at(currentIndex).id == row.id)
+        filteredInvoices.replaceAt(currentIndex, row);
+    else if (!filteredInvoices.isHeld())
+        filteredInvoices.replaceKept(row);
+    if (!invoices.isHeld()) invoices.replaceKept(row);
+}
+
+void SalesInvoiceViewControllerImp::reloadCurrent() {
+    if (currentInvoice && currentInvoice->id) loadInvoiceDetails(*currentInvoice->id);
+}
+
+// --- the working list ----------------------------------------------------------
+
+void SalesInvoiceViewControllerImp::showFirstOf() {
+    showFirstNumber(filteredInvoices.isEmpty() ? std::nullopt : std::optional<qint64>(filteredInvoices.first().id), [this] {
+        // An answer still on its way must show nothing.
+        ++m_detailLoad;
+        currentInvoice.reset();
+    });
+}
+
+void SalesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
+    filteredInvoices = m_store->byNumber(text);
+    showFirstOf();
+}
+
+void SalesInvoiceViewControllerImp::runFilterPass() {
+    const InvoiceRegisterRules::Filters f{fromDate, toDate, partyFilter, paymentFilter, branchFilter};
+    hasActiveFilters = f.anySet();
+    filteredInvoices = m_store->filtered(f);
+    showFirstOf();
+    endFilterPass();
+}
+
+void SalesInvoiceViewControllerImp::applyBranchFilter(const QString& branch) {
+    branchFilter = branch.isEmpty() ? QStringLiteral("all") : branch;
+    applyFilters();
+}
+
+void SalesInvoiceViewControllerImp::clearAllFilters() {
+    branchFilter = QStringLiteral("all");
+    InvoiceRegisterController::clearAllFilters();
+}
+
+// --- line changes ------------------------------------------------------------
+
+bool SalesInvoiceViewControllerImp::linesLockedForEdit() const {
+    return m_store->closedShiftLocksLines() ? currentLinesLocked() : isInvoiceLocked;
+}
+
+void SalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
+    if (!lineEditAllowed(QStringLiteral("can_delete_invoice"))) return;
+    m_store->removeLine(lineId, StoreReply<std::optional<qint64>>(this, [this](StoreAnswer<std::optional<qint64>> a) {
+                            if (a.outcome == StoreOutcome::empty) return;  // nothing was sent
+                            if (a.ok()) {
+                                if (a.value) loadInvoiceDetails(*a.value);
+                                else reloadCurrent();
+                                CustomDefaultDialogs::warning(txt("127"), txt("265"));
+                            } else {
+                                CustomDefaultDialogs::error(txt("105"), a.message);
+                            }
+                            Q_EMIT lineAnswered();
+                        }));
+}
+
+void SalesInvoiceViewControllerImp::sendLineUpdate(qint64 lineId, double quantity, double unitPrice) {
+    m_store->updateLine(lineId, quantity, unitPrice, StoreReply<>(this, [this](StoreAnswer<> a) {
+                            // Otherwise the line keeps what the store holds and the user is told why.
+                            if (a.ok()) reloadCurrent();
+                            else InvoiceRegisterActions::lineNotChanged(a.message);
+                            Q_EMIT lineAnswered();
+                        }));
+}
+
+void SalesInvoiceViewControllerImp::sendNewLine(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
+                                                const QString& itemName, const QString& unit, double addonsTotal,
+                                                double quantity, double lineTotal, double unitPrice) {
+    const SalesRegisterNewLine line{invoiceId, itemId, itemName, unit, quantity, unitPrice, addonsTotal, lineTotal, addons};
+    m_store->addLine(line, StoreReply<>(this, [this, invoiceId](StoreAnswer<> a) {
+                         // The invoice is read again whenever the line may be there.
+                         if (a.ok()) {
+                             loadInvoiceDetails(invoiceId);
+                             InvoiceRegisterActions::lineAdded();
+                         } else if (a.outcome == StoreOutcome::unsure) {
+                             loadInvoiceDetails(invoiceId);
+                             InvoiceRegisterActions::noAnswerToAdd();
+                         } else if (a.message.isEmpty()) {
+                             InvoiceRegisterActions::lineNotAdded();
+                         } else {
+                             CustomDefaultDialogs::error(txt("105"), a.message);
+                         }
+                         Q_EMIT lineAnswered();
+                     }));
+}
