@@ -10,7 +10,7 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
 #include "controller/expenses/expenses_add_controller.h"
 #include "data/data_source/remote/expenses_data/online_expenses_store.h"
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
@@ -205,7 +205,7 @@ TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoice
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", "1"}, {"is_default", "1"}, {"current_balance", "5000"}}}}});
         prefs().setBool("journal_auto_purchases", true);
-        OnlinePurchasesCartController purchase;
+        PurchasesCartController purchase{std::make_unique<OnlinePurchasesStore>()};
         purchase.onInit();
         purchase.addToCart(item("7", "Tea"), QStringLiteral("Box"), 7, 6.15);
         purchase.taxPercentController.setText(QStringLiteral("15"));

@@ -33,7 +33,7 @@ const char* const kLocalRows[] = {
     "/localCompanyInfoAdd LocalCompanyInfoAdd single CompanyInfoAddControllerImp",
     "/localCompanyInfoEdit LocalCompanyInfoEdit single CompanyInfoEditControllerImp",
     "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy LocalAddItemsControllerImp "
-        "LocalPurchasesInvoiceAddControllerImp LocalPurchasesCartController LocalViewSupplierControllerImp",
+        "LocalPurchasesInvoiceAddControllerImp PurchasesCartController LocalViewSupplierControllerImp",
     "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
         "LocalReturnsPurchasesInvoiceViewControllerImp",
@@ -129,7 +129,7 @@ const char* const kOnlineRows[] = {
     "/online_stock_adjustments_history_view OnlineStockAdjustmentsHistoryView fresh StockAdjustmentsHistoryController",
     "/online_stock_transfers_history_view OnlineStockTransfersHistoryView fresh StockTransfersHistoryController",
     "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy OnlineItemsAddControllerImp "
-        "OnlinePurchasesInvoiceAddControllerImp OnlinePurchasesCartController OnlineSupplierViewControllerImp",
+        "OnlinePurchasesInvoiceAddControllerImp PurchasesCartController OnlineSupplierViewControllerImp",
     "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
     "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single OnlineReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "

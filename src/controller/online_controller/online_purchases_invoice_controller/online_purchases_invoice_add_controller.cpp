@@ -1,7 +1,7 @@
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
