@@ -36,14 +36,14 @@ const char* const kLocalRows[] = {
         "LocalPurchasesInvoiceAddControllerImp PurchasesCartController LocalViewSupplierControllerImp",
     "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
-        "LocalReturnsPurchasesInvoiceViewControllerImp",
-    "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single LocalReturnsPurchasesInvoiceAddControllerImp",
+        "ReturnsPurchasesInvoiceViewControllerImp",
+    "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy LocalAddItemsControllerImp LocalSalesInvoiceAddControllerImp "
         "LocalSalesCartController LocalViewCustomersControllerImp",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy LocalSalesInvoiceViewControllerImp "
         "LocalSalesInvoiceAddControllerImp LocalAddItemsControllerImp",
-    "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single LocalReturnsSalesInvoiceViewControllerImp",
-    "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single LocalReturnsSalesInvoiceAddControllerImp",
+    "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
+    "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
     "/localSettings LocalSettings single PrintingSettingsController SettingsScreenState GeneralSettingsController",
     "/localCashierClosure LocalCashierClosure single LocalCashierClosureControllerImp",
     "/localCashierClosureReport LocalCashierClosureReport fresh LocalCashierClosureReportController",
@@ -131,15 +131,15 @@ const char* const kOnlineRows[] = {
     "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy OnlineItemsAddControllerImp "
         "OnlinePurchasesInvoiceAddControllerImp PurchasesCartController OnlineSupplierViewControllerImp",
     "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
-    "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single OnlineReturnsPurchasesInvoiceAddControllerImp",
+    "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
-        "OnlineReturnsPurchasesInvoiceViewControllerImp",
+        "ReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy OnlineItemsAddControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController OnlineCustomersViewControllerImp",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy OnlineSalesInvoiceViewControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineItemsAddControllerImp",
-    "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single OnlineReturnsSalesInvoiceAddControllerImp",
-    "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single OnlineReturnsSalesInvoiceViewControllerImp",
+    "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
+    "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
     "/onlineBranchesView OnlineBranchesView single OnlineBranchesViewControllerImp",
     "/onlineBranchesAdd OnlineBranchesAdd single OnlineBranchesAddControllerImp",
     "/onlineBranchesEdit OnlineBranchesEdit single OnlineBranchesEditControllerImp",
