@@ -43,8 +43,9 @@
 #include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
-#include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
-#include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
+#include "controller/returns/return_side_controllers.h"
+#include "data/data_source/local/returns/local_returns_side_store.h"
+#include "data/data_source/remote/returns/online_returns_side_store.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "data/data_source/local/sales_register/local_sales_register_store.h"
@@ -352,9 +353,9 @@ bool topUpDecade(qint64 invoices) {
 
 // A register of returns as its page opens it: the figures and the first
 // screen of cards.
-template <class Register>
+template <class Register, ReturnSide Side>
 void openReturns() {
-    Register c;
+    Register c(std::make_unique<LocalReturnsSideStore>(Side));
     c.getData();
     for (qsizetype i = 0; i < 40 && i < c.filteredReturns.size(); ++i) benchmark::DoNotOptimize(c.filteredReturns.at(i).id);
 }
@@ -450,8 +451,8 @@ Steps steps() {
     return {
         {"sales_register", [] { SalesInvoiceViewControllerImp(std::make_unique<LocalSalesRegisterStore>()).getData(); }},
         {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
-        {"sales_returns_register", openReturns<LocalReturnsSalesInvoiceViewControllerImp>},
-        {"purchase_returns_register", openReturns<LocalReturnsPurchasesInvoiceViewControllerImp>},
+        {"sales_returns_register", openReturns<ReturnsSalesInvoiceViewControllerImp, ReturnSide::Sales>},
+        {"purchase_returns_register", openReturns<ReturnsPurchasesInvoiceViewControllerImp, ReturnSide::Purchases>},
         {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
         {"purchase_orders",
          [] {

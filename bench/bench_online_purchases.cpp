@@ -13,7 +13,8 @@
 //    (bench_online_save.h) (target 2).
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
+#include "data/data_source/remote/purchases_invoice_data/online_purchases_store.h"
 #include "core/functions/kill_points.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "core/class/crud.h"
@@ -169,7 +170,7 @@ QHttpServer& purchaseServer() {
     return *server;
 }
 
-void fillCart(OnlinePurchasesCartController& cart) {
+void fillCart(PurchasesCartController& cart) {
     const QList<ItemsModel>& items = loadedEntry()->allItems();
     for (int i = 0; i < kLines; ++i) cart.addToCart(items.at(i * 7), QStringLiteral("Piece"), 2, 2.5);
 }
@@ -191,14 +192,14 @@ QByteArray barePost(QNetworkAccessManager& nam, const QUrl& url, const QByteArra
 // own: with freshClient the bare posts do the same (the target's bare),
 // else both go on one client made per purchase.
 void purchaseBare(benchmark::State& state, bool freshClient) {
-    OnlinePurchasesCartController cart;
+    PurchasesCartController cart{std::make_unique<OnlinePurchasesStore>()};
     fillCart(cart);
-    const QByteArray body = Crud::encodeFormInOrder(cart.purchaseInput().fields());
+    const QByteArray body = Crud::encodeFormInOrder(OnlinePurchasesStore::inputOf(cart.draft()).fields());
     const QByteArray boxesBody = Crud::encodeFormInOrder(
         {{QStringLiteral("user_type"), QStringLiteral("user")}, {QStringLiteral("branch_id"), QStringLiteral("1")}});
     const QUrl url(OnlinePurchasesInvoiceData::addPurchaseInvoiceUrl());
     const QUrl boxes(AppLink::viewTreasuries());
-    const double finalAmount = cart.purchaseInput().finalAmount;
+    const double finalAmount = OnlinePurchasesStore::inputOf(cart.draft()).finalAmount;
     cart.clearCart();
     const BareSaveFiles files;
     QNetworkAccessManager kept;
@@ -218,7 +219,7 @@ void BM_Purchase_Bare(benchmark::State& state) { purchaseBare(state, false); }
 void BM_Purchase_BareFreshClient(benchmark::State& state) { purchaseBare(state, true); }
 
 void BM_Purchase_Ours(benchmark::State& state) {
-    OnlinePurchasesCartController cart;
+    PurchasesCartController cart{std::make_unique<OnlinePurchasesStore>()};
     for (auto _ : state) {
         state.PauseTiming();
         fillCart(cart);

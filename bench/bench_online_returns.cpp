@@ -8,7 +8,9 @@
 // (ours / bare).
 
 #include "core/functions/app_clock.h"
-#include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_view_controller.h"
+#include "controller/returns/return_side_controllers.h"
+#include "data/data_source/local/returns/local_returns_side_store.h"
+#include "data/data_source/remote/returns/online_returns_side_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -69,9 +71,10 @@ const QByteArray& replyBytes() {
 }
 
 // The register's store answering with the reply's bytes at once.
-class BytesStore : public ReturnsRegisterStore {
+class BytesStore : public OnlineReturnsSideStore {
 public:
-    void load(QObject*, Loaded done) override {
+    BytesStore() : OnlineReturnsSideStore(ReturnSide::Sales) {}
+    void load(const std::optional<QString>&, QObject*, Loaded done) override {
         OnlineReturnsRegisterRows::Reply reply = OnlineReturnsRegisterRows::read(ReturnSide::Sales, replyBytes());
         ReturnsRegisterLoad out;
         out.ok = reply.readable && reply.status == QLatin1String("success");
@@ -83,9 +86,9 @@ public:
 };
 
 // The online sales register over those bytes, its branch already known.
-class BenchRegister : public OnlineReturnsSalesInvoiceViewControllerImp {
+class BenchRegister : public ReturnsSalesInvoiceViewControllerImp {
 public:
-    BenchRegister() { setStore(std::make_unique<BytesStore>()); }
+    BenchRegister() : ReturnsSalesInvoiceViewControllerImp(std::make_unique<BytesStore>()) {}
 
 protected:
     bool mayLoad() override { return true; }

@@ -15,7 +15,8 @@
 // With --db the data is a copy of FILE (the file itself is not touched).
 
 #include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
+#include "data/data_source/local/purchases/local_purchases_store.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -135,7 +136,7 @@ double g_repainted = 0;
 
 void BM_AddLine_Ours(benchmark::State& state) {
     LocalPurchasesInvoiceAddControllerImp* c = entry();
-    LocalPurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+    PurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
     std::vector<double>& out = samples()["add_line"];
     size_t round = 0;
     for (auto _ : state) {
@@ -353,7 +354,7 @@ bool prepareData(const QString& given) {
         return false;
     // The entry page's controllers as its route makes them: every item loaded.
     Services::put<LocalAddItemsControllerImp>(new LocalAddItemsControllerImp, true);
-    Services::put<LocalPurchasesCartController>(new LocalPurchasesCartController, true);
+    Services::put<PurchasesCartController>(new PurchasesCartController(std::make_unique<LocalPurchasesStore>()), true);
     auto* c = Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp, true);
     c->setDialogOpeners([c](const ItemsModel&) { c->dialogClosed(); }, {});
     return c->filteredCount() > 0 && !codes().front().isEmpty();

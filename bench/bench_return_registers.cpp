@@ -16,8 +16,9 @@
 // benchmark runs.
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
-#include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
+#include "controller/returns/return_side_controllers.h"
+#include "data/data_source/local/returns/local_returns_side_store.h"
+#include "data/data_source/remote/returns/online_returns_side_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -134,7 +135,7 @@ void BM_Open_Bare(benchmark::State& state) {
 }
 
 void BM_Open_Ours(benchmark::State& state) {
-    LocalReturnsSalesInvoiceViewControllerImp c;
+    ReturnsSalesInvoiceViewControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     for (auto _ : state) {
         c.getData();
         if (c.filteredReturns.isEmpty()) state.SkipWithError("nothing loaded");
@@ -160,7 +161,7 @@ void BM_Filter_Bare(benchmark::State& state) {
 }
 
 void BM_Filter_Ours(benchmark::State& state) {
-    LocalReturnsSalesInvoiceViewControllerImp c;
+    ReturnsSalesInvoiceViewControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     c.getData();
     for (auto _ : state) {
         c.applyFilterChoices(QStringLiteral("month"), QString::fromUtf8(kMethods[0]), QString());
@@ -187,7 +188,7 @@ public:
 
 QList<ReturnRegisterRow>& reportRows() {
     static QList<ReturnRegisterRow> rows = [] {
-        LocalReturnsSalesInvoiceViewControllerImp c;
+        ReturnsSalesInvoiceViewControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
         c.getData();
         return c.filteredReturns.all().mid(0, kReportRows);
     }();
@@ -342,10 +343,10 @@ bool openShop(qint64 invoices, const QString& folder) {
 
 // A register page as its route opens it: its controller made and loading,
 // the page shown, until its cards show and are laid out to the last one.
-template <class Controller, class Page>
+template <class Controller, class Page, ReturnSide Side>
 bool openRegisterPage() {
     Services::remove<Controller>(true);
-    Services::put<Controller>(new Controller);
+    Services::put<Controller>(new Controller(std::make_unique<LocalReturnsSideStore>(Side)));
     bool shown = false;
     {
         Page page;
@@ -366,8 +367,8 @@ bool openRegisterPage() {
 }
 
 bool openBothRegisters() {
-    return openRegisterPage<LocalReturnsSalesInvoiceViewControllerImp, LocalReturnsSalesInvoiceView>() &&
-           openRegisterPage<LocalReturnsPurchasesInvoiceViewControllerImp, LocalReturnsPurchasesInvoiceView>();
+    return openRegisterPage<ReturnsSalesInvoiceViewControllerImp, LocalReturnsSalesInvoiceView, ReturnSide::Sales>() &&
+           openRegisterPage<ReturnsPurchasesInvoiceViewControllerImp, LocalReturnsPurchasesInvoiceView, ReturnSide::Purchases>();
 }
 
 // The median of five openings, after one that warms the file's pages.

@@ -10,7 +10,9 @@
 //                 writing the same rows.
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
+#include "controller/returns/return_side_controllers.h"
+#include "data/data_source/local/returns/local_returns_side_store.h"
+#include "data/data_source/remote/returns/online_returns_side_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -154,7 +156,7 @@ void paintCard(QImage& canvas, const ReturnEntryController& c) {
 }
 
 void BM_ScanToCard_Ours(benchmark::State& state) {
-    LocalReturnsSalesInvoiceAddControllerImp c;
+    ReturnsSalesInvoiceAddControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     c.onInit();
     QImage canvas(900, 420, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -326,7 +328,7 @@ void BM_ProcessReturn_Bare(benchmark::State& state) {
 
 // The p95 of a scanned number to the painted card, over 1,000 scans.
 double scanP95Ms() {
-    LocalReturnsSalesInvoiceAddControllerImp c;
+    ReturnsSalesInvoiceAddControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     c.onInit();
     QImage canvas(900, 420, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> ms;

@@ -1,10 +1,11 @@
 #include "routes/online_purchases_routes.h"
 
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 #include "routes/parties_routes.h"
+#include "data/data_source/remote/purchases_invoice_data/online_purchases_store.h"
 #include "documents/purchases_print/online_purchase_print.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_view.h"
@@ -15,13 +16,11 @@ namespace {
 
 // The cart prints what it saves through the online purchase print.
 ControllerSpec printingCart() {
-    ControllerSpec spec = controllerOf<OnlinePurchasesCartController>();
-    spec.create = [] {
-        auto* cart = new OnlinePurchasesCartController;
+    return controllerOf<PurchasesCartController>(std::function<PurchasesCartController*()>([] {
+        auto* cart = new PurchasesCartController(std::make_unique<OnlinePurchasesStore>());
         cart->setPrintStep(cart->printedCopyStep());
-        return static_cast<QObject*>(cart);
-    };
-    return spec;
+        return cart;
+    }));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "routes/parties_routes.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "data/data_source/local/purchases/local_purchases_store.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 
 namespace PurchasesRoutes {
@@ -13,7 +14,7 @@ namespace PurchasesRoutes {
 AppRoute localPurchasesInvoiceAdd() {
     return {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("LocalPurchasesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalPurchasesInvoiceAddControllerImp>(),
-             controllerOf<LocalPurchasesCartController>(), PartiesRoutes::localSuppliersList()},
+             controllerOver<PurchasesCartController, LocalPurchasesStore>(), PartiesRoutes::localSuppliersList()},
             pageOf<LocalPurchasesInvoiceAdd>(), {}};
 }
 

@@ -8,7 +8,7 @@
 #include "data/data_source/local/accounts/local_accounts_statements_store.h"
 #include "controller/expenses/expenses_add_controller.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_store.h"
-#include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
+#include "support/return_controllers.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
@@ -185,7 +185,7 @@ protected:
     // A return through the entry page's controller: the invoice found by its
     // number, one box of tea picked, the refund method chosen, confirmed.
     void returnOneTea(qint64 invoice, const QString& refundMethod) {
-        LocalReturnsSalesInvoiceAddControllerImp page;
+        ReturnsSalesInvoiceAddControllerImp page{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
         page.onInit();
         page.setPrintAsker([](const QString&) {});
         page.searchInvoiceByBarcode(QString::number(invoice));

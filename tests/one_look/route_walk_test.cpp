@@ -9,7 +9,7 @@
 #include "app/app_navigator.h"
 #include "app/zoomable_content.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"

@@ -3,7 +3,7 @@
 #include "one_look/one_look_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "core/localization/my_translation.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
@@ -38,7 +38,7 @@ TEST_F(OneLookTwoLanguages, PurchaseCartTileShowsItsWholeUnitQuantityAndPrice) {
     for (const QString& lang : kLanguages) {
         SCOPED_TRACE(lang.toStdString());
         openWindow(lang, QStringLiteral("/localPurchasesInvoiceAdd"));
-        LocalPurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+        PurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
         ASSERT_NE(cart, nullptr);
         ItemsModel tea;
         tea.itemsId = QStringLiteral("1");

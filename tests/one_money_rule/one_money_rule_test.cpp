@@ -10,8 +10,8 @@
 
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
+#include "support/purchase_carts.h"
+#include "support/return_controllers.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
@@ -217,7 +217,7 @@ protected:
     // full quantities through the return page; the return's amounts as the
     // page books them.
     ReturnAmounts returnOf(qint64 invoice, bool all, bool submit) {
-        LocalReturnsSalesInvoiceAddControllerImp page;
+        ReturnsSalesInvoiceAddControllerImp page{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
         page.onInit();
         page.setPrintAsker([](const QString&) {});
         page.searchInvoiceByBarcode(QString::number(invoice));
@@ -437,7 +437,7 @@ TEST_F(OneMoneyRule, APurchaseOrderItsInvoiceAndThePurchaseCartTakeTheTaxOfTheSu
         const qint64 invoice = LocalPurchaseOrdersData().convertToInvoice(order, how);
         EXPECT_EQ(figures("purchases_invoices", invoice), stored);
 
-        auto cart = std::make_unique<LocalPurchasesCartController>();
+        auto cart = PurchaseCarts::local();
         cart->onInit();
         cart->clearCart();
         SupplierModel seller;
@@ -449,7 +449,7 @@ TEST_F(OneMoneyRule, APurchaseOrderItsInvoiceAndThePurchaseCartTakeTheTaxOfTheSu
         cart->taxPercentController.setText("15");
         cart->discountController.setText(QString::number(b.discount));
         cart->isTaxInclusive = b.inclusive;
-        QSignalSpy saved(cart.get(), &LocalPurchasesCartController::invoiceSaved);
+        QSignalSpy saved(cart.get(), &PurchasesCartController::invoiceSaved);
         cart->saveInvoice();
         ASSERT_EQ(saved.count(), 1) << dialogs->lastRequest().message.toStdString();
         const DocumentTotals rule = ruleFor(b, true);

@@ -11,8 +11,8 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
 #include "controller/expenses/expenses_add_controller.h"
 #include "data/data_source/remote/expenses_data/online_expenses_store.h"
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
-#include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
+#include "support/purchase_carts.h"
+#include "support/return_controllers.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
 #include "documents/sales_print/online_sales_invoice_printer.h"
@@ -206,7 +206,7 @@ TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoice
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", "1"}, {"is_default", "1"}, {"current_balance", "5000"}}}}});
         prefs().setBool("journal_auto_purchases", true);
-        OnlinePurchasesCartController purchase;
+        PurchasesCartController purchase{std::make_unique<OnlinePurchasesStore>()};
         purchase.onInit();
         purchase.addToCart(item("7", "Tea"), QStringLiteral("Box"), 7, 6.15);
         purchase.taxPercentController.setText(QStringLiteral("15"));
@@ -234,7 +234,7 @@ TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoice
     // One box of tea of the credit sale comes back to the account: the
     // server's invoice says what it charged, and the return asks back the
     // 10.00 and its 1.50 of tax less their tenth, 1.15: 10.35, on paper too.
-    OnlineReturnsSalesInvoiceAddControllerImp page;
+    ReturnsSalesInvoiceAddControllerImp page{std::make_unique<OnlineReturnsSideStore>(ReturnSide::Sales)};
     page.onInit();
     server->replyJsonWhen(
         kReturn, "invoice_barcode",

@@ -3,7 +3,7 @@
 // The three documents a till sends to a company server that keeps them
 // (a sale, a purchase, a quotation), each rung up and saved by its own cart,
 // for the tests of a retry after a lost reply.
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "core/class/crud.h"
@@ -112,9 +112,9 @@ protected:
                 [c] { c->saveInvoice(); }, [c] { return c->isSaving; }, [c] { return c->cartItems.size(); }};
     }
     Till purchaseTill() {
-        purchase = std::make_unique<OnlinePurchasesCartController>();
+        purchase = PurchaseCarts::online();
         purchase->onInit();
-        OnlinePurchasesCartController* c = purchase.get();
+        PurchasesCartController* c = purchase.get();
         return {"purchase",
                 {QStringLiteral("/purchases_invoice/add_purchases_invoice.php"),
                  QStringLiteral("/purchases_invoice/view_all_invoices.php"), QStringLiteral("invoice_id"),
@@ -210,6 +210,6 @@ protected:
     }
 
     std::unique_ptr<OnlineSalesCartController> sale;
-    std::unique_ptr<OnlinePurchasesCartController> purchase;
+    std::unique_ptr<PurchasesCartController> purchase;
     std::unique_ptr<OnlineQuoteCartController> quote;
 };

@@ -32,7 +32,7 @@ protected:
     const OnlineSaleGuard* guardOf(const Till& t) const {
         const QString name = QString::fromLatin1(t.name);
         if (name == QLatin1String("sale")) return sale ? &sale->guard() : nullptr;
-        if (name == QLatin1String("purchase")) return purchase ? &purchase->guard() : nullptr;
+        if (name == QLatin1String("purchase")) return purchase ? &PurchaseCarts::guard(*purchase) : nullptr;
         return quote ? &quote->guard() : nullptr;
     }
     // The time the pending attempt was sent, as the question shows it.

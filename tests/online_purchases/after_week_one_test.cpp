@@ -6,11 +6,11 @@
 
 class AfterWeekOne : public OnlinePurchasesTest {
 protected:
-    void ringUp(OnlinePurchasesCartController& c, double price) {
+    void ringUp(PurchasesCartController& c, double price) {
         c.addToCart(item("7", "Tea"), std::nullopt, 1, price);
         c.selectSupplier(supplier("5", "Nile"));
     }
-    bool stored(OnlinePurchasesCartController& c) {
+    bool stored(PurchasesCartController& c) {
         return waitFor([&] { return c.cartItems.isEmpty() && !c.isSaving; }, 6000);
     }
 };
@@ -25,7 +25,7 @@ TEST_F(AfterWeekOne, ARetryFindsItsPurchaseWhenTheServersNumbersStartAgainBelowT
                                return r.form.value("supplier_id") == "5" ? QStringLiteral("Nile") : QString();
                            }},
                           500);
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     for (const double price : {100.0, 20.0}) {
         ringUp(c, price);
         c.saveInvoice();

@@ -13,9 +13,9 @@ TEST_F(MoneyReadsAsItIs, APurchasesSuccessThatNamesNoInvoiceIsNoStoredPurchase) 
         server->clearRequests();
         server->setReply(kSave, {200, body});
         dialogs->clear();
-        OnlinePurchasesCartController& c = makeCart();
+        PurchasesCartController& c = makeCart();
         c.clearCart();
-        c.guard().clearPending();
+        PurchaseCarts::guard(c).clearPending();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 10);
         c.saveInvoice();
         ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0 && !c.isSaving; }));
@@ -24,7 +24,7 @@ TEST_F(MoneyReadsAsItIs, APurchasesSuccessThatNamesNoInvoiceIsNoStoredPurchase) 
         EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
         EXPECT_TRUE(dialogs->lastRequest().message.contains(QStringLiteral("HTTP 200"))) << dialogs->lastRequest().message.toStdString();
         EXPECT_EQ(c.cartItems.size(), 1);
-        EXPECT_TRUE(c.guard().pending().has_value());
+        EXPECT_TRUE(PurchaseCarts::guard(c).pending().has_value());
         EXPECT_EQ(server->count(kJournal), 0);
     }
 }

@@ -1,11 +1,11 @@
 #include "online_purchases_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 
 // The amounts of the shared cart: the worked example, tax-inclusive prices
 // and the whole-number net.
 TEST_F(OnlinePurchasesTest, AmountsFollowTheLinesTaxAndDiscount) {
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     EXPECT_EQ(c.taxPercentController.text(), "15");
     c.addToCart(item("1", "Tea"), std::nullopt, 1, 100);
     c.addToCart(item("2", "Sugar"), std::nullopt, 1, 15);
@@ -35,7 +35,7 @@ TEST_F(OnlinePurchasesTest, AmountsFollowTheLinesTaxAndDiscount) {
 // Lines merge by item and unit; a delete takes that line only; clearing the
 // online cart forgets its supplier too.
 TEST_F(OnlinePurchasesTest, LinesMergeByItemAndUnit) {
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     c.addToCart(item("7", "Tea"), QString("A"), 2, 10);
     c.addToCart(item("7", "Tea"), QString("B"), 3, 11);
     ASSERT_EQ(c.cartItems.size(), 2);
@@ -49,7 +49,7 @@ TEST_F(OnlinePurchasesTest, LinesMergeByItemAndUnit) {
     EXPECT_EQ(c.cartItems.at(0).unit.value_or(""), "A");
     c.updateLine(0, 4, 9);
     // A line change is stored at once.
-    OnlinePurchasesCartController again;
+    PurchasesCartController again{std::make_unique<OnlinePurchasesStore>()};
     again.onInit();
     ASSERT_EQ(again.cartItems.size(), 1);
     EXPECT_DOUBLE_EQ(again.cartItems.at(0).quantity, 4);
@@ -64,17 +64,17 @@ TEST_F(OnlinePurchasesTest, LinesMergeByItemAndUnit) {
 // Both systems read and write one stored purchase cart.
 TEST_F(OnlinePurchasesTest, TheStoredCartIsSharedWithTheLocalCart) {
     {
-        LocalPurchasesCartController local;
+        PurchasesCartController local{std::make_unique<LocalPurchasesStore>()};
         local.onInit();
         local.addToCart(item("3", "Rice"), QString("Bag"), 2.5, 40);
     }
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     ASSERT_EQ(c.cartItems.size(), 1);
     EXPECT_EQ(c.cartItems.at(0).items.itemsNameEn.value_or(""), "Rice");
     EXPECT_DOUBLE_EQ(c.cartItems.at(0).quantity, 2.5);
     EXPECT_EQ(c.cartItems.at(0).unit.value_or(""), "Bag");
     c.addToCart(item("4", "Oil"), std::nullopt, 1, 20);
-    LocalPurchasesCartController local;
+    PurchasesCartController local{std::make_unique<LocalPurchasesStore>()};
     local.onInit();
     ASSERT_EQ(local.cartItems.size(), 2);
     EXPECT_EQ(local.cartItems.at(1).items.itemsId.value_or(""), "4");
@@ -83,12 +83,12 @@ TEST_F(OnlinePurchasesTest, TheStoredCartIsSharedWithTheLocalCart) {
 // A line's name goes in the interface language, or in the other one when
 // the item has none in it.
 TEST_F(OnlinePurchasesTest, ALineNameMissingInTheLanguageSendsTheOtherOne) {
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     ItemsModel noEnglish = item("7", "Tea");
     noEnglish.itemsNameEn = QString();
     c.addToCart(noEnglish, std::nullopt, 1, 10);
     c.addToCart(item("8", "Cup"), std::nullopt, 1, 10);
-    const OnlinePurchaseInput in = c.purchaseInput();
+    const OnlinePurchaseInput in = OnlinePurchasesStore::inputOf(c.draft());
     EXPECT_EQ(in.lines.at(0).productName, "Tea ع");
     EXPECT_EQ(in.lines.at(1).productName, "Cup");
     EXPECT_FALSE(in.supplierId.has_value());

@@ -27,7 +27,7 @@ TEST_F(OnlinePurchasesTest, TheSaveSendsTheFieldsInOrder) {
         SCOPED_TRACE(withSupplier);
         server->clearRequests();
         SaveWatch watch;
-        OnlinePurchasesCartController& c = makeCart();
+        PurchasesCartController& c = makeCart();
         c.addToCart(item("7", "Tea"), QString("Box"), 2, 10);
         c.discountController.setText("7.5");
         if (withSupplier) c.selectSupplier(supplier("5", "Nile"));
@@ -84,20 +84,20 @@ TEST_F(OnlinePurchasesTest, TheAnswerDecidesWhetherThePurchaseIsStored) {
         server->setReply(kSave, k.reply);
         dialogs->clear();
         SaveWatch watch;
-        OnlinePurchasesCartController& c = makeCart();
+        PurchasesCartController& c = makeCart();
         c.clearCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 10);
         c.saveInvoice();
         if (k.stored) {
             ASSERT_TRUE(waitFor([&] { return watch.saved; }));
             EXPECT_TRUE(c.cartItems.isEmpty());
-            EXPECT_FALSE(c.guard().pending().has_value());
+            EXPECT_FALSE(PurchaseCarts::guard(c).pending().has_value());
         } else {
             ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0 && !c.isSaving; }));
             EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
             EXPECT_EQ(dialogs->lastRequest().message, k.message);
             EXPECT_EQ(c.cartItems.size(), 1);
-            EXPECT_FALSE(c.guard().pending().has_value());
+            EXPECT_FALSE(PurchaseCarts::guard(c).pending().has_value());
         }
     }
 
@@ -105,7 +105,7 @@ TEST_F(OnlinePurchasesTest, TheAnswerDecidesWhetherThePurchaseIsStored) {
     // be stored; the cashier is not told that it was silent.
     server->setReply(kSave, {500, "<html><body>Internal Server Error</body></html>", "text/html"});
     dialogs->clear();
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     c.clearCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 10);
     c.saveInvoice();
@@ -119,7 +119,7 @@ TEST_F(OnlinePurchasesTest, TheAnswerDecidesWhetherThePurchaseIsStored) {
 // the invoice found is offered, and taking it posts nothing.
 TEST_F(OnlinePurchasesTest, ARetryNeverDoublesAPurchase) {
     server->replyNever(kSave);
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
     c.selectSupplier(supplier("5", "Nile"));
     c.saveInvoice();
@@ -127,7 +127,7 @@ TEST_F(OnlinePurchasesTest, ARetryNeverDoublesAPurchase) {
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0 && !c.isSaving; }, 8000));
     EXPECT_TRUE(dialogs->lastRequest().message.startsWith("The server did not answer"));
     EXPECT_EQ(c.cartItems.size(), 1);
-    ASSERT_TRUE(c.guard().pending().has_value());
+    ASSERT_TRUE(PurchaseCarts::guard(c).pending().has_value());
     const QString at = AppClock::now().toString("yyyy-MM-dd HH:mm:ss");
     server->replyJson(kInvoices, {{"status", "success"},
                                   {"data", QJsonArray{QJsonObject{{"id", "60"}, {"supplier_name", "Nile"},
@@ -145,14 +145,14 @@ TEST_F(OnlinePurchasesTest, ARetryNeverDoublesAPurchase) {
     ASSERT_TRUE(waitFor([&] { return watch.saved; }));
     EXPECT_EQ(saves(), 1);
     EXPECT_TRUE(c.cartItems.isEmpty());
-    EXPECT_FALSE(c.guard().pending().has_value());
+    EXPECT_FALSE(PurchaseCarts::guard(c).pending().has_value());
     EXPECT_TRUE(dialogs->lastRequest().message.contains("60"));
 }
 
 // Refusals before the request: an empty cart, no branch (two wordings),
 // and a default cash box short of the net; nothing is sent.
 TEST_F(OnlinePurchasesTest, RefusalsBeforeTheRequestSendNothing) {
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     c.saveInvoice();
     EXPECT_EQ(dialogs->lastRequest().message, txt("176"));
 
@@ -186,7 +186,7 @@ TEST_F(OnlinePurchasesTest, TheCashBoxCheckReadsTheDefaultBox) {
     struct Case {
         const char* name;
         QJsonArray boxes;
-        std::function<void(OnlinePurchasesCartController&)> setUp;
+        std::function<void(PurchasesCartController&)> setUp;
         bool passes;
     };
     const QJsonObject low{{"id", "1"}, {"is_default", "0"}, {"current_balance", "10"}};
@@ -194,8 +194,8 @@ TEST_F(OnlinePurchasesTest, TheCashBoxCheckReadsTheDefaultBox) {
         {"second box default 1", {low, QJsonObject{{"id", "2"}, {"is_default", 1}, {"current_balance", "1000"}}}, {}, true},
         {"default 'true'", {low, QJsonObject{{"id", "2"}, {"is_default", "true"}, {"current_balance", "1000.0"}}}, {}, true},
         {"no default: the first", {low, QJsonObject{{"id", "2"}, {"current_balance", "1000"}}}, {}, false},
-        {"negative allowed", {low}, [this](OnlinePurchasesCartController&) { prefs().setBool("allow_negative_balance", true); }, true},
-        {"credit", {low}, [](OnlinePurchasesCartController& c) {
+        {"negative allowed", {low}, [this](PurchasesCartController&) { prefs().setBool("allow_negative_balance", true); }, true},
+        {"credit", {low}, [](PurchasesCartController& c) {
              c.selectedPaymentMethod = "deferred";
              c.selectSupplier(supplier("5", "Nile"));
          }, true},
@@ -207,7 +207,7 @@ TEST_F(OnlinePurchasesTest, TheCashBoxCheckReadsTheDefaultBox) {
         server->clearRequests();
         dialogs->clear();
         SaveWatch watch;
-        OnlinePurchasesCartController& c = makeCart();
+        PurchasesCartController& c = makeCart();
         c.clearCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 500 / 1.15);
         if (k.setUp) k.setUp(c);
@@ -223,7 +223,7 @@ TEST_F(OnlinePurchasesTest, TheCashBoxCheckReadsTheDefaultBox) {
     server->replyStatus(kBoxes, 500);
     prefs().remove("allow_negative_balance");
     SaveWatch watch;
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 500);
     c.saveInvoice();
     ASSERT_TRUE(waitFor([&] { return watch.saved; }));
@@ -237,7 +237,7 @@ TEST_F(OnlinePurchasesTest, AStoredPurchaseAsksForItsJournalEntry) {
         server->clearRequests();
         prefs().setBool("journal_auto_purchases", on);
         SaveWatch watch;
-        OnlinePurchasesCartController& c = makeCart();
+        PurchasesCartController& c = makeCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
         c.discountController.setText("10");
         c.selectSupplier(supplier("5", "Nile"));
@@ -261,7 +261,7 @@ TEST_F(OnlinePurchasesTest, AStoredPurchaseAsksForItsJournalEntry) {
     server->replyJson(kJournal, {{"status", "error"}, {"message", "period closed"}});
     dialogs->clear();
     SaveWatch watch;
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
     c.saveInvoice();
     ASSERT_TRUE(waitFor([&] { return watch.saved; }));
@@ -277,7 +277,7 @@ TEST_F(OnlinePurchasesTest, AStoredPurchaseAsksForItsJournalEntry) {
 TEST_F(OnlinePurchasesTest, SaveAndPrintRunsThePrintStepAfterTheStore) {
     {
         SaveWatch watch;
-        OnlinePurchasesCartController& c = makeCart();
+        PurchasesCartController& c = makeCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
         c.saveAndPrintInvoice();
         ASSERT_TRUE(waitFor([&] { return watch.saved; }));
@@ -294,7 +294,7 @@ TEST_F(OnlinePurchasesTest, SaveAndPrintRunsThePrintStepAfterTheStore) {
     }
     dialogs->clear();
     SaveWatch watch;
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     PurchaseInvoiceSnapshot printed;
     c.setPrintStep([&](const PurchaseInvoiceSnapshot& s, std::function<void(const QString&)> ended) {
         printed = s;

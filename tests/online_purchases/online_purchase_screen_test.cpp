@@ -123,7 +123,7 @@ protected:
     std::unique_ptr<RealScreens> screens;
     OnlinePurchasesInvoiceAdd* page = nullptr;
     OnlinePurchasesInvoiceAddControllerImp* entry = nullptr;
-    OnlinePurchasesCartController* c = nullptr;
+    PurchasesCartController* c = nullptr;
 };
 
 }  // namespace
@@ -318,7 +318,7 @@ TEST_F(OnlinePurchaseScreenTest, TheBarcodeModeWorksOnTheOnlineCart) {
     QTest::keyClick(view->table(), Qt::Key_Return);
     EXPECT_DOUBLE_EQ(c->cartItems.at(0).quantity, 1.5);
     // Stored at once.
-    OnlinePurchasesCartController restored;
+    PurchasesCartController restored{std::make_unique<OnlinePurchasesStore>()};
     restored.onInit();
     EXPECT_DOUBLE_EQ(restored.cartItems.at(0).quantity, 1.5);
     // Enter on "." ends the entry; the Save tile keeps it open.

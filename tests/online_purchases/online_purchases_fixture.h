@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "core/functions/kill_points.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "core/constant/app_link.h"
@@ -52,8 +52,8 @@ protected:
 
     void boxes(const QJsonArray& list) { serveRows(kBoxes, list); }
 
-    OnlinePurchasesCartController& makeCart() {
-        cart = std::make_unique<OnlinePurchasesCartController>();
+    PurchasesCartController& makeCart() {
+        cart = PurchaseCarts::online();
         cart->onInit();
         return *cart;
     }
@@ -71,5 +71,5 @@ protected:
     // after a request went out, or a refusal came before any.
     bool saveEnds() { return waitFor([this] { return !cart->isSaving; }, 6000); }
 
-    std::unique_ptr<OnlinePurchasesCartController> cart;
+    std::unique_ptr<PurchasesCartController> cart;
 };

@@ -40,7 +40,7 @@ TEST_F(SentOncePurchase, SaveAndPrintWhoseFileDialogIsClosedSaysSavedNotPrinted)
     host.show();
     ASSERT_TRUE(WindowInput::ready(&host));
     Services::put<PrintOutput>(new QtPrintOutput(&host), true);
-    OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& c = makeCart();
     ASSERT_TRUE(waitFor([&] { return c.companyInfo().has_value(); }));
     c.setPrintStep(c.printedCopyStep());
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
@@ -71,7 +71,7 @@ TEST_F(SentOncePurchase, ARefusedPurchaseSaysTheServersReason) {
         const QString reason = QStringLiteral("The supplier's account is closed");
         server->replyJson(kSave, {{"status", "error"}, {"message", reason}});
         dialogs->clear();
-        OnlinePurchasesCartController& c = makeCart();
+        PurchasesCartController& c = makeCart();
         c.clearCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 10);
         c.saveInvoice();
@@ -79,7 +79,7 @@ TEST_F(SentOncePurchase, ARefusedPurchaseSaysTheServersReason) {
         EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
         EXPECT_EQ(dialogs->lastRequest().message, reason);
         EXPECT_EQ(c.cartItems.size(), 1);
-        EXPECT_FALSE(c.guard().pending().has_value());
+        EXPECT_FALSE(PurchaseCarts::guard(c).pending().has_value());
         server->clearRequests();
     }
 }

@@ -25,8 +25,8 @@ protected:
         Services::put<PrintOutput>(output, true);
     }
 
-    OnlinePurchasesCartController& printingCart() {
-        OnlinePurchasesCartController& c = makeCart();
+    PurchasesCartController& printingCart() {
+        PurchasesCartController& c = makeCart();
         c.setPrintStep(c.printedCopyStep());
         return c;
     }

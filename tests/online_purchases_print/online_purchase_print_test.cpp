@@ -10,7 +10,7 @@
 // and marks the printer configured, cancelled or not; the next goes straight
 // to the default printer, and none installed fails into the save's notice.
 TEST_F(OnlinePurchasePrintTest, SaveAndPrintSharesOrPrintsThroughTheOutputStep) {
-    OnlinePurchasesCartController& c = printingCart();
+    PurchasesCartController& c = printingCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 2, 50);
     c.saveAndPrintInvoice();
     ASSERT_TRUE(waitFor([&] { return !output->shares.isEmpty() && c.cartItems.isEmpty(); }, 8000));
@@ -189,7 +189,7 @@ TEST_F(OnlinePurchasePrintTest, ArabicSheetAndRollReadInArabic) {
 
 // The cart's A4 copy shows its QR while tax is on, also at a rate of 0.
 TEST_F(OnlinePurchasePrintTest, CartSheetShowsTheCodeWhileTaxIsOnEvenAtZero) {
-    OnlinePurchasesCartController& c = printingCart();
+    PurchasesCartController& c = printingCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
     c.isTaxEnabled = true;
     c.taxPercentController.setText("0");
@@ -208,7 +208,7 @@ TEST_F(OnlinePurchasePrintTest, RollIsFiftyEightMillimetresWithEachCopysRate) {
     EXPECT_NEAR(PdfText::pageSizePoints(lastPdf()).width(), 164.41, 0.5);
     EXPECT_TRUE(textOf(lastPdf()).contains("Tax (15%):")) << textOf(lastPdf()).toStdString();
 
-    OnlinePurchasesCartController& c = printingCart();
+    PurchasesCartController& c = printingCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 2, 50);
     SupplierModel s = supplier("4", "Nile Foods");
     s.taxNumber = "0";

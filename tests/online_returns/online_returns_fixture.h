@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_returns_purchases_invoice_controller/online_returns_purchases_invoice_add_controller.h"
-#include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
+#include "support/return_controllers.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -104,17 +103,17 @@ protected:
                                                  {"unit_price", 25}, {"unit", "piece"}, {"total_price", 50}}}}};
     }
 
-    std::unique_ptr<OnlineReturnEntryController> entry(bool purchases) {
-        std::unique_ptr<OnlineReturnEntryController> c;
+    std::unique_ptr<ReturnEntryController> entry(bool purchases) {
+        std::unique_ptr<ReturnEntryController> c;
         if (purchases)
-            c = std::make_unique<OnlineReturnsPurchasesInvoiceAddControllerImp>();
+            c = std::make_unique<ReturnsPurchasesInvoiceAddControllerImp>(std::make_unique<OnlineReturnsSideStore>(ReturnSide::Purchases));
         else
-            c = std::make_unique<OnlineReturnsSalesInvoiceAddControllerImp>();
+            c = std::make_unique<ReturnsSalesInvoiceAddControllerImp>(std::make_unique<OnlineReturnsSideStore>(ReturnSide::Sales));
         c->onInit();
         return c;
     }
     // Finds invoice 41 with the reply given.
-    bool find(OnlineReturnEntryController& c, const ReturnSideCase& side, const QJsonObject& reply) {
+    bool find(ReturnEntryController& c, const ReturnSideCase& side, const QJsonObject& reply) {
         server->replyJsonWhen(side.path(), "invoice_barcode", reply);
         c.searchInvoiceByBarcode(QStringLiteral("41"));
         return waitFor([&c] { return !c.isLoading(); });

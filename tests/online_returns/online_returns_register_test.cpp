@@ -1,7 +1,6 @@
 #include "online_returns_fixture.h"
 
-#include "controller/online_controller/online_returns_purchases_invoice_controller/online_returns_purchases_invoice_view_controller.h"
-#include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_view_controller.h"
+#include "support/return_controllers.h"
 #include "support/client_replies.h"
 
 #include <QRegularExpression>
@@ -53,20 +52,20 @@ protected:
                            {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"},
                                                            {"user_type", type}, {"branch_id", branch}}}}});
     }
-    std::unique_ptr<OnlineReturnsRegisterController> open(const ReturnSideCase& side) {
-        std::unique_ptr<OnlineReturnsRegisterController> c;
+    std::unique_ptr<ReturnsRegisterController> open(const ReturnSideCase& side) {
+        std::unique_ptr<ReturnsRegisterController> c;
         if (side.purchases)
-            c = std::make_unique<OnlineReturnsPurchasesInvoiceViewControllerImp>();
+            c = std::make_unique<ReturnsPurchasesInvoiceViewControllerImp>(std::make_unique<OnlineReturnsSideStore>(ReturnSide::Purchases));
         else
-            c = std::make_unique<OnlineReturnsSalesInvoiceViewControllerImp>();
+            c = std::make_unique<ReturnsSalesInvoiceViewControllerImp>(std::make_unique<OnlineReturnsSideStore>(ReturnSide::Sales));
         c->setClock(registerNow);
         c->onInit();
         return c;
     }
-    bool loaded(OnlineReturnsRegisterController& c, const ReturnSideCase& side, int lists) {
+    bool loaded(ReturnsRegisterController& c, const ReturnSideCase& side, int lists) {
         return waitFor([&] { return to(side.path(), "get_returns").size() == lists && !c.isLoading; });
     }
-    static QList<qint64> ids(const OnlineReturnsRegisterController& c) {
+    static QList<qint64> ids(const ReturnsRegisterController& c) {
         QList<qint64> out;
         for (const ReturnRegisterRow& r : c.filteredReturns) out << r.id;
         return out;

@@ -33,7 +33,7 @@ protected:
                 },
                 [this] { return !c->invoice().has_value(); }, {}, [this] { c.reset(); }};
     }
-    std::unique_ptr<OnlineReturnEntryController> c;
+    std::unique_ptr<ReturnEntryController> c;
     qsizetype sentBefore = 0;
 };
 

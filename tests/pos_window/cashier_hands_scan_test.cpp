@@ -1,6 +1,6 @@
 #include "pos_window_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/constant/settings_keys.h"
 #include "core/localization/locale_controller.h"
@@ -283,7 +283,7 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOnThePurchaseEntry) {
              clickOnWindow(shownDialogs<CustomPurchasesSupplierDialog>().first()->findChild<QPushButton*>(
                  "purchaseSupplierCancel"));
              ASSERT_TRUE(waitFor([&] { return openDialogs().isEmpty(); }));
-             EXPECT_TRUE(Services::find<LocalPurchasesCartController>()->cartItems.isEmpty());
+             EXPECT_TRUE(Services::find<PurchasesCartController>()->cartItems.isEmpty());
          }},
         {"the barcode cart, nothing open", [](LocalPurchasesInvoiceAdd*) {}, true},
         {"the barcode cart, an unknown code's error", error, true},
@@ -295,7 +295,7 @@ TEST_F(CashierHandsScan, ThreeScansBackToBackOnThePurchaseEntry) {
             openIn(lang, "/localPurchasesInvoiceAdd");
             auto* entry = page<LocalPurchasesInvoiceAdd>();
             ASSERT_NE(entry, nullptr);
-            LocalPurchasesCartController* cart = Services::find<LocalPurchasesCartController>();
+            PurchasesCartController* cart = Services::find<PurchasesCartController>();
             ASSERT_NE(cart, nullptr);
             c.open(entry);
             if (HasFatalFailure()) return;
@@ -395,7 +395,7 @@ TEST_F(CashierHandsScan, AQuantityOfABarcodesLengthIsAskedAboutBeforeTheCart) {
                 openIn(lang, route);
                 const bool till = route.contains("Sales");
                 const QList<CartItemsModel>* lines = till ? &page<LocalSalesInvoiceAdd>()->cart()->cartItems
-                                                          : &Services::find<LocalPurchasesCartController>()->cartItems;
+                                                          : &Services::find<PurchasesCartController>()->cartItems;
                 keys->scan(kDatesCode);
                 QLineEdit* quantity = nullptr;
                 if (till) {

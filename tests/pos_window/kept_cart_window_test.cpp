@@ -1,8 +1,8 @@
 #include "pos_window_fixture.h"
 
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
+#include "support/purchase_carts.h"
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/sales/sales_cart_json.h"
@@ -171,12 +171,12 @@ protected:
         members[1].chooseParty = &chooseCustomer<OnlineSalesCartController>;
         members[1].party = &customerOf<OnlineSalesCartController>;
         members[1].forget = [] { Services::remove<OnlineSalesCartController>(true); };
-        members[2].chooseParty = &chooseSupplier<LocalPurchasesCartController>;
-        members[2].party = &supplierOf<LocalPurchasesCartController>;
-        members[2].forget = [] { Services::remove<LocalPurchasesCartController>(true); };
-        members[3].chooseParty = &chooseSupplier<OnlinePurchasesCartController>;
-        members[3].party = &supplierOf<OnlinePurchasesCartController>;
-        members[3].forget = [] { Services::remove<OnlinePurchasesCartController>(true); };
+        members[2].chooseParty = &chooseSupplier<PurchasesCartController>;
+        members[2].party = &supplierOf<PurchasesCartController>;
+        members[2].forget = [] { Services::remove<PurchasesCartController>(true); };
+        members[3].chooseParty = &chooseSupplier<PurchasesCartController>;
+        members[3].party = &supplierOf<PurchasesCartController>;
+        members[3].forget = [] { Services::remove<PurchasesCartController>(true); };
         members[4].chooseParty = &chooseQuoteCustomer<LocalQuoteCartController>;
         members[4].party = &customerOf<LocalQuoteCartController>;
         members[4].forget = [] { Services::remove<LocalQuoteCartController>(true); };
@@ -194,14 +194,14 @@ protected:
             member<OnlineSalesCartController>("the online till", "online", "/onlineSalesInvoiceAdd",
                                               OnlineSalesCartController::kCartKey, OnlineSalesCartController::kTermsKey,
                                               M::Null, "discountPercentField", &saleWhole<OnlineSalesCartController>),
-            member<LocalPurchasesCartController>("the local purchase", "local", "/localPurchasesInvoiceAdd",
-                                                 LocalPurchasesCartController::kCartKey,
-                                                 LocalPurchasesCartController::kTermsKey, M::Null,
-                                                 "purchaseDiscountPercent", &purchaseWhole<LocalPurchasesCartController>),
-            member<OnlinePurchasesCartController>("the online purchase", "online", "/onlinePurchasesInvoiceAdd",
-                                                  OnlinePurchasesCartController::kCartKey,
-                                                  OnlinePurchasesCartController::kTermsKey, M::Null,
-                                                  "purchaseDiscountPercent", &purchaseWhole<OnlinePurchasesCartController>),
+            member<PurchasesCartController>("the local purchase", "local", "/localPurchasesInvoiceAdd",
+                                                 PurchasesCartController::kCartKey,
+                                                 PurchasesCartController::kTermsKey, M::Null,
+                                                 "purchaseDiscountPercent", &purchaseWhole<PurchasesCartController>),
+            member<PurchasesCartController>("the online purchase", "online", "/onlinePurchasesInvoiceAdd",
+                                                  PurchasesCartController::kCartKey,
+                                                  PurchasesCartController::kTermsKey, M::Null,
+                                                  "purchaseDiscountPercent", &purchaseWhole<PurchasesCartController>),
             member<LocalQuoteCartController>("the local quotation", "local", "/local_quote-invoice-add",
                                              LocalQuoteCartController::kCartKey,
                                              LocalQuoteCartController::kCartKey + QStringLiteral("_terms"), M::EmptyText,
@@ -355,8 +355,8 @@ namespace {
 TEST_F(KeptCartWhole, EveryKeptCartComesBackWithItsPartyAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(serveEmptyLists());
     const CartItemsModel line = keptLine("1", 2, 50);
-    const QStringList partyKeys{LocalSalesCartController::kCustomerKey, LocalPurchasesCartController::kSupplierKey,
-                                OnlinePurchasesCartController::kSupplierKey,
+    const QStringList partyKeys{LocalSalesCartController::kCustomerKey, PurchasesCartController::kSupplierKey,
+                                PurchasesCartController::kSupplierKey,
                                 LocalQuoteCartController::kCartKey + QStringLiteral("_customer"),
                                 OnlineQuoteCartController::kCartKey + QStringLiteral("_customer")};
     for (const Family& f : family())

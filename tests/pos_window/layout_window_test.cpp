@@ -1,6 +1,6 @@
 #include "pos_window_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "widget/general/custom_data_table.h"
@@ -31,7 +31,7 @@ TEST_F(PosWindowTest, EntryPagesFitSmallScreensWithALongCart) {
                         pos->cart()->addToCart(itemOf(tea, QStringLiteral("شاي %1").arg(i), "Tea"), QString::number(i), 1, 10);
                     bar = pos->bottomBar();
                 } else {
-                    auto* cart = Services::find<LocalPurchasesCartController>();
+                    auto* cart = Services::find<PurchasesCartController>();
                     for (int i = 0; i < 25; ++i)
                         cart->addToCart(itemOf(tea, QStringLiteral("شاي %1").arg(i), "Tea"), QString::number(i), 1, 10);
                     bar = this->page<LocalPurchasesInvoiceAdd>()->bottomBar();
@@ -56,7 +56,7 @@ TEST_F(PosWindowTest, PurchaseCartLineButtonsStayInView) {
     for (const QSize size : {QSize(1280, 720), QSize(1600, 900)}) {
         SCOPED_TRACE(size.width());
         openWindow("/localPurchasesInvoiceAdd", size);
-        auto* cart = Services::find<LocalPurchasesCartController>();
+        auto* cart = Services::find<PurchasesCartController>();
         cart->addToCart(itemOf(tea, QStringLiteral("شاي أخضر ممتاز بالنعناع المغربي الفاخر في علب كبيرة"), "Tea"), QStringLiteral("علبة"),
                         12, 10.5);
         RealScreens::settle(10);

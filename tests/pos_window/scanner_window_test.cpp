@@ -1,6 +1,6 @@
 #include "pos_window_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
@@ -106,7 +106,7 @@ TEST_F(PosWindowTest, PurchaseScannerAddsFromTheGridAndTheSearchField) {
     openWindow("/localPurchasesInvoiceAdd");
     auto* entry = page<LocalPurchasesInvoiceAdd>();
     ASSERT_NE(entry, nullptr);
-    LocalPurchasesCartController* cart = Services::find<LocalPurchasesCartController>();
+    PurchasesCartController* cart = Services::find<PurchasesCartController>();
     ASSERT_NE(cart, nullptr);
     QLineEdit* search = entry->picker()->searchField();
 

@@ -1,6 +1,6 @@
 #include "pos_window_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "widget/general/kit_palette.h"
 #include "widget/purchases/custom_purchases_invoice_cart_summary.h"

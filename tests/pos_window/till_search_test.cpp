@@ -287,7 +287,7 @@ TEST_F(TillSearch, APurchaseScanAddsAnItemPastThePagesWhileASearchIsPending) {
         ASSERT_NE(purchase, nullptr);
         auto* entry = Services::find<LocalPurchasesInvoiceAddControllerImp>();
         ASSERT_NE(entry, nullptr);
-        LocalPurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+        PurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
         ASSERT_NE(cart, nullptr);
         cart->clearCart();
         entry->setResumeDelay(0);

@@ -71,10 +71,10 @@ protected:
     // The lines a restart restores: "name unit quantity@price". The file on
     // disk must already hold them: a killed program keeps only that.
     QStringList storedLines() {
-        const QString key = LocalPurchasesCartController::kCartKey;
+        const QString key = PurchasesCartController::kCartKey;
         EXPECT_EQ(QSettings(prefs().filePath(), QSettings::IniFormat).value(key).toString(), prefs().getString(key));
         QStringList out;
-        const std::unique_ptr<LocalPurchasesCartController> restored = newCart();
+        const std::unique_ptr<PurchasesCartController> restored = newCart();
         for (const CartItemsModel& l : restored->cartItems)
             out << QStringLiteral("%1 %2 %3@%4")
                        .arg(l.items.itemsNameEn.value_or(QString()), l.unit.value_or(QStringLiteral("-")))

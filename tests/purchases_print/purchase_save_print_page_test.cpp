@@ -1,6 +1,6 @@
 #include "purchases_print/purchase_print_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "support/real_screens.h"
@@ -73,7 +73,7 @@ TEST_F(PurchaseSavePrintPageTest, NoPrinterIsToldBeforeTheSavedMessageInTheInter
         setLanguage(k.language);
         LocalPurchasesInvoiceAdd* page = openEntry();
         ASSERT_TRUE(page);
-        LocalPurchasesCartController* cart = Services::find<LocalPurchasesCartController>();
+        PurchasesCartController* cart = Services::find<PurchasesCartController>();
         ASSERT_TRUE(cart);
         cart->addToCart(riceItem(), QStringLiteral("كيس"), 2, 10);
         RealScreens::settle();

@@ -21,7 +21,7 @@ protected:
         if (HasFatalFailure()) return;
         bindControllers();
         entry()->setDialogOpeners([this](const ItemsModel& item) { opened.append(item.itemsId.value_or(QString())); },
-                                  [this](LocalPurchasesCartController*, int index) { editedLine = index; });
+                                  [this](PurchasesCartController*, int index) { editedLine = index; });
     }
     static QStringList namesOf(const QList<ItemsModel>& items) {
         QStringList out;

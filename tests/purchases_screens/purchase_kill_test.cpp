@@ -10,7 +10,7 @@
 class PurchaseKillTest : public PurchasesScreensTest {
 protected:
     QString savedCartOnDisk() {
-        return QSettings(prefs().filePath(), QSettings::IniFormat).value(LocalPurchasesCartController::kCartKey).toString();
+        return QSettings(prefs().filePath(), QSettings::IniFormat).value(PurchasesCartController::kCartKey).toString();
     }
     KillRun runChild(const QString& point, const QJsonObject& args) {
         SqliteService::close();

@@ -18,16 +18,16 @@ protected:
     LocalPurchasesInvoiceAddControllerImp* entry() const {
         return Services::find<LocalPurchasesInvoiceAddControllerImp>();
     }
-    LocalPurchasesCartController* cart() const { return Services::find<LocalPurchasesCartController>(); }
+    PurchasesCartController* cart() const { return Services::find<PurchasesCartController>(); }
     // Registers what the route's binding registers, for tests without a page.
     void bindControllers() {
         Services::put<LocalAddItemsControllerImp>(new LocalAddItemsControllerImp);
-        Services::put<LocalPurchasesCartController>(new LocalPurchasesCartController);
+        Services::put<PurchasesCartController>(PurchaseCarts::newLocal());
         Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp);
     }
     void TearDown() override {
         Services::remove<LocalPurchasesInvoiceAddControllerImp>(true);
-        Services::remove<LocalPurchasesCartController>(true);
+        Services::remove<PurchasesCartController>(true);
         Services::remove<LocalAddItemsControllerImp>(true);
         PurchasesStoreTest::TearDown();
     }

@@ -105,7 +105,7 @@ TEST_F(PurchasesCartTest, ABadStoredLineStopsTheRestoreThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        prefs().setString(LocalPurchasesCartController::kCartKey, c.stored);
+        prefs().setString(PurchasesCartController::kCartKey, c.stored);
         auto cart = newCart();
         ASSERT_EQ(cart->cartItems.size(), c.lines);
         if (c.lines > 0) {

@@ -16,7 +16,7 @@ bool purchaseTestsInArabic() {
 class PurchasesSaveTest : public PurchasesStoreTest {
 protected:
     // Two bags of rice at 100, tax 15, discount 10: net 207.
-    std::unique_ptr<LocalPurchasesCartController> cashCart() {
+    std::unique_ptr<PurchasesCartController> cashCart() {
         auto cart = newCart();
         cart->addToCart(riceItem(), QString("كيس"), 2, 100);
         cart->discountController.setText("10");
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(PurchasesSaveTest, ACashPurchaseWritesInvoiceStockEntryAndBoxMoveTogether) {
     auto cart = cashCart();
-    QSignalSpy saved(cart.get(), &LocalPurchasesCartController::invoiceSaved);
+    QSignalSpy saved(cart.get(), &PurchasesCartController::invoiceSaved);
     cart->saveInvoice();
     ASSERT_EQ(saved.count(), 1) << dialogs->lastRequest().message.toStdString();
     const qint64 id = saved.first().at(0).toString().toLongLong();
@@ -56,7 +56,7 @@ TEST_F(PurchasesSaveTest, ACashPurchaseWritesInvoiceStockEntryAndBoxMoveTogether
     EXPECT_DOUBLE_EQ(stockOf(rice, "كيس"), 4);
 
     EXPECT_TRUE(cart->cartItems.isEmpty());
-    EXPECT_TRUE(prefs().getString(LocalPurchasesCartController::kCartKey).isEmpty());
+    EXPECT_TRUE(prefs().getString(PurchasesCartController::kCartKey).isEmpty());
     EXPECT_FALSE(cart->isSaving);
 }
 
@@ -156,7 +156,7 @@ TEST_F(PurchasesSaveTest, AFailureAnywhereInTheSaveLeavesNothingAndKeepsTheCart)
         cart->saveInvoice();
         EXPECT_EQ(purchaseSnapshot(), before);
         EXPECT_EQ(cart->cartItems.size(), 1);
-        EXPECT_FALSE(prefs().getString(LocalPurchasesCartController::kCartKey).isEmpty());
+        EXPECT_FALSE(prefs().getString(PurchasesCartController::kCartKey).isEmpty());
         EXPECT_FALSE(cart->isSaving);
         ASSERT_EQ(dialogs->count(), 1);
         EXPECT_EQ(dialogs->lastRequest().title, txt("105"));

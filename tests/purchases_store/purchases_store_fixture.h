@@ -2,7 +2,7 @@
 
 #include "posting/posting_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 
@@ -110,8 +110,8 @@ protected:
     }
 
     // A fresh cart as the entry page makes it (stored lines restored).
-    std::unique_ptr<LocalPurchasesCartController> newCart() {
-        auto c = std::make_unique<LocalPurchasesCartController>();
+    std::unique_ptr<PurchasesCartController> newCart() {
+        auto c = PurchaseCarts::local();
         c->onInit();
         return c;
     }

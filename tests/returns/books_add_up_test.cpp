@@ -1,6 +1,6 @@
 #include "returns_fixture.h"
 
-#include "controller/local_controller/returns/local_returns_purchases_invoice_add_controller.h"
+#include "support/return_controllers.h"
 #include "data/domain/returns/return_amounts.h"
 #include "core/functions/document_totals.h"
 
@@ -215,7 +215,7 @@ TEST_F(BooksAddUp, APurchaseReturnTakesItsShareOfTheEarnedDiscountBack) {
     ASSERT_EQ(Money::text(derivedSupplier(supplier)), "103.50");
 
     dialogs->setAutoAnswer(true);
-    LocalReturnsPurchasesInvoiceAddControllerImp page;
+    ReturnsPurchasesInvoiceAddControllerImp page{std::make_unique<LocalReturnsSideStore>(ReturnSide::Purchases)};
     page.onInit();
     page.setPrintAsker([](const QString&) {});
     page.searchInvoiceByBarcode(QString::number(bought));

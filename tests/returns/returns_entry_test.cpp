@@ -1,7 +1,6 @@
 #include "returns_fixture.h"
 
-#include "controller/local_controller/returns/local_returns_purchases_invoice_add_controller.h"
-#include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
+#include "support/return_controllers.h"
 #include "core/services/service_registry.h"
 #include "no_printer_output.h"
 
@@ -54,8 +53,8 @@ protected:
             .toString();
     }
 
-    LocalReturnsSalesInvoiceAddControllerImp salesPage;
-    LocalReturnsPurchasesInvoiceAddControllerImp purchasesPage;
+    ReturnsSalesInvoiceAddControllerImp salesPage{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
+    ReturnsPurchasesInvoiceAddControllerImp purchasesPage{std::make_unique<LocalReturnsSideStore>(ReturnSide::Purchases)};
 };
 
 TEST_F(ReturnsEntryTest, SearchTellsBlanksAndMissesAndLoadsAHitWithScanModeOff) {

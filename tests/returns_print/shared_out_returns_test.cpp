@@ -11,11 +11,8 @@
 #include "returns_print_fixture.h"
 
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
-#include "controller/local_controller/returns/local_returns_purchases_invoice_add_controller.h"
-#include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
+#include "support/return_controllers.h"
 #include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
-#include "controller/online_controller/online_returns_purchases_invoice_controller/online_returns_purchases_invoice_add_controller.h"
-#include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
 #include "core/constant/app_link.h"
 #include "core/functions/document_totals.h"
 #include "core/functions/money.h"
@@ -314,13 +311,13 @@ protected:
     std::unique_ptr<ReturnEntryController> entry(bool online, bool purchases) {
         std::unique_ptr<ReturnEntryController> c;
         if (online && purchases)
-            c = std::make_unique<OnlineReturnsPurchasesInvoiceAddControllerImp>();
+            c = std::make_unique<ReturnsPurchasesInvoiceAddControllerImp>(std::make_unique<OnlineReturnsSideStore>(ReturnSide::Purchases));
         else if (online)
-            c = std::make_unique<OnlineReturnsSalesInvoiceAddControllerImp>();
+            c = std::make_unique<ReturnsSalesInvoiceAddControllerImp>(std::make_unique<OnlineReturnsSideStore>(ReturnSide::Sales));
         else if (purchases)
-            c = std::make_unique<LocalReturnsPurchasesInvoiceAddControllerImp>();
+            c = std::make_unique<ReturnsPurchasesInvoiceAddControllerImp>(std::make_unique<LocalReturnsSideStore>(ReturnSide::Purchases));
         else
-            c = std::make_unique<LocalReturnsSalesInvoiceAddControllerImp>();
+            c = std::make_unique<ReturnsSalesInvoiceAddControllerImp>(std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales));
         c->onInit();
         return c;
     }

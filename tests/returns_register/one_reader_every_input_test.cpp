@@ -1,6 +1,6 @@
 #include "register_fixture.h"
 
-#include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_view_controller.h"
+#include "support/return_controllers.h"
 #include "core/services/sqlite/return_settlement.h"
 #include "core/services/sqlite_service.h"
 #include "widget/returns_register/refund_method_look.h"
@@ -25,7 +25,7 @@ TEST_F(OneReaderEveryInput, EveryReaderOfARefundMethodReadsItAsTheSettlementDoes
     };
     invoiceNumbered(ReturnSide::Sales, 1);
     invoiceNumbered(ReturnSide::Purchases, 1);
-    OnlineReturnsSalesInvoiceViewControllerImp onlineSales;
+    ReturnsSalesInvoiceViewControllerImp onlineSales{std::make_unique<OnlineReturnsSideStore>(ReturnSide::Sales)};
     for (const ReturnSide side : {ReturnSide::Sales, ReturnSide::Purchases}) {
         const bool purchases = side == ReturnSide::Purchases;
         for (const char* word : stored) {

@@ -1,6 +1,6 @@
 #include "register_fixture.h"
 
-#include "controller/online_controller/online_returns/online_return_choices.h"
+#include "data/data_source/remote/returns/online_return_choices.h"
 #include "core/services/sqlite/return_settlement.h"
 #include "data/model/returns/return_choices.h"
 #include "widget/returns_register/refund_method_look.h"
@@ -36,7 +36,7 @@ class RefundWordsFamily : public ReturnsRegisterTest {};
 TEST_F(RefundWordsFamily, EveryPlaceShowsEachRefundMethodByTheTablesWords) {
     const qsizetype n = qsizetype(std::size(kWords));
     ASSERT_EQ(ReturnSettlement::refundForms().size(), n);
-    LocalReturnsSalesInvoiceViewControllerImp controller;
+    ReturnsSalesInvoiceViewControllerImp controller{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     for (const bool arabic : {true, false}) {
         setLanguage(arabic ? QStringLiteral("ar") : QStringLiteral("en"));
         const QStringList local = ReturnChoices::refundMethods(arabic);

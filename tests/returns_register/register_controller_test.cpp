@@ -68,7 +68,7 @@ TEST_F(ReturnsRegisterTest, FiltersKeepWhatEachChoiceSays) {
     const qint64 unreadable = addReturn(ReturnSide::Purchases, {21, "someday", {}, 32});
     const qint64 future = addReturn(ReturnSide::Purchases, {21, "2030-01-01T00:00:00", "نقدي", 64});
 
-    LocalReturnsPurchasesInvoiceViewControllerImp c;
+    ReturnsPurchasesInvoiceViewControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Purchases)};
     c.setClock([] { return kNoon; });
     c.getData();
     ASSERT_EQ(c.allReturns.size(), 7);
@@ -150,8 +150,8 @@ TEST_F(ReturnsRegisterTest, FiltersAgreeWithEveryReturnReadAndNarrowed) {
         } periods[] = {{"today", midnight},
                        {"week", ReturnsRegisterRows::localKey(kNoon.addDays(-7))},
                        {"month", ReturnsRegisterRows::localKey(QDate(2025, 3, 1).startOfDay())}};
-        LocalReturnsSalesInvoiceViewControllerImp sales;
-        LocalReturnsPurchasesInvoiceViewControllerImp purchases;
+        ReturnsSalesInvoiceViewControllerImp sales{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
+        ReturnsPurchasesInvoiceViewControllerImp purchases{std::make_unique<LocalReturnsSideStore>(ReturnSide::Purchases)};
         ReturnsRegisterController& c = side == ReturnSide::Sales ? static_cast<ReturnsRegisterController&>(sales)
                                                                  : static_cast<ReturnsRegisterController&>(purchases);
         c.setClock([] { return kNoon; });
@@ -196,7 +196,7 @@ TEST_F(ReturnsRegisterTest, ARefreshReappliesTheAppliedFilters) {
     const QDateTime now = AppClock::now();
     const qint64 recent = addReturn(ReturnSide::Sales, {5, local(now.addSecs(-60)), "نقدي", 10});
     addReturn(ReturnSide::Sales, {5, "2020-01-01T10:00:00", "نقدي", 20});
-    LocalReturnsSalesInvoiceViewControllerImp c;
+    ReturnsSalesInvoiceViewControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     c.getData();
     EXPECT_EQ(c.totalReturns, 2);
     c.applyFilterChoices("week", "all", "");
@@ -226,7 +226,7 @@ TEST_F(ReturnsRegisterTest, TodaysFigureFromTheStoreFollowsTheLocalDate) {
     addReturn(ReturnSide::Sales, {7, local(now.addSecs(-5)), "نقدي", 10});
     addReturn(ReturnSide::Sales, {7, local(now.addDays(-2)), "نقدي", 10});
     const auto stats = ReturnsRegisterRows::statistics(ReturnSide::Sales);
-    LocalReturnsSalesInvoiceViewControllerImp c;
+    ReturnsSalesInvoiceViewControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     c.getData();
 
     if (hadTz) qputenv("TZ", savedTz);
@@ -242,7 +242,7 @@ TEST_F(ReturnsRegisterTest, TodaysFigureFromTheStoreFollowsTheLocalDate) {
 TEST_F(ReturnsRegisterTest, AFailedLoadShowsTheErrorAndKeepsTheShownRows) {
     invoiceNumbered(ReturnSide::Sales, 3);
     addReturn(ReturnSide::Sales, {3, "2025-03-01T10:00:00", "نقدي", 10});
-    LocalReturnsSalesInvoiceViewControllerImp c;
+    ReturnsSalesInvoiceViewControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     c.getData();
     ASSERT_EQ(c.allReturns.size(), 1);
     ASSERT_EQ(dialogs->count(), 0);
@@ -262,7 +262,7 @@ TEST_F(ReturnsRegisterTest, DetailsLoadTheReturnItsInvoiceAndLinesOrSayNotFound)
     invoiceNumbered(ReturnSide::Sales, 12, 150);
     const qint64 id =
         addReturn(ReturnSide::Sales, {12, "2025-03-05T09:07:44.123", "نقدي", 50, {}, 2, "ملاحظة", tea});
-    LocalReturnsSalesInvoiceViewControllerImp c;
+    ReturnsSalesInvoiceViewControllerImp c{std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales)};
     QSignalSpy opened(&c, &ReturnsRegisterController::showReturnDetailsDialog);
     c.getReturnDetails(QString::number(id));
     ASSERT_EQ(opened.count(), 1);

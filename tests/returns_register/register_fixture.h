@@ -2,8 +2,7 @@
 
 #include "returns/returns_fixture.h"
 
-#include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
-#include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
+#include "support/return_controllers.h"
 #include "data/data_source/local/returns/returns_register_rows.h"
 
 #include <QDateTime>

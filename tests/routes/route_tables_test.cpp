@@ -33,17 +33,17 @@ const char* const kLocalRows[] = {
     "/localCompanyInfoAdd LocalCompanyInfoAdd single CompanyInfoAddControllerImp",
     "/localCompanyInfoEdit LocalCompanyInfoEdit single CompanyInfoEditControllerImp",
     "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy LocalAddItemsControllerImp "
-        "LocalPurchasesInvoiceAddControllerImp LocalPurchasesCartController SupplierViewController",
+        "LocalPurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
     "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
-        "LocalReturnsPurchasesInvoiceViewControllerImp",
-    "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single LocalReturnsPurchasesInvoiceAddControllerImp",
+        "ReturnsPurchasesInvoiceViewControllerImp",
+    "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy LocalAddItemsControllerImp LocalSalesInvoiceAddControllerImp "
         "LocalSalesCartController CustomersViewController",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy SalesInvoiceViewControllerImp "
         "LocalSalesInvoiceAddControllerImp LocalAddItemsControllerImp",
-    "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single LocalReturnsSalesInvoiceViewControllerImp",
-    "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single LocalReturnsSalesInvoiceAddControllerImp",
+    "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
+    "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
     "/localSettings LocalSettings single PrintingSettingsController SettingsScreenState GeneralSettingsController",
     "/localCashierClosure LocalCashierClosure single LocalCashierClosureControllerImp",
     "/localCashierClosureReport LocalCashierClosureReport fresh LocalCashierClosureReportController",
@@ -129,17 +129,17 @@ const char* const kOnlineRows[] = {
     "/online_stock_adjustments_history_view OnlineStockAdjustmentsHistoryView fresh StockAdjustmentsHistoryController",
     "/online_stock_transfers_history_view OnlineStockTransfersHistoryView fresh StockTransfersHistoryController",
     "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy OnlineItemsAddControllerImp "
-        "OnlinePurchasesInvoiceAddControllerImp OnlinePurchasesCartController SupplierViewController",
+        "OnlinePurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
     "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
-    "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single OnlineReturnsPurchasesInvoiceAddControllerImp",
+    "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
-        "OnlineReturnsPurchasesInvoiceViewControllerImp",
+        "ReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy OnlineItemsAddControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController CustomersViewController",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy SalesInvoiceViewControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineItemsAddControllerImp",
-    "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single OnlineReturnsSalesInvoiceAddControllerImp",
-    "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single OnlineReturnsSalesInvoiceViewControllerImp",
+    "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
+    "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
     "/onlineBranchesView OnlineBranchesView single OnlineBranchesViewControllerImp",
     "/onlineBranchesAdd OnlineBranchesAdd single OnlineBranchesAddControllerImp",
     "/onlineBranchesEdit OnlineBranchesEdit single OnlineBranchesEditControllerImp",

@@ -1,7 +1,7 @@
 #include "sales_cart/sales_cart_fixture.h"
 
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "core/functions/money.h"
 #include "core/services/my_services.h"
 
@@ -67,11 +67,11 @@ protected:
              },
              [this] { cart->clearCart(); }},
             {"the purchase cart",
-             {LocalPurchasesCartController::kCartKey, LocalPurchasesCartController::kTermsKey,
-              LocalPurchasesCartController::kCartMarkKey},
+             {PurchasesCartController::kCartKey, PurchasesCartController::kTermsKey,
+              PurchasesCartController::kCartMarkKey},
              [this] {
                  purchase.reset();
-                 purchase = std::make_unique<LocalPurchasesCartController>();
+                 purchase = PurchaseCarts::local();
                  purchase->onInit();
              },
              [this](int n, double q, double p) { purchase->addToCart(item(QString::number(n), QStringLiteral("صنف")), QStringLiteral("حبة"), q, p); },
@@ -120,7 +120,7 @@ protected:
         SalesCartTest::TearDown();
     }
 
-    std::unique_ptr<LocalPurchasesCartController> purchase;
+    std::unique_ptr<PurchasesCartController> purchase;
     std::unique_ptr<LocalQuoteCartController> quote;
 };
 

@@ -1,7 +1,6 @@
 #include "shop_decade/shop_decade_fixture.h"
 
-#include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
-#include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
+#include "support/return_controllers.h"
 #include "data/data_source/local/returns/returns_register_rows.h"
 #include "register_ids.h"
 #include "support/sqlite_rows_read.h"
@@ -70,8 +69,8 @@ void fillReturns(ReturnSide side) {
 
 std::unique_ptr<ReturnsRegisterController> openRegister(ReturnSide side) {
     std::unique_ptr<ReturnsRegisterController> c;
-    if (side == ReturnSide::Sales) c = std::make_unique<LocalReturnsSalesInvoiceViewControllerImp>();
-    else c = std::make_unique<LocalReturnsPurchasesInvoiceViewControllerImp>();
+    if (side == ReturnSide::Sales) c = std::make_unique<ReturnsSalesInvoiceViewControllerImp>(std::make_unique<LocalReturnsSideStore>(ReturnSide::Sales));
+    else c = std::make_unique<ReturnsPurchasesInvoiceViewControllerImp>(std::make_unique<LocalReturnsSideStore>(ReturnSide::Purchases));
     c->setClock([] { return registerNow(); });
     return c;
 }

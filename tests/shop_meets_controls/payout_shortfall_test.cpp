@@ -8,7 +8,7 @@
 #include "support/company_server_session.h"
 #include "vouchers/online_vouchers_fixture.h"
 
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "routes/employees_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/fixed_assets_routes.h"
@@ -253,7 +253,7 @@ TEST_F(PayoutShortfall, TheOnlineCashPurchaseShowsTheBoxsShortfallBeforeTheSave)
     prefs().setString("userType", "admin");
     serveOnlineVoucherCompany(*server);  // its default box holds 100
     setLanguage("en");
-    OnlinePurchasesCartController cart;
+    PurchasesCartController cart{std::make_unique<OnlinePurchasesStore>()};
     cart.selectedPaymentMethod = QStringLiteral("cash");
     for (const auto& [price, enough] : {std::pair{2144.75, false}, std::pair{40.0, true}}) {
         SCOPED_TRACE(price);

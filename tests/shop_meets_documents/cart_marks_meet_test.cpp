@@ -2,8 +2,8 @@
 #include "core/functions/app_clock.h"
 
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
+#include "support/purchase_carts.h"
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "core/constant/app_link.h"
 #include "support/company_server_session.h"
@@ -33,13 +33,13 @@ TEST_F(WhatTheShopMeets, APurchaseKilledAfterItsCommitIsNeverEnteredTwice) {
     linkedBox(5000);
     prefs().setBool("allow_negative_balance", true);
     {
-        LocalPurchasesCartController cart;
+        PurchasesCartController cart{std::make_unique<LocalPurchasesStore>()};
         cart.onInit();
         cart.addToCart(teaItem(tea), QStringLiteral("علبة"), 3, 20);
     }
     prefs().sync();
     const auto cartOnDisk = [this] {
-        return QSettings(prefs().filePath(), QSettings::IniFormat).value(LocalPurchasesCartController::kCartKey).toString();
+        return QSettings(prefs().filePath(), QSettings::IniFormat).value(PurchasesCartController::kCartKey).toString();
     };
     ASSERT_FALSE(cartOnDisk().isEmpty());
     const double stockBefore = scalar("SELECT TOTAL(quantity) FROM stock").toDouble();
@@ -143,17 +143,17 @@ TEST_F(WhatTheShopMeets, AnOnlinePurchaseEmptiesItsStoredCartBeforeItPrints) {
     setLanguage("en");
     QString storedWhilePrinting = QStringLiteral("(not printed)");
     {
-        OnlinePurchasesCartController cart;
+        PurchasesCartController cart{std::make_unique<OnlinePurchasesStore>()};
         cart.onInit();
         cart.setPrintStep([&](const PurchaseInvoiceSnapshot&, std::function<void(const QString&)> ended) {
             prefs().sync();
             storedWhilePrinting =
-                QSettings(prefs().filePath(), QSettings::IniFormat).value(OnlinePurchasesCartController::kCartKey).toString();
+                QSettings(prefs().filePath(), QSettings::IniFormat).value(PurchasesCartController::kCartKey).toString();
             ended(QString());
         });
         cart.addToCart(teaItem(tea), std::nullopt, 2, 50);
         prefs().sync();
-        ASSERT_FALSE(QSettings(prefs().filePath(), QSettings::IniFormat).value(OnlinePurchasesCartController::kCartKey).toString().isEmpty());
+        ASSERT_FALSE(QSettings(prefs().filePath(), QSettings::IniFormat).value(PurchasesCartController::kCartKey).toString().isEmpty());
         cart.saveAndPrintInvoice();
         ASSERT_TRUE(waitFor([&] { return storedWhilePrinting != QStringLiteral("(not printed)"); }, 6000))
             << messagesShown().join(" | ").toStdString();

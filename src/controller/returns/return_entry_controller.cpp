@@ -9,19 +9,18 @@
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/functions/json_read.h"
-#include "data/model/returns/return_choices.h"
+#include "core/services/my_services.h"
+#include "documents/returns_print/online_return_invoice_print.h"
 
 #include <QPointer>
 
 #include <algorithm>
 
-ReturnEntryController::ReturnEntryController(ReturnSide side, QObject* parent)
-    : ReturnEntryController(side, std::make_unique<LocalReturnEntryStore>(side), parent) {}
-
-ReturnEntryController::ReturnEntryController(ReturnSide side, std::unique_ptr<ReturnEntryStore> store, QObject* parent)
-    : Controller(parent), m_side(side), m_store(std::move(store)) {}
+ReturnEntryController::ReturnEntryController(std::unique_ptr<ReturnsStore> store, QObject* parent)
+    : Controller(parent), m_side(store->side()), m_store(std::move(store)) {}
 
 void ReturnEntryController::onInit() {
+    loadCompanyInfo();
     const QStringList reasons = returnReasons();
     const QStringList methods = returnRefundMethod();
     returnReason = reasons.isEmpty() ? QString() : reasons.first();
@@ -30,13 +29,16 @@ void ReturnEntryController::onInit() {
     Q_EMIT changed();
 }
 
-QString ReturnEntryController::reasonName(const QString& value) const {
-    return ReturnChoices::reasonName(value, MyTranslation::currentLanguage() == QLatin1String("ar"));
+void ReturnEntryController::loadCompanyInfo() {
+    QPointer<ReturnEntryController> self(this);
+    m_store->companyInfo({this, [self](const StoreAnswer<CompanyInfoModel>& a) {
+                              // A failed read keeps what was there and says nothing.
+                              if (self && a.ok()) self->m_companyInfo = a.value;
+                          }});
 }
 
-QString ReturnEntryController::refundMethodName(const QString& value) const {
-    return ReturnChoices::refundMethodName(value, MyTranslation::currentLanguage() == QLatin1String("ar"),
-                                           m_side == ReturnSide::Purchases);
+QString ReturnEntryController::storedUserId() const {
+    return m_store->recordsUser() ? prefs().getString(QStringLiteral("id")) : QString();
 }
 
 void ReturnEntryController::onClose() { setBarcodeListening(false); }
@@ -368,7 +370,21 @@ void ReturnEntryController::_printInvoice(const QString& returnId) {
 }
 
 void ReturnEntryController::printReturnInvoice(const QString& returnId, PrintOutput::Done done) {
-    ReturnInvoicePrintStep::print(m_side, returnId, std::move(done));
+    if (!m_store->online()) {
+        ReturnInvoicePrintStep::print(m_side, returnId, std::move(done));
+        return;
+    }
+    OnlineReturnInvoicePrint::Form form;
+    form.purchases = m_side == ReturnSide::Purchases;
+    form.returnId = returnId;
+    form.invoice = m_submitted.invoice.value_or(ReturnInvoiceView{});
+    form.lines = m_submitted.lines;
+    form.picked = m_submitted.picked;
+    form.refundMethod = m_submitted.refundMethod;
+    form.returnReason = m_submitted.returnReason;
+    form.notes = m_submitted.notes;
+    form.pricesIncludeTax = m_submitted.pricesIncludeTax;
+    OnlineReturnInvoicePrint::print(form, m_companyInfo, this, std::move(done));
 }
 
 void ReturnEntryController::_resetReturnForm() {

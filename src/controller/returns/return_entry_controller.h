@@ -3,7 +3,8 @@
 #include "data/domain/returns/return_amounts.h"
 #include "data/domain/returns/return_invoice_view.h"
 #include "core/class/controller.h"
-#include "controller/returns/return_entry_store.h"
+#include "data/model/company_info_model.h"
+#include "data/store/returns_store.h"
 #include "data/model/returns/return_invoice_item_model.h"
 #include "documents/print/print_output.h"
 
@@ -15,11 +16,14 @@
 #include <memory>
 #include <optional>
 
-// What both return entry pages hold and do: find the invoice by its number,
-// pick lines and quantities, choose reason, refund method and notes, confirm,
-// store the return with its journal entry in one commit, offer the print and
+// What every return entry page holds and does, of either side and either
+// system (its store): find the invoice by its number, pick lines and
+// quantities, choose reason, refund method and notes, confirm, store the
+// return (locally with its journal entry in one commit), offer the print and
 // clear the form. Dialogs go through the presenter; the page redraws on
-// changed() and follows scan mode through barcodeListeningChanged().
+// changed() and follows scan mode through barcodeListeningChanged(). The
+// online entry shows the lines' total without tax and prints from the form
+// (the server sends back only the number).
 class ReturnEntryController : public Controller {
     Q_OBJECT
 public:
@@ -29,8 +33,15 @@ public:
     // Shows the print question; the answer comes back through answerPrintQuestion().
     using PrintAsker = std::function<void(const QString& returnId)>;
 
+    explicit ReturnEntryController(std::unique_ptr<ReturnsStore> store, QObject* parent = nullptr);
+
+    // The company record (online, not awaited), then the first reason and
+    // refund method.
     void onInit() override;
     void onClose() override;
+
+    const std::optional<CompanyInfoModel>& companyInfo() const { return m_companyInfo; }
+    void loadCompanyInfo();
 
     // State the page reads.
     bool isBarcodeListening() const { return m_listening; }
@@ -42,11 +53,11 @@ public:
     const QList<ReturnInvoiceItemModel>& returnItems() const { return m_picked; }
     const ReturnInvoiceItemModel* returnItem(qint64 lineId) const;
     // The values a return stores; the page shows each by its name.
-    virtual QStringList returnReasons() const = 0;
-    virtual QStringList returnRefundMethod() const = 0;
+    QStringList returnReasons() const { return m_store->reasons(); }
+    QStringList returnRefundMethod() const { return m_store->refundMethods(); }
     // A choice's name in the interface language.
-    virtual QString reasonName(const QString& value) const;
-    virtual QString refundMethodName(const QString& value) const;
+    QString reasonName(const QString& value) const { return m_store->reasonName(value); }
+    QString refundMethodName(const QString& value) const { return m_store->refundMethodName(value); }
 
     QString returnReason;
     QString refundMethod;
@@ -64,8 +75,11 @@ public:
     // books them (the page and the confirmation show its final amount).
     ReturnAmounts returnAmounts() const;
     // What the page shows as the return's total and the confirmation names:
-    // what the return books (the lines with the invoice's tax).
-    virtual double shownTotal() const { return returnAmounts().finalAmount; }
+    // what the return books (the lines with the invoice's tax), or online
+    // the lines' sum.
+    double shownTotal() const {
+        return m_store->totalWithTax() ? returnAmounts().finalAmount : calculateReturnTotal();
+    }
     // Checks, asks for confirmation, then submits; does nothing while a
     // search, a confirmation, a submission, the print question or a print
     // is under way.
@@ -95,19 +109,16 @@ protected:
     };
     const Submitted& submitted() const { return m_submitted; }
 
-    ReturnEntryController(ReturnSide side, QObject* parent);
-    // The same form over another store (the company's server).
-    ReturnEntryController(ReturnSide side, std::unique_ptr<ReturnEntryStore> store, QObject* parent);
-
     ReturnSide side() const { return m_side; }
     // Whether the found invoice's prices hold its tax.
     bool invoicePricesIncludeTax() const { return m_invoice && m_invoice->pricesIncludeTax(m_lines); }
     // Prints the return invoice of that return number (the saved return,
-    // read back from the file, unless a print step is set).
-    virtual void printReturnInvoice(const QString& returnId, PrintOutput::Done done);
+    // read back from the file, or online the form as it was confirmed,
+    // unless a print step is set).
+    void printReturnInvoice(const QString& returnId, PrintOutput::Done done);
 
-    // The signed-in user's id for the stored return (sales only).
-    virtual QString storedUserId() const = 0;
+    // The signed-in user's id for the stored return (where the store records it).
+    QString storedUserId() const;
 
 private:
     void _submitReturn();
@@ -120,7 +131,8 @@ private:
     void _resetReturnForm();
 
     ReturnSide m_side;
-    std::unique_ptr<ReturnEntryStore> m_store;
+    std::unique_ptr<ReturnsStore> m_store;
+    std::optional<CompanyInfoModel> m_companyInfo;
     bool m_listening = false;
     bool m_loading = false;
     bool m_printing = false;

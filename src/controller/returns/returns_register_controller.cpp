@@ -9,24 +9,72 @@
 #include "data/model/returns/return_choices.h"
 #include "core/services/sqlite/return_settlement.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "data/data_source/local/returns/local_saved_return.h"
+#include "data/data_source/local/returns/local_returns_side_store.h"
+#include "documents/print/print_format.h"
+#include "documents/returns_print/online_return_invoice_print.h"
+#include "documents/returns_print/return_details_document.h"
+#include "documents/returns_print/return_invoice_document.h"
+#include "documents/returns_print/returns_list_document.h"
+#include "documents/sales_register_print/register_print_output.h"
 #include "documents/returns_print/returns_print.h"
 
 #include <QDebug>
 #include <QPointer>
 
 #include <exception>
+#include <memory>
 
-ReturnsRegisterController::ReturnsRegisterController(ReturnSide side, QObject* parent)
-    : ReturnsRegisterController(side, std::make_unique<LocalReturnsRegisterStore>(side), parent) {}
+namespace {
 
-ReturnsRegisterController::ReturnsRegisterController(ReturnSide side, std::unique_ptr<ReturnsRegisterStore> store,
-                                                     QObject* parent)
-    : Controller(parent), m_side(side), m_store(std::move(store)) {}
+// A stored choice as the refund text reads it: a null text is none.
+QVariant storedChoice(const QString& stored) { return stored.isNull() ? QVariant() : QVariant(stored); }
+
+// A print outcome as the register's dialogs take it: the error, or empty.
+PrintOutput::Done printedAs(ReturnsStore::Printed done) {
+    auto once = std::make_shared<bool>(false);
+    return [done = std::move(done), once](const PrintOutcome& o) {
+        if (*once) return;
+        *once = true;
+        done(o.ok || o.cancelled ? QString() : o.error);
+    };
+}
+
+}  // namespace
+
+ReturnsRegisterController::ReturnsRegisterController(std::unique_ptr<ReturnsStore> store, QObject* parent)
+    : Controller(parent), m_side(store->side()), m_store(std::move(store)) {
+    if (m_store->branches()) m_branches = std::make_unique<BranchesMixin>(this);
+}
 
 ReturnsRegisterController::~ReturnsRegisterController() = default;
 
-void ReturnsRegisterController::onInit() { getData(); }
+void ReturnsRegisterController::onInit() {
+    if (!m_branches) {
+        getData();
+        return;
+    }
+    QPointer<ReturnsRegisterController> self(this);
+    m_branches->ensureBranchesInitialized([self] {
+        if (!self) return;
+        self->loadCompanyInfo();
+        self->getData();
+    });
+}
+
+void ReturnsRegisterController::loadCompanyInfo() {
+    QPointer<ReturnsRegisterController> self(this);
+    m_store->companyInfo({this, [self](const StoreAnswer<CompanyInfoModel>& a) {
+                              if (self && a.ok()) self->m_companyInfo = a.value;
+                          }});
+}
+
+bool ReturnsRegisterController::mayLoad() {
+    if (!m_branches || m_branches->canViewAllBranches() || m_branches->selectedBranchId()) return true;
+    isLoading = false;
+    Q_EMIT changed();
+    CustomDefaultDialogs::error(txt("105"), txt("1351"));
+    return false;
+}
 
 void ReturnsRegisterController::onClose() { searchController.clear(); }
 
@@ -39,9 +87,7 @@ std::optional<qint64> ReturnsRegisterController::localKey(const QString& created
 }
 
 bool ReturnsRegisterController::refundMatches(ReturnSide, const QString& stored, const QString& chosen) {
-    if (stored.isNull()) return false;
-    const ReturnSettlement::Refund refund = ReturnSettlement::refundOf(chosen);
-    return refund == ReturnSettlement::Refund::Other ? stored == chosen : ReturnSettlement::refundOf(stored) == refund;
+    return LocalReturnsSideStore::refundMatches(stored, chosen);
 }
 
 QString ReturnsRegisterController::loadFailureMessage(const QString& why) const {
@@ -49,12 +95,6 @@ QString ReturnsRegisterController::loadFailureMessage(const QString& why) const 
 }
 
 QString ReturnsRegisterController::detailsMissingMessage() const { return purchases() ? txt("502") : txt("503"); }
-
-QString ReturnsRegisterController::detailsRefundText(const QVariant& stored) const {
-    if (!stored.isValid() || stored.isNull()) return QStringLiteral("غير محدد");
-    return ReturnChoices::refundMethodName(stored.toString(), MyTranslation::currentLanguage() == QLatin1String("ar"),
-                                           purchases());
-}
 
 void ReturnsRegisterController::setPrinting(bool on) {
     if (m_isPrinting == on) return;
@@ -76,7 +116,10 @@ void ReturnsRegisterController::getData() {
     Q_EMIT changed();
     QPointer<ReturnsRegisterController> self(this);
     try {
-        m_store->load(this, [self](const ReturnsRegisterLoad& load) {
+        // A user kept to a branch lists that branch's returns.
+        std::optional<QString> branchOnly;
+        if (m_branches && !m_branches->canViewAllBranches()) branchOnly = m_branches->selectedBranchId();
+        m_store->load(branchOnly, this, [self](const ReturnsRegisterLoad& load) {
             if (self) self->takeLoad(load);
         });
     } catch (const std::exception& e) {
@@ -104,7 +147,7 @@ void ReturnsRegisterController::takeLoad(const ReturnsRegisterLoad& load) {
         return;
     }
     allReturns = std::move(fresh);
-    if (!showsAllAfterLoad() && hasActiveFilters()) {
+    if (!m_store->online() && hasActiveFilters()) {
         // What the page says is applied stays applied after a reload.
         applyFilters();
         return;
@@ -128,7 +171,14 @@ void ReturnsRegisterController::takeLoad(const ReturnsRegisterLoad& load) {
 
 // --- filters -------------------------------------------------------------
 
-void ReturnsRegisterController::keepFilterChoices(const QString&, const QString&, const QString&) {}
+void ReturnsRegisterController::keepFilterChoices(const QString& period, const QString& refundMethod,
+                                                  const QString& search) {
+    // The online register's dialog opens again with what it held.
+    if (!m_store->online()) return;
+    selectedDateFilter = period;
+    selectedRefundMethod = refundMethod;
+    searchController.setText(search);
+}
 
 bool ReturnsRegisterController::hasAppliedFilters() const {
     return m_appliedPeriod != QLatin1String("all") || m_appliedMethod != QLatin1String("all") || !m_appliedSearch.isEmpty();
@@ -179,7 +229,7 @@ void ReturnsRegisterController::filterInto(QList<ReturnRegisterRow>& out) const 
     // reserve: a filter usually keeps a small part of a shop's history.
     const QList<ReturnRegisterRow> rows = allReturns.all();
     for (const ReturnRegisterRow& r : rows) {
-        if (f.refundMethod && !matchesRefund(r.refundMethod, *f.refundMethod)) continue;
+        if (f.refundMethod && !m_store->matchesRefund(r.refundMethod, *f.refundMethod)) continue;
         if (!f.search.isEmpty()) {
             if (!r.originalInvoiceNumber) continue;
             if (!QString::number(*r.originalInvoiceNumber).contains(f.search)) continue;
@@ -328,17 +378,6 @@ QVariantMap ReturnsRegisterController::selectedDetails() const {
             {QStringLiteral("return_details"), selectedReturnLines}};
 }
 
-SavedReturnRead ReturnsRegisterController::selectedRecord() const {
-    const QString id = selectedReturn.value_or(QVariantMap()).value(QStringLiteral("id")).toString();
-    try {
-        std::optional<SavedReturn> saved = LocalSavedReturn::load(m_side, id);
-        if (!saved) return {std::nullopt, translateDatabase(QStringLiteral("المرتجع غير موجود"), QStringLiteral("Return invoice not found"))};
-        return {std::move(saved), QString()};
-    } catch (const SqlRunner::Error& e) {
-        return {std::nullopt, e.message()};
-    }
-}
-
 QString ReturnsRegisterController::listPrinted(const QList<ReturnRegisterRow>& rows,
                                                const ReturnsListFilters& filters) const {
     try {
@@ -357,25 +396,57 @@ QString ReturnsRegisterController::detailsPrinted(const SavedReturn& saved) cons
     }
 }
 
-void ReturnsRegisterController::printList(const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters,
-                                          ReturnsRegisterStore::Printed done) {
-    done(listPrinted(rows, filters));
+void ReturnsRegisterController::printList(const QList<ReturnRegisterRow>& shown, const ReturnsListFilters& filters,
+                                          ReturnsStore::Printed done) {
+    if (!m_store->online()) {
+        done(listPrinted(shown, filters));
+        return;
+    }
+    const bool purch = purchases();
+    // The sales list names each refund method in the interface language;
+    // the purchases list prints it as stored.
+    QList<ReturnRegisterRow> rows = shown;
+    if (!purch)
+        for (ReturnRegisterRow& r : rows) r.refundMethod = detailsRefundText(storedChoice(r.refundMethod));
+    OnlineReturnInvoicePrint::withSetup(
+        m_companyInfo, this, [purch, rows, filters, done](const ReturnPrintSetup* setup, const QString& error) {
+            if (!setup) return done(error);
+            try {
+                const Print::PrintDocument doc = ReturnsListDocument::build(purch, rows, filters, *setup);
+                RegisterPrintOutput::deliverOnItsPage(doc, ReturnsListDocument::fileName(purch, AppClock::nowMSecs()),
+                                                      printedAs(done));
+            } catch (const std::exception& e) {
+                done(QString::fromUtf8(e.what()));
+            }
+        });
 }
 
-void ReturnsRegisterController::printDetails(const SavedReturn& saved, ReturnsRegisterStore::Printed done) {
-    done(detailsPrinted(saved));
+void ReturnsRegisterController::printDetails(const SavedReturn& saved, ReturnsStore::Printed done) {
+    if (!m_store->online()) {
+        done(detailsPrinted(saved));
+        return;
+    }
+    OnlineReturnInvoicePrint::withSetup(m_companyInfo, this, [saved, done](const ReturnPrintSetup* setup, const QString& error) {
+        if (!setup) return done(error);
+        try {
+            const Print::PrintDocument doc = ReturnInvoiceDocument::build(saved, *setup);
+            RegisterPrintOutput::deliverOnItsPage(doc, ReturnDetailsDocument::fileName(saved), printedAs(done));
+        } catch (const std::exception& e) {
+            done(QString::fromUtf8(e.what()));
+        }
+    });
 }
 
-void ReturnsRegisterController::printFilteredResults(ReturnsRegisterStore::Printed done) {
+void ReturnsRegisterController::printFilteredResults(ReturnsStore::Printed done) {
     printList(filteredReturns.all(), listFilters(), std::move(done));
 }
 
-void ReturnsRegisterController::printSelectedReturn(ReturnsRegisterStore::Printed done) {
+void ReturnsRegisterController::printSelectedReturn(ReturnsStore::Printed done) {
     if (!selectedReturn) {
         done(txt("606"));
         return;
     }
-    const SavedReturnRead read = selectedRecord();
+    const SavedReturnRead read = m_store->savedReturn(selectedDetails());
     if (!read.record) {
         done(read.error);
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/class/controller.h"
-#include "controller/returns/returns_register_store.h"
+#include "controller/branches/branches_mixin.h"
+#include "data/model/company_info_model.h"
+#include "data/store/returns_store.h"
 #include "core/class/text_editing_controller.h"
 #include "data/data_source/local/returns/return_side.h"
 #include "data/data_source/local/returns/returns_register_rows.h"
@@ -23,6 +25,11 @@
 // one return's details and the two printouts that start from the register.
 // The local file's returns are read as they are shown, the filters and
 // figures in SQL; the company server's answer is held and narrowed here.
+// The online register differs where the server's register does: the
+// branch the list keeps to, the server's figures after a load, a load shows
+// every row again while the filter dialog keeps its choices (Cancel keeps
+// them too), refund methods match exactly, and the printouts take the
+// company's record and logo from the server.
 //
 // The filter fields hold only what was applied: the filter dialog edits its
 // own copy and hands it over on Apply, so what a list shows, what its figures
@@ -33,8 +40,15 @@ class ReturnsRegisterController : public Controller {
 public:
     using Clock = std::function<QDateTime()>;
 
-    ReturnsRegisterController(ReturnSide side, QObject* parent = nullptr);
+    explicit ReturnsRegisterController(std::unique_ptr<ReturnsStore> store, QObject* parent = nullptr);
     ~ReturnsRegisterController() override;
+
+    ReturnsStore& store() const { return *m_store; }
+    // The branch the online list keeps to (a store with branches only).
+    BranchesMixin& branches() { return *m_branches; }
+    const std::optional<CompanyInfoModel>& companyInfo() const { return m_companyInfo; }
+    void loadCompanyInfo();
+    void setCompanyInfo(const std::optional<CompanyInfoModel>& info) { m_companyInfo = info; }
 
     void onInit() override;
     void onClose() override;
@@ -88,7 +102,7 @@ public:
     void clearFilters();
     // The filter dialog closed without Apply: what it held (kept as the
     // next choices online; dropped by the local register).
-    virtual void keepFilterChoices(const QString& period, const QString& refundMethod, const QString& search);
+    void keepFilterChoices(const QString& period, const QString& refundMethod, const QString& search);
     bool hasActiveFilters() const;
     // Whether the shown rows were narrowed by any filter (what the print
     // dialog and the printed list name; filterMap() gives them).
@@ -97,8 +111,8 @@ public:
 
     // The printouts, for dialogs that wait for the outcome: done gets the
     // error (empty when printed), now or once the company's server has answered.
-    void printFilteredResults(ReturnsRegisterStore::Printed done);
-    void printSelectedReturn(ReturnsRegisterStore::Printed done);
+    void printFilteredResults(ReturnsStore::Printed done);
+    void printSelectedReturn(ReturnsStore::Printed done);
     // The applied filters ("date_filter", "refund_method", "search").
     QVariantMap filterMap() const;
     // The same as the list printout names them.
@@ -113,9 +127,8 @@ public:
     // Whether a stored refund method is the chosen one: the same method as
     // ReturnSettlement reads them, or the same text where it knows neither.
     static bool refundMatches(ReturnSide side, const QString& stored, const QString& chosen);
-    // The refund method's row of the details dialog: as stored, "غير محدد"
-    // when missing.
-    virtual QString detailsRefundText(const QVariant& stored) const;
+    // The refund method's row of the details dialog (its store's words).
+    QString detailsRefundText(const QVariant& stored) const { return m_store->refundText(stored); }
 
 Q_SIGNALS:
     void printingChanged(bool printing);
@@ -124,26 +137,12 @@ Q_SIGNALS:
     void showReturnDetailsDialog();
 
 protected:
-    // The same register over another store (the company's server).
-    ReturnsRegisterController(ReturnSide side, std::unique_ptr<ReturnsRegisterStore> store, QObject* parent);
-
-    void setStore(std::unique_ptr<ReturnsRegisterStore> store) { m_store = std::move(store); }
-    // Whether a load may go out now (it shows why not itself).
-    virtual bool mayLoad() { return true; }
-    // A load shows every row again and forgets what was applied (the
-    // online register) rather than applying the filters again.
-    virtual bool showsAllAfterLoad() const { return false; }
-    // Whether a row's stored refund method is the chosen one.
-    virtual bool matchesRefund(const QString& stored, const QString& chosen) const {
-        return refundMatches(m_side, stored, chosen);
-    }
-    // The printouts with their outcome in done (the file's by default).
-    virtual void printList(const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters,
-                           ReturnsRegisterStore::Printed done);
-    virtual void printDetails(const SavedReturn& saved, ReturnsRegisterStore::Printed done);
-    // The selected return as its details printout takes it (the local file's
-    // record of that number by default), or why there is none.
-    virtual SavedReturnRead selectedRecord() const;
+    // Whether a load may go out now (it shows why not itself): online,
+    // once the branch it keeps to is known.
+    virtual bool mayLoad();
+    // The printouts with their outcome in done.
+    void printList(const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters, ReturnsStore::Printed done);
+    void printDetails(const SavedReturn& saved, ReturnsStore::Printed done);
     // The selected details as loaded: "return_info" and "return_details".
     QVariantMap selectedDetails() const;
 
@@ -176,7 +175,9 @@ private:
     quint64 m_listVersion = 0;
     ListPrinter m_listPrinter;
     DetailsPrinter m_detailsPrinter;
-    std::unique_ptr<ReturnsRegisterStore> m_store;
+    std::unique_ptr<ReturnsStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
+    std::optional<CompanyInfoModel> m_companyInfo;
     QString m_appliedPeriod = QStringLiteral("all");
     QString m_appliedMethod = QStringLiteral("all");
     QString m_appliedSearch;

@@ -12,7 +12,7 @@
 #include "core/functions/sodium_calls.h"
 #include "core/services/data_migration/migration_writer.h"
 #include "core/services/sqlite_service.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "support/purchase_carts.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "data/data_source/local/sales_register/local_sales_register_store.h"
@@ -124,7 +124,7 @@ QVariantMap savePurchase(const QVariantMap& a) {
         std::fflush(stdout);
         std::raise(SIGKILL);
     });
-    LocalPurchasesCartController cart;
+    PurchasesCartController cart{std::make_unique<LocalPurchasesStore>()};
     cart.onInit();
     cart.selectedPaymentMethod = a.value("method", QStringLiteral("cash")).toString();
     if (a.contains("discount_percent")) cart.discountController.setText(a.value("discount_percent").toString());

@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/parties/party_list_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -41,7 +41,7 @@ void LocalPurchasesInvoiceAddControllerImp::getCategories() {
 
 void LocalPurchasesInvoiceAddControllerImp::setDialogOpeners(AddToCartOpener addToCart, EditLineOpener editLine) {
     setLineDialogOpeners(std::move(addToCart), [editLine = std::move(editLine)](PurchaseCartBase* cart, int index) {
-        if (editLine) editLine(qobject_cast<LocalPurchasesCartController*>(cart), index);
+        if (editLine) editLine(qobject_cast<PurchasesCartController*>(cart), index);
     });
 }
 

@@ -3,20 +3,20 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/items/local_item_pages.h"
 #include "controller/parties/party_list_controller.h"
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "controller/purchases/purchase_entry_of.h"
 
 // The item side of the local purchase entry page: the shared entry rules
 // over the local catalogue, read as the till reads it (LocalItemPages: a
 // count and the page on screen, a typed search's first page on a worker, a
 // scan one indexed read); the units come from the local item form controller.
-using LocalPurchasesEntry = PurchaseEntryOf<LocalPurchasesCartController, LocalAddItemsControllerImp, SupplierViewController>;
+using LocalPurchasesEntry = PurchaseEntryOf<PurchasesCartController, LocalAddItemsControllerImp, SupplierViewController>;
 
 class LocalPurchasesInvoiceAddControllerImp : public LocalItemPages<LocalPurchasesEntry> {
     Q_OBJECT
 public:
     // Opens the edit dialog for line `index` of the cart.
-    using EditLineOpener = std::function<void(LocalPurchasesCartController* cart, int index)>;
+    using EditLineOpener = std::function<void(PurchasesCartController* cart, int index)>;
 
     explicit LocalPurchasesInvoiceAddControllerImp(QObject* parent = nullptr);
     ~LocalPurchasesInvoiceAddControllerImp() override;

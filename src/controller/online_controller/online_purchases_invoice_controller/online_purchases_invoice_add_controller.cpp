@@ -1,8 +1,8 @@
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/parties/party_list_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"

@@ -2,8 +2,8 @@
 
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/parties/party_list_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "controller/purchases/purchase_entry_of.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
@@ -14,7 +14,7 @@
 // their barcodes. The units of an item come from the online item form
 // controller.
 using OnlinePurchasesEntry =
-    PurchaseEntryOf<OnlinePurchasesCartController, OnlineItemsAddControllerImp, SupplierViewController>;
+    PurchaseEntryOf<PurchasesCartController, OnlineItemsAddControllerImp, SupplierViewController>;
 
 class OnlinePurchasesInvoiceAddControllerImp : public OnlinePurchasesEntry {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "core/functions/money.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -36,7 +36,7 @@ LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : PurchaseIn
     m_entry->setAddItemDialogOpener([self, entry] {
         if (self) showPurchaseAddItemDialog(self, entry);
     });
-    connect(m_cart, &LocalPurchasesCartController::invoiceSaved, this, &LocalPurchasesInvoiceAdd::showSuccess);
+    connect(m_cart, &PurchasesCartController::invoiceSaved, this, &LocalPurchasesInvoiceAdd::showSuccess);
 }
 
 void LocalPurchasesInvoiceAdd::showSuccess(const QString& number, const QString& method, double finalAmount) {
@@ -54,7 +54,7 @@ void LocalPurchasesInvoiceAdd::showSuccess(const QString& number, const QString&
     r.cancelText = txt("388");
     r.helpTopic = QStringLiteral("print_saved_purchase");
     r.helpText = txt("213");
-    QPointer<LocalPurchasesCartController> cart = m_cart;
+    QPointer<PurchasesCartController> cart = m_cart;
     r.onHelp = [cart] {
         // The printed copy reads what was committed, not the emptied cart.
         if (cart && cart->lastSaved()) cart->printSaved();

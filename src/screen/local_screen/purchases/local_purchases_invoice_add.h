@@ -2,7 +2,7 @@
 
 #include "widget/purchases/purchase_invoice_add_page.h"
 
-class LocalPurchasesCartController;
+class PurchasesCartController;
 class LocalPurchasesInvoiceAddControllerImp;
 
 // The local purchase entry page ("/localPurchasesInvoiceAdd"); it also shows
@@ -16,5 +16,5 @@ private:
     void showSuccess(const QString& number, const QString& method, double finalAmount);
 
     QPointer<LocalPurchasesInvoiceAddControllerImp> m_entry;
-    QPointer<LocalPurchasesCartController> m_cart;
+    QPointer<PurchasesCartController> m_cart;
 };

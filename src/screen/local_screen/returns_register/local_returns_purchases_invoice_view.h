@@ -2,7 +2,7 @@
 
 #include "widget/returns_register/returns_register_page.h"
 
-class LocalReturnsPurchasesInvoiceViewControllerImp;
+class ReturnsPurchasesInvoiceViewControllerImp;
 
 // The register of the local purchases returns.
 class LocalReturnsPurchasesInvoiceView : public ReturnsRegisterPage {

@@ -2,7 +2,7 @@
 
 #include "widget/returns_register/returns_register_page.h"
 
-class LocalReturnsSalesInvoiceViewControllerImp;
+class ReturnsSalesInvoiceViewControllerImp;
 
 // The register of the local sales returns.
 class LocalReturnsSalesInvoiceView : public ReturnsRegisterPage {

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
 
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "controller/purchases/purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/quick_loader.h"

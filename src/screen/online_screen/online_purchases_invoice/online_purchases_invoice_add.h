@@ -2,7 +2,7 @@
 
 #include "widget/purchases/purchase_invoice_add_page.h"
 
-class OnlinePurchasesCartController;
+class PurchasesCartController;
 class OnlinePurchasesInvoiceAddControllerImp;
 class QuickLoader;
 
@@ -16,6 +16,6 @@ public:
 
 private:
     QPointer<OnlinePurchasesInvoiceAddControllerImp> m_entry;
-    QPointer<OnlinePurchasesCartController> m_cart;
+    QPointer<PurchasesCartController> m_cart;
     QPointer<QuickLoader> m_loader;
 };
