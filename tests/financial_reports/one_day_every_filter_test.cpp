@@ -69,6 +69,10 @@ protected:
         run(QStringLiteral("INSERT INTO cashier_closures (cashier_name, user_id, shift_start_date, shift_end_date, "
                            "total_cash_sales, status, created_at) VALUES ('History', ?, ?, ?, ?, 'closed', ?)"),
             {kCashier + 1, at, at, amount, at});
+        // A salary paid at that moment, its row made then too.
+        run(QStringLiteral("INSERT INTO employee_salaries (employee_id, basic_salary, net_salary, salary_month, salary_year, "
+                           "payment_date, payment_status, paid_amount, created_at) VALUES (?, ?, ?, 3, 2025, ?, 'paid', ?, ?)"),
+            {kCashier, amount, amount, at, amount, at});
     }
 
     const QList<Reader>& readers() const {
@@ -91,6 +95,21 @@ protected:
             {"profit and loss, its purchases", false,
              [this](const QDate& f, const QDate& t) {
                  return Seen{countOf(reports().getProfitLossReport(opt(f), opt(t)), "purchases_count"), {}};
+             }},
+            {"profit and loss, its salary payments", false,
+             [this](const QDate& f, const QDate& t) {
+                 return Seen{countOf(reports().getProfitLossReport(opt(f), opt(t)), "salary_payments_count"), {}};
+             }},
+            {"salaries report, its payments", false,
+             [this](const QDate& f, const QDate& t) {
+                 return Seen{countOf(dataOf(reports().getSalariesReport(iso(f), iso(t))), "salary_records_count"), {}};
+             }},
+            {"salaries report, its statuses", false,
+             [this](const QDate& f, const QDate& t) {
+                 qint64 n = 0;
+                 for (const QVariant& r : listOf(dataOf(reports().getSalariesReport(iso(f), iso(t))), "salary_status"))
+                     n += r.toMap().value(QStringLiteral("status_count")).toLongLong();
+                 return Seen{n, {}};
              }},
             {"profit and loss, its returns", false,
              [this](const QDate& f, const QDate& t) {
@@ -266,7 +285,7 @@ TEST_F(OneDayEveryFilter, EveryRangeCountsAZonedTimeOnItsShopDayAndLabelsItSo) {
                 }
             }
         }
-        for (const char* table : {"sales_invoice_details", "returns_sales_invoices", "sales_invoices", "purchases_invoices",
+        for (const char* table : {"employee_salaries", "sales_invoice_details", "returns_sales_invoices", "sales_invoices", "purchases_invoices",
                                   "login_log", "cashier_closures", "customers", "supplier", "employees"})
             run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         run(QStringLiteral("DELETE FROM myadmin WHERE id = ?"), {kCashier});

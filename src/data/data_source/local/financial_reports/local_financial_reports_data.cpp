@@ -230,9 +230,9 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
             db, QStringLiteral("SELECT COUNT(*) FROM expenses WHERE expense_date BETWEEN ? AND ?"), {p.from, p.to});
         const QVariant salaryPayments = ReportSql::value(
             db,
-            QStringLiteral("SELECT COUNT(*) FROM employee_salaries WHERE payment_status = 'paid' "
-                           "AND payment_date BETWEEN ? AND ?"),
-            {p.from, p.to});
+            QStringLiteral("SELECT COUNT(*) FROM employee_salaries WHERE payment_status = 'paid' AND %1")
+                .arg(DocumentTime::inDaysSql(QStringLiteral("payment_date"))),
+            DocumentTime::daysValues(p.from, p.to));
         const QVariantList methods = ReportSql::list(
             db,
             QStringLiteral("SELECT selected_payment_method, selected_network_or_cash_payment, "

@@ -5,6 +5,7 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, const OptText& toIn) const {
     return plainReport(QString(), [&](const QSqlDatabase& db) {
@@ -83,9 +84,12 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
     const QString prefix = QStringLiteral("Error generating salaries report: ");
     return EnvelopedReport::run(connection(), prefix, [&](const QSqlDatabase& db) {
         const Period p = periodOf(from, to);
-        const QVariantList range{from, to};
+        // Payments and salary rows are kept with their time: each counts on
+        // its shop day, the range's last day whole.
+        const QVariantList range = DocumentTime::daysValues(from, to);
+        const QString paidIn = DocumentTime::inDaysSql(QStringLiteral("s.payment_date"));
         const QString paid = QStringLiteral(" FROM employee_salaries s WHERE s.payment_status = 'paid' "
-                                            "AND s.payment_date BETWEEN ? AND ? ");
+                                            "AND ") + paidIn + QStringLiteral(" ");
         const QVariantMap totals = ReportSql::one(
             db,
             QStringLiteral("SELECT COALESCE(SUM(paid_amount), 0) AS total_paid, COALESCE(SUM(net_salary), 0) AS total_net_salary, "
@@ -98,7 +102,8 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
         const QVariantList status = ReportSql::list(
             db,
             QStringLiteral("SELECT payment_status, COALESCE(SUM(net_salary), 0) AS status_total, COUNT(*) AS status_count "
-                           "FROM employee_salaries WHERE created_at BETWEEN ? AND ? GROUP BY payment_status"),
+                           "FROM employee_salaries WHERE %1 GROUP BY payment_status")
+                .arg(DocumentTime::inDaysSql(QStringLiteral("created_at"))),
             range);
         const QVariantList methods = ReportSql::list(
             db,
@@ -107,7 +112,7 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
                 .arg(paid),
             range);
         const QString joined = QStringLiteral(" FROM employee_salaries s JOIN employees emp ON emp.id = s.employee_id "
-                                              "WHERE s.payment_status = 'paid' AND s.payment_date BETWEEN ? AND ? ");
+                                              "WHERE s.payment_status = 'paid' AND ") + paidIn + QStringLiteral(" ");
         const QVariantList top = ReportSql::list(
             db,
             QStringLiteral("SELECT emp.name_ar AS employee_name, emp.department_name, emp.position_name, s.net_salary, "
@@ -136,11 +141,12 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
                            "JOIN employee_deduction_types t ON t.id = d.deduction_type_id "
                            "JOIN employee_salaries s ON s.employee_id = d.employee_id AND s.salary_month = d.salary_month "
                            "AND s.salary_year = d.salary_year "
-                           "WHERE s.payment_status = 'paid' AND s.payment_date BETWEEN ? AND ? "
-                           "GROUP BY t.deduction_name_ar ORDER BY total_deduction DESC"),
+                           "WHERE s.payment_status = 'paid' AND %1 "
+                           "GROUP BY t.deduction_name_ar ORDER BY total_deduction DESC")
+                .arg(paidIn),
             range);
         const double previous = JsonRead::safeDouble(ReportSql::value(
-            db, QStringLiteral("SELECT COALESCE(SUM(paid_amount), 0) %1").arg(paid), {p.previousFrom, p.previousTo}));
+            db, QStringLiteral("SELECT COALESCE(SUM(paid_amount), 0) %1").arg(paid), DocumentTime::daysValues(p.previousFrom, p.previousTo)));
         const double journal = JsonRead::safeDouble(ReportSql::value(
             db,
             // The salary accounts' daily totals: every posted line but a
