@@ -15,12 +15,13 @@
 //
 //   bench_fixed_assets [--db FILE] [benchmark flags]
 
-#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_store.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"
@@ -106,7 +107,7 @@ bool fillAssets(QSqlDatabase db) {
 
 void BM_RegisterLoad_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        LocalFixedAssetsViewControllerImp c;
+        FixedAssetsViewControllerImp c{std::make_unique<LocalFixedAssetsStore>()};
         c.getData();
         benchmark::DoNotOptimize(c.shownAssets.size());
     }
@@ -134,9 +135,9 @@ void BM_RegisterLoad_Bare(benchmark::State& state) {
     }
 }
 
-LocalFixedAssetsViewControllerImp* loadedRegister() {
-    static LocalFixedAssetsViewControllerImp* c = [] {
-        auto* r = new LocalFixedAssetsViewControllerImp;
+FixedAssetsViewControllerImp* loadedRegister() {
+    static FixedAssetsViewControllerImp* c = [] {
+        auto* r = new FixedAssetsViewControllerImp(std::make_unique<LocalFixedAssetsStore>());
         r->getData();
         return r;
     }();
@@ -144,7 +145,7 @@ LocalFixedAssetsViewControllerImp* loadedRegister() {
 }
 
 void BM_CategoryFilter_Ours(benchmark::State& state) {
-    LocalFixedAssetsViewControllerImp* c = loadedRegister();
+    FixedAssetsViewControllerImp* c = loadedRegister();
     for (auto _ : state) {
         c->filterByCategory(QStringLiteral("vehicle"));
         benchmark::DoNotOptimize(c->shownAssets.size());

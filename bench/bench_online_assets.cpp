@@ -6,13 +6,14 @@
 // (ours / bare).
 
 #include "data/data_source/remote/sent_once/sent_once_kind.h"
-#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "data/data_source/remote/journal_summary/online_asset_journal_helper.h"
 
 #include "bench_support.h"
@@ -91,8 +92,9 @@ void BM_Reply_Ours(benchmark::State& state) {
 }
 
 // The register with the whole reply loaded.
-class BenchRegister : public OnlineFixedAssetsViewControllerImp {
+class BenchRegister : public FixedAssetsViewControllerImp {
 public:
+    BenchRegister() : FixedAssetsViewControllerImp(std::make_unique<OnlineFixedAssetsStore>()) {}
     void take(QList<FixedAssetModel> rows) { setLoaded(std::move(rows)); }
 };
 

@@ -1,6 +1,6 @@
 #include "fixed_assets_fixture.h"
 
-#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_add_controller.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_store.h"
 #include "data/domain/cash/shop_cash_accounts.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 
@@ -49,9 +49,9 @@ TEST_F(CashAccountsFamily, EveryPaymentThroughABoxOrBankWithNoAccountTakesTheCha
             << "a document paid through it";
         EXPECT_EQ(LocalJournalEntryHelper::liquidAccountOf(c.kind, box), chart) << "a movement through it";
 
-        LocalFixedAssetsAddControllerImp form;
-        form.paymentMethod = method;
-        (bank ? form.selectedBankId : form.selectedTreasuryId) = id;
-        EXPECT_EQ(form.payingAccount(), chart) << "an asset bought through it";
+        EXPECT_EQ(LocalFixedAssetsStore::payingAccount(method, bank ? std::nullopt : std::optional<QString>(id),
+                                                       bank ? std::optional<QString>(id) : std::nullopt),
+                  chart)
+            << "an asset bought through it";
     }
 }

@@ -1,9 +1,9 @@
 #include "fixed_assets/fixed_assets_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_add_controller.h"
-#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_edit_controller.h"
-#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_store.h"
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
 
 #include "widget/fixed_assets/fixed_asset_cards.h"
 
@@ -13,8 +13,8 @@
 namespace {
 
 // The add form as its page leaves it after the user filled it.
-std::unique_ptr<LocalFixedAssetsAddControllerImp> filledAddForm(const QString& cost, const QString& category = "building") {
-    auto c = std::make_unique<LocalFixedAssetsAddControllerImp>();
+std::unique_ptr<FixedAssetsAddControllerImp> filledAddForm(const QString& cost, const QString& category = "building") {
+    auto c = std::make_unique<FixedAssetsAddControllerImp>(std::make_unique<LocalFixedAssetsStore>());
     c->onInit();
     c->nameAr.setText(QStringLiteral("سيارة"));
     c->purchaseCost.setText(cost);
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(FixedAssetFormsTest, CategoryPresetsFillTheAccounts) {
-    auto c = std::make_unique<LocalFixedAssetsAddControllerImp>();
+    auto c = std::make_unique<FixedAssetsAddControllerImp>(std::make_unique<LocalFixedAssetsStore>());
     c->onInit();
     EXPECT_EQ(c->assetNumber.text(), QStringLiteral("FA-2026-001"));
     c->onCategoryChanged(QStringLiteral("building"));
@@ -53,7 +53,7 @@ TEST_F(FixedAssetFormsTest, CategoryPresetsFillTheAccounts) {
     c->onCategoryChanged(QStringLiteral("computer"));
     EXPECT_EQ(accountsOf(*c), QStringLiteral("1240/1241/5700"));
 
-    auto fresh = std::make_unique<LocalFixedAssetsAddControllerImp>();
+    auto fresh = std::make_unique<FixedAssetsAddControllerImp>(std::make_unique<LocalFixedAssetsStore>());
     fresh->onInit();
     fresh->onCategoryChanged(QStringLiteral("other"));
     fresh->addAsset();
@@ -61,12 +61,12 @@ TEST_F(FixedAssetFormsTest, CategoryPresetsFillTheAccounts) {
     EXPECT_EQ(count(QStringLiteral("fixed_assets")), 0);
 
     addEquipmentAccounts();
-    auto withEquipment = std::make_unique<LocalFixedAssetsAddControllerImp>();
+    auto withEquipment = std::make_unique<FixedAssetsAddControllerImp>(std::make_unique<LocalFixedAssetsStore>());
     withEquipment->onInit();
     withEquipment->onCategoryChanged(QStringLiteral("equipment"));
     EXPECT_EQ(accountsOf(*withEquipment), QStringLiteral("1250/1251/5700"));
 
-    auto noCategory = std::make_unique<LocalFixedAssetsAddControllerImp>();
+    auto noCategory = std::make_unique<FixedAssetsAddControllerImp>(std::make_unique<LocalFixedAssetsStore>());
     noCategory->onInit();
     noCategory->addAsset();
     EXPECT_EQ(lastMessage(), QStringLiteral("يرجى اختيار فئة الأصل"));
@@ -77,7 +77,7 @@ TEST_F(FixedAssetFormsTest, DecliningRateFollowsTheYears) {
         {"4", "declining_balance", "25.00"}, {"3", "declining_balance", "33.33"}, {"x", "declining_balance", "20.00"},
         {"0", "declining_balance", "7"},     {"4", "straight_line", "0"}};
     for (const auto& [years, method, rate] : cases) {
-        LocalFixedAssetsAddControllerImp c;
+        FixedAssetsAddControllerImp c{std::make_unique<LocalFixedAssetsStore>()};
         c.depreciationRate.setText(QStringLiteral("7"));
         c.usefulLifeYears.setText(years);
         c.onDepreciationMethodChanged(method);
@@ -165,7 +165,7 @@ TEST_F(FixedAssetFormsTest, EditStartsFromThePurchaseInForce) {
     EXPECT_DOUBLE_EQ(balance(CashKind::Bank, bankB), 8000);
 
     const FixedAssetModel stored = FixedAssetModel::fromJson(LocalFixedAssetsData().getData().first());
-    auto edit = std::make_unique<LocalFixedAssetsEditControllerImp>();
+    auto edit = std::make_unique<FixedAssetsEditControllerImp>(std::make_unique<LocalFixedAssetsStore>());
     edit->startWith(stored);
     edit->onInit();
     EXPECT_EQ(edit->paymentMethod, QStringLiteral("bank"));
@@ -192,7 +192,7 @@ TEST_F(FixedAssetFormsTest, EditBalanceCheckCountsTheRefund) {
     EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), 500);
     const FixedAssetModel stored = FixedAssetModel::fromJson(LocalFixedAssetsData().getData().first());
     {
-        auto edit = std::make_unique<LocalFixedAssetsEditControllerImp>();
+        auto edit = std::make_unique<FixedAssetsEditControllerImp>(std::make_unique<LocalFixedAssetsStore>());
         edit->startWith(stored);
         edit->onInit();
         edit->purchaseCost.setText(QStringLiteral("1600"));
@@ -200,7 +200,7 @@ TEST_F(FixedAssetFormsTest, EditBalanceCheckCountsTheRefund) {
         EXPECT_EQ(lastMessage(), QStringLiteral("Current treasury balance: 1500.00\nRequired amount: 1600.00"));
         EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT purchase_cost FROM fixed_assets")).toDouble(), 1000);
     }
-    auto edit = std::make_unique<LocalFixedAssetsEditControllerImp>();
+    auto edit = std::make_unique<FixedAssetsEditControllerImp>(std::make_unique<LocalFixedAssetsStore>());
     edit->startWith(stored);
     edit->onInit();
     edit->purchaseCost.setText(QStringLiteral("1500"));
@@ -215,7 +215,7 @@ TEST_F(FixedAssetFormsTest, EditWithoutPurchaseInForceFollowsTheSwitch) {
     prefs().setBool(QStringLiteral("journal_auto_assets"), false);
     filledAddForm(QStringLiteral("1000"))->addAsset();
     const FixedAssetModel stored = FixedAssetModel::fromJson(LocalFixedAssetsData().getData().first());
-    auto edit = std::make_unique<LocalFixedAssetsEditControllerImp>();
+    auto edit = std::make_unique<FixedAssetsEditControllerImp>(std::make_unique<LocalFixedAssetsStore>());
     edit->startWith(stored);
     edit->onInit();
     edit->purchaseCost.setText(QStringLiteral("1200"));
@@ -232,7 +232,7 @@ class FixedAssetRegisterTest : public FixedAssetsTest {};
 
 TEST_F(FixedAssetRegisterTest, FiltersAndDisposal) {
     const qint64 box = addLinkedCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("1000"), QStringLiteral("1111"));
-    LocalFixedAssetsViewControllerImp empty;
+    FixedAssetsViewControllerImp empty{std::make_unique<LocalFixedAssetsStore>()};
     empty.onInit();
     EXPECT_EQ(empty.statusRequest, StatusRequest::empty);
 
@@ -242,7 +242,7 @@ TEST_F(FixedAssetRegisterTest, FiltersAndDisposal) {
     run(QStringLiteral("UPDATE fixed_assets SET accumulated_depreciation = 6000 WHERE id = ?"), {van});
     data.addData(assetRow(QStringLiteral("FA-2026-002"), QStringLiteral("Desk"), 800, QStringLiteral("furniture")));
 
-    LocalFixedAssetsViewControllerImp c;
+    FixedAssetsViewControllerImp c{std::make_unique<LocalFixedAssetsStore>()};
     c.onInit();
     EXPECT_EQ(c.statusFilter, QStringLiteral("active"));
     EXPECT_EQ(c.shownAssets.size(), 2);
@@ -280,7 +280,7 @@ TEST_F(FixedAssetRegisterTest, UntouchedDialogAndBankWithoutAccount) {
     LocalFixedAssetsData data;
     const qint64 first = data.addData(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 4000));
     const qint64 second = data.addData(assetRow(QStringLiteral("FA-2026-002"), QStringLiteral("Car"), 4000));
-    LocalFixedAssetsViewControllerImp c;
+    FixedAssetsViewControllerImp c{std::make_unique<LocalFixedAssetsStore>()};
     c.onInit();
     const auto assetOf = [&](qint64 id) {
         for (const FixedAssetModel& a : c.loadedAssets)
@@ -351,7 +351,7 @@ TEST_F(FixedAssetRegisterTest, DisposalWithTheSwitchOffMovesNoMoney) {
     const qint64 box = addLinkedCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("1000"), QStringLiteral("1111"));
     const qint64 id = LocalFixedAssetsData().addData(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 4000));
     prefs().setBool(QStringLiteral("journal_auto_assets"), false);
-    LocalFixedAssetsViewControllerImp c;
+    FixedAssetsViewControllerImp c{std::make_unique<LocalFixedAssetsStore>()};
     c.onInit();
     DisposalChoice sale;
     sale.date = QStringLiteral("2026-06-30");

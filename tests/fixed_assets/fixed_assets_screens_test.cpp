@@ -1,7 +1,7 @@
 #include "fixed_assets/fixed_assets_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_fixed_assets/local_fixed_assets_add.h"
 #include "screen/local_screen/local_fixed_assets/local_fixed_assets_edit.h"

@@ -4,7 +4,7 @@
 #include "controller/budgets/budget_analysis_controller.h"
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 #include "controller/depreciation/depreciation_calculate_controller.h"
-#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/remote/journal/online_journal_store.h"
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
@@ -79,9 +79,9 @@ const QList<Row>& rows() {
          R"({"status":"failure"})", StatusRequest::empty},
         {"budget analysis: a refusal is the empty state", false, OnlineBudgetsStore::kAnalysisReading,
          R"({"status":"error","message":"no budget"})", StatusRequest::empty},
-        {"fixed assets: a refusal is the empty state", false, OnlineFixedAssetsViewControllerImp::kReplyReading,
+        {"fixed assets: a refusal is the empty state", false, OnlineFixedAssetsStore::kReplyReading,
          R"({"status":"failure"})", StatusRequest::empty},
-        {"fixed assets: success", false, OnlineFixedAssetsViewControllerImp::kReplyReading,
+        {"fixed assets: success", false, OnlineFixedAssetsStore::kReplyReading,
          R"({"status":"success","data":[]})", StatusRequest::success},
         {"journal entries: no status is the empty state", false, OnlineJournalStore::kReplyReading,
          R"({"data":[]})", StatusRequest::empty},

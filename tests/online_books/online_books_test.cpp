@@ -8,7 +8,8 @@
 #include "controller/accounts_reports/accounts_financial_reports_controller.h"
 #include "data/data_source/remote/accounts/online_accounts_statements_store.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
-#include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "controller/expenses/expenses_add_controller.h"
 #include "data/data_source/remote/expenses_data/online_expenses_store.h"
 #include "support/purchase_carts.h"
@@ -441,7 +442,7 @@ TEST_F(BooksAddUp, TheOnlineVanOnCreditSendsItsCostInHalalasToTheSupplier) {
     server->replyJson("/fixed_assets/add.php", {{"status", "success"}, {"asset_id", 62}});
     server->replyJson("/cost_centers/view.php", {{"status", "success"}, {"data", QJsonArray{}}});
 
-    OnlineFixedAssetsAddControllerImp van;
+    FixedAssetsAddControllerImp van{std::make_unique<OnlineFixedAssetsStore>()};
     van.onInit();
     ASSERT_TRUE(waitFor([&] {
         return !van.banks.isEmpty() && !van.assetAccounts.isEmpty() && !van.suppliers.isEmpty() &&

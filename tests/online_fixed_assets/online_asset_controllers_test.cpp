@@ -1,9 +1,9 @@
 #include "online_fixed_assets/online_assets_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
-#include "controller/online_controller/fixed_assets/online_fixed_assets_edit_controller.h"
-#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "core/services/error_log_service.h"
 #include "support/quiet_wait.h"
 
@@ -15,8 +15,8 @@ namespace {
 class OnlineAssetControllersTest : public OnlineAssetsTest {
 protected:
     // An add form loaded and filled as a user leaves it.
-    std::unique_ptr<OnlineFixedAssetsAddControllerImp> filled(const QString& cost) {
-        auto c = std::make_unique<OnlineFixedAssetsAddControllerImp>();
+    std::unique_ptr<FixedAssetsAddControllerImp> filled(const QString& cost) {
+        auto c = std::make_unique<FixedAssetsAddControllerImp>(std::make_unique<OnlineFixedAssetsStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] {
             return !c->banks.isEmpty() && !c->assetAccounts.isEmpty() && !c->suppliers.isEmpty() &&
@@ -47,8 +47,8 @@ protected:
         if (withAccount) m.insert("asset_account_id", 21);
         return FixedAssetModel::fromJson(m);
     }
-    std::unique_ptr<OnlineFixedAssetsEditControllerImp> editing(double cost, bool withAccount = true) {
-        auto c = std::make_unique<OnlineFixedAssetsEditControllerImp>();
+    std::unique_ptr<FixedAssetsEditControllerImp> editing(double cost, bool withAccount = true) {
+        auto c = std::make_unique<FixedAssetsEditControllerImp>(std::make_unique<OnlineFixedAssetsStore>());
         c->startWith(storedAsset(cost, withAccount));
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return !c->banks.isEmpty() && !c->assetAccounts.isEmpty(); }));
@@ -94,7 +94,7 @@ TEST_F(OnlineAssetControllersTest, PaymentAccountAndSummaryGates) {
     struct Case {
         const char* what;
         QString cost;
-        std::function<void(OnlineFixedAssetsAddControllerImp&)> choose;
+        std::function<void(FixedAssetsAddControllerImp&)> choose;
         std::function<void()> script;
         bool summary;
         QString account;

@@ -1,7 +1,8 @@
 #include "online_fixed_assets/online_assets_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "data/data_source/remote/sent_once/sent_once_kind.h"
 
 #include <QDate>
@@ -25,8 +26,8 @@ protected:
         if (branch) o.insert("branch_id", *branch ? QJsonValue(QString::fromLatin1(branch).toInt()) : QJsonValue(""));
         return o;
     }
-    std::unique_ptr<OnlineFixedAssetsViewControllerImp> opened() {
-        auto c = std::make_unique<OnlineFixedAssetsViewControllerImp>();
+    std::unique_ptr<FixedAssetsViewControllerImp> opened() {
+        auto c = std::make_unique<FixedAssetsViewControllerImp>(std::make_unique<OnlineFixedAssetsStore>());
         c->onInit();
         EXPECT_TRUE(waitFor([&] { return c->statusRequest == StatusRequest::success && !c->banks.isEmpty(); }));
         return c;

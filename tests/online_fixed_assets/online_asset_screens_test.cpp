@@ -1,6 +1,7 @@
 #include "online_fixed_assets/online_assets_fixture.h"
 
-#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "core/services/service_registry.h"
 #include "documents/report_docs/online_advanced_print_helper.h"
 #include "documents/print/print_output.h"
@@ -112,7 +113,7 @@ TEST_F(OnlineAssetScreensTest, AdministratorFiltersAddsAndDisposes) {
     auto* filter = registerPage()->findChild<BranchFilterWidget*>();
     ASSERT_TRUE(filter);
     ASSERT_TRUE(waitFor([&] { return filter->state() == BranchPickerState::Choosing; }));
-    auto* c = Services::find<OnlineFixedAssetsViewControllerImp>();
+    auto* c = Services::find<FixedAssetsViewControllerImp>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] { return !c->banks.isEmpty(); }));
     RealScreens::settle();
@@ -218,7 +219,7 @@ TEST_F(OnlineAssetScreensTest, PrintsTheShownAssetsWithTheBranch) {
     open();
     ASSERT_TRUE(registerPage());
     ASSERT_TRUE(waitFor([&] { return registerPage()->cards()->rowCount() == 2; }));
-    auto* c = Services::find<OnlineFixedAssetsViewControllerImp>();
+    auto* c = Services::find<FixedAssetsViewControllerImp>();
     ASSERT_TRUE(waitFor([&] { return !c->banks.isEmpty(); }));
     auto* filter = registerPage()->findChild<BranchFilterWidget*>();
     ASSERT_TRUE(waitFor([&] { return filter->state() == BranchPickerState::Choosing; }));

@@ -3,7 +3,8 @@
 // server's clock.
 #include "online_fixed_assets/online_assets_fixture.h"
 
-#include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
+#include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "support/sent_once_table.h"
 
 class SentOnce : public OnlineAssetsTest {
@@ -30,7 +31,7 @@ protected:
                 {QStringLiteral("/fixed_assets/add.php"), QStringLiteral("/fixed_assets/view.php"), QStringLiteral("asset_id"),
                  QString(), {}, face},
                 [this] {
-                    c = std::make_unique<OnlineFixedAssetsAddControllerImp>();
+                    c = std::make_unique<FixedAssetsAddControllerImp>(std::make_unique<OnlineFixedAssetsStore>());
                     c->onInit();
                     ASSERT_TRUE(waitFor([&] {
                         return !c->banks.isEmpty() && !c->assetAccounts.isEmpty() && c->assetNumber.text() == "FA-2026-044";
@@ -54,7 +55,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<OnlineFixedAssetsAddControllerImp> c;
+    std::unique_ptr<FixedAssetsAddControllerImp> c;
     int shownBefore = 0;
 };
 

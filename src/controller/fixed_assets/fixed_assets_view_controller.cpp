@@ -1,13 +1,74 @@
 #include "controller/fixed_assets/fixed_assets_view_controller.h"
 
-#include "core/localization/my_translation.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
 #include "core/constant/kit_palette.h"
-#include "core/functions/json_read.h"
-#include "core/functions/latin_digits.h"
+#include "core/functions/app_clock.h"
+#include "core/localization/my_translation.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
-double DisposalChoice::amount() const { return typedNumberOr0(amountText); }
+#include <QDate>
+#include <QPointer>
 
-void FixedAssetsViewController::applyFilters() {
+FixedAssetsViewControllerImp::FixedAssetsViewControllerImp(std::unique_ptr<FixedAssetsStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)),
+      m_branches(m_store->branches() ? std::make_unique<BranchesMixin>(this) : nullptr) {}
+
+void FixedAssetsViewControllerImp::onInit() {
+    if (!m_branches) {
+        getData();
+        loadTreasuriesAndBanks();
+        return;
+    }
+    QPointer<FixedAssetsViewControllerImp> guard(this);
+    m_branches->ensureBranchesInitialized([guard] {
+        if (!guard) return;
+        guard->getData();
+        guard->loadTreasuriesAndBanks();
+    });
+}
+
+QString FixedAssetsViewControllerImp::selectedBranch() const {
+    return m_branches ? m_branches->selectedBranchId().value_or(QString()) : QString();
+}
+
+QString FixedAssetsViewControllerImp::route(const char* name) const {
+    return (m_store->online() ? QStringLiteral("/online-") : QStringLiteral("/local-")) + QLatin1String(name);
+}
+
+void FixedAssetsViewControllerImp::getData() {
+    setLoaded({});
+    shownAssets.clear();
+    statusRequest = StatusRequest::loading;
+    emit changed();
+    m_store->assets({categoryFilter, statusFilter, selectedBranch()},
+                    {this, [this](StoreAnswer<QList<FixedAssetModel>> a) {
+                         if (a.ok()) {
+                             setLoaded(std::move(a.value));
+                             applyFilters();
+                         }
+                         statusRequest = a.status();
+                         emit changed();
+                     }});
+}
+
+void FixedAssetsViewControllerImp::loadTreasuriesAndBanks() {
+    m_store->holders(selectedBranch(), {this, [this](StoreAnswer<AssetCashHolders> a) {
+                         const bool keep = m_store->keepsDisposalChoice();
+                         if (a.value.treasuries) {
+                             treasuries = *a.value.treasuries;
+                             if (keep && !treasuries.isEmpty()) disposalTreasuryId = treasuries.first().id;
+                         }
+                         if (a.value.banks) {
+                             banks = *a.value.banks;
+                             if (keep && !banks.isEmpty()) disposalBankId = banks.first().id;
+                         }
+                         emit changed();
+                     }});
+}
+
+void FixedAssetsViewControllerImp::applyFilters() {
     const bool byCategory = categoryFilter != QLatin1String("all");
     const bool byStatus = statusFilter != QLatin1String("all");
     const std::optional<QString> branch = branchShown();
@@ -38,22 +99,117 @@ QList<FixedAssetModel> FixedAssetSelection::toList() const {
     return out;
 }
 
-void FixedAssetsViewController::filterByCategory(const QString& key) {
+void FixedAssetsViewControllerImp::filterByCategory(const QString& key) {
     categoryFilter = key;
-    applyFilters();
+    m_store->filtersOnServer() ? getData() : applyFilters();
 }
 
-void FixedAssetsViewController::filterByStatus(const QString& key) {
+void FixedAssetsViewControllerImp::filterByStatus(const QString& key) {
     statusFilter = key;
+    m_store->filtersOnServer() ? getData() : applyFilters();
+}
+
+void FixedAssetsViewControllerImp::filterByBranch(const QString& id) {
+    branchFilter = id.isEmpty() ? BranchesMixin::kAll : id;
     applyFilters();
 }
 
-void FixedAssetsViewController::disposeAsset(const FixedAssetModel& asset) {
+std::optional<QString> FixedAssetsViewControllerImp::branchShown() const {
+    // Assets the server gives without a branch belong to every branch.
+    if (branchFilter == BranchesMixin::kAll) return std::nullopt;
+    return branchFilter;
+}
+
+void FixedAssetsViewControllerImp::goToAddAsset() {
+    if (Navigator* nav = Navigator::get()) nav->to(route("fixed-assets-add"));
+}
+
+void FixedAssetsViewControllerImp::goToEditAsset(const FixedAssetModel& asset) {
+    if (Navigator* nav = Navigator::get())
+        nav->to(route("fixed-assets-edit"), QVariantMap{{QStringLiteral("asset"), asset.toJson()}});
+}
+
+void FixedAssetsViewControllerImp::calculateDepreciation() {
+    if (Navigator* nav = Navigator::get()) nav->to(route("depreciation-calculate"));
+}
+
+void FixedAssetsViewControllerImp::printReport() {
+    if (isPrinting) return;
+    isPrinting = true;
+    emit changed();
+    QPointer<FixedAssetsViewControllerImp> guard(this);
+    const auto done = [guard] {
+        if (!guard) return;
+        guard->isPrinting = false;
+        emit guard->changed();
+    };
+    if (!m_store->online()) {
+        LocalAdvancedPrintHelper::printFixedAssets(shownAssets.toList(), std::nullopt, categoryFilter, statusFilter, done);
+        return;
+    }
+    std::optional<QString> branchName;
+    if (m_branches && branchFilter != BranchesMixin::kAll) {
+        branchName = QString();
+        for (const BranchesModel& b : m_branches->branches())
+            if (b.id == branchFilter) branchName = translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString()));
+    }
+    OnlineAdvancedPrintHelper::printFixedAssets(shownAssets.toList(), branchName, categoryFilter, statusFilter, done);
+}
+
+void FixedAssetsViewControllerImp::disposeAsset(const FixedAssetModel& asset) {
     if (asset.status.value_or(QString()) != QLatin1String("active")) return;
     if (m_disposalOpener) m_disposalOpener(asset);
 }
 
-void FixedAssetsViewController::setLoaded(QList<FixedAssetModel> assets) {
+DisposalChoice FixedAssetsViewControllerImp::disposalStart() const {
+    if (!m_store->keepsDisposalChoice()) return {};
+    DisposalChoice c;
+    c.date = AppClock::today().toString(Qt::ISODate);
+    c.method = disposalMethod;
+    c.treasuryId = disposalTreasuryId;
+    c.bankId = disposalBankId;
+    return c;
+}
+
+void FixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& asset, const DisposalChoice& choice) {
+    if (m_store->keepsDisposalChoice()) {
+        // The choice of money destination stays for the next dialog.
+        disposalMethod = choice.method;
+        disposalTreasuryId = choice.treasuryId;
+        disposalBankId = choice.bankId;
+    }
+    if (choice.date.isEmpty()) {
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
+                                      translateDatabase("يرجى تحديد تاريخ الاستبعاد", "Please specify a disposal date"));
+        return;
+    }
+    statusRequest = StatusRequest::loading;
+    emit changed();
+    m_store->dispose(asset, choice, selectedBranch(), {this, [this](StoreAnswer<> a) {
+                         switch (a.outcome) {
+                         case StoreOutcome::done:
+                             // The reload's own status follows.
+                             getData();
+                             CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
+                                                           translateDatabase("تم استبعاد الأصل بنجاح", "Asset disposed successfully"));
+                             return;
+                         case StoreOutcome::unreachable:
+                             statusRequest = a.failedAs;
+                             CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), a.message);
+                             break;
+                         case StoreOutcome::empty:  // a question let go: nothing was sent
+                             statusRequest = StatusRequest::success;
+                             break;
+                         default:
+                             CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), a.message);
+                             statusRequest = StatusRequest::success;
+                             break;
+                         }
+                         emit changed();
+                     }});
+}
+
+void FixedAssetsViewControllerImp::setLoaded(QList<FixedAssetModel> assets) {
     loadedAssets = std::move(assets);
     m_filterKeys.clear();
     m_filterKeys.reserve(size_t(loadedAssets.size()));
@@ -70,11 +226,11 @@ void FixedAssetsViewController::setLoaded(QList<FixedAssetModel> assets) {
     ++m_listVersion;
 }
 
-QString FixedAssetsViewController::getCategoryName(const QString& key) {
+QString FixedAssetsViewControllerImp::getCategoryName(const QString& key) {
     return FixedAssetVocab::label(FixedAssetVocab::categories(), key);
 }
 
-QString FixedAssetsViewController::getCategoryColor(const QString& key) {
+QString FixedAssetsViewControllerImp::getCategoryColor(const QString& key) {
     static const QList<std::pair<const char*, QColor>> colours = {
         {"land", KitPalette::Material::brown500},      {"building", KitPalette::navy}, {"vehicle", KitPalette::navy},
         {"furniture", KitPalette::gold},               {"equipment", KitPalette::Material::purple500},

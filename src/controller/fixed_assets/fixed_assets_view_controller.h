@@ -1,11 +1,13 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/table/position_iterator.h"
 #include "data/model/bank_model.h"
 #include "data/model/fixed_asset_model.h"
 #include "data/model/treasury_model.h"
+#include "data/store/fixed_assets_store.h"
 
 #include <QHash>
 #include <QList>
@@ -13,21 +15,9 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <vector>
-
-// What the disposal dialog collects.
-struct DisposalChoice {
-    QString date;                        // "yyyy-MM-dd"
-    QString amountText = QStringLiteral("0");
-    QString type = QStringLiteral("sold");
-    QString method = QStringLiteral("cash");
-    std::optional<QString> treasuryId;
-    std::optional<QString> bankId;
-
-    // Text that is not a number counts as 0.
-    double amount() const;
-};
 
 // The assets a register shows: positions in its loaded list, which the
 // selection shares (implicitly, never copied), so a filter over thousands of
@@ -56,13 +46,14 @@ private:
     QList<int> m_rows;
 };
 
-// The asset register of either system: the loaded and shown lists, the
-// filters, the category look, and the openers of the other asset screens.
-// A system's register loads, prints and disposes.
-class FixedAssetsViewController : public Controller {
+// The asset register of either system over its store: the loaded and
+// shown lists, the filters (the store's own where it filters, else in
+// memory), the branch shown, the category look, the disposal and the openers
+// of the other asset screens.
+class FixedAssetsViewControllerImp : public Controller {
     Q_OBJECT
 public:
-    using Controller::Controller;
+    explicit FixedAssetsViewControllerImp(std::unique_ptr<FixedAssetsStore> store, QObject* parent = nullptr);
 
     QList<FixedAssetModel> loadedAssets;
     FixedAssetSelection shownAssets;
@@ -72,23 +63,43 @@ public:
     QList<TreasuryModel> treasuries;
     QList<BankModel> banks;
     bool isPrinting = false;
+    // The branch shown (BranchesMixin::kAll: every branch).
+    QString branchFilter = BranchesMixin::kAll;
+    // The disposal's money destination, where the store keeps it.
+    QString disposalMethod = QStringLiteral("cash");
+    std::optional<QString> disposalTreasuryId;
+    std::optional<QString> disposalBankId;
 
-    virtual void getData() = 0;
+    void onInit() override;
+    // Opened again from the menu while kept: the list reloads.
+    void onRevisit() override { getData(); }
+    void getData();
+    void loadTreasuriesAndBanks();
     void applyFilters();
-    // Local registers filter in memory; online ones ask the server again.
-    virtual void filterByCategory(const QString& key);
-    virtual void filterByStatus(const QString& key);
-    virtual void goToAddAsset() = 0;
-    virtual void goToEditAsset(const FixedAssetModel& asset) = 0;
-    virtual void calculateDepreciation() = 0;
-    virtual void printReport() = 0;
+    void filterByCategory(const QString& key);
+    void filterByStatus(const QString& key);
+    // Narrows the loaded list to a branch (and the assets without one,
+    // which belong to every branch); "" for every branch.
+    void filterByBranch(const QString& id);
+    void goToAddAsset();
+    void goToEditAsset(const FixedAssetModel& asset);
+    void calculateDepreciation();
+    void printReport();
     // Opens the disposal dialog (the page hands over the opener).
     void disposeAsset(const FixedAssetModel& asset);
     void setDisposalOpener(std::function<void(const FixedAssetModel&)> opener) { m_disposalOpener = std::move(opener); }
-    // Where the next disposal dialog starts (empty: today, the first cash box and bank).
-    virtual DisposalChoice disposalStart() const { return {}; }
+    // Where the next disposal dialog starts: today, the kept method, box and
+    // bank where the store keeps them; otherwise empty (the dialog's today,
+    // first box and bank).
+    DisposalChoice disposalStart() const;
     // The dialog's confirmation.
-    virtual void confirmDisposal(const FixedAssetModel& asset, const DisposalChoice& choice) = 0;
+    void confirmDisposal(const FixedAssetModel& asset, const DisposalChoice& choice);
+
+    bool isOnline() const { return m_store->online(); }
+    // The store's assets belong to branches: the register offers a branch.
+    bool hasBranches() const { return m_store->branches(); }
+    // With a store that has branches only.
+    BranchesMixin& branches() { return *m_branches; }
 
     static QString getCategoryName(const QString& key);
     // "#RRGGBB".
@@ -97,13 +108,16 @@ public:
     int listVersion() const { return m_listVersion; }
 
 protected:
-    // Online registers show only the chosen branch's assets (and those
-    // without a branch, which belong to every branch): the branch id, or
-    // nothing for every branch.
-    virtual std::optional<QString> branchShown() const { return std::nullopt; }
+    // Takes a loaded list as the store answered it.
     void setLoaded(QList<FixedAssetModel> assets);
 
 private:
+    // The branch shown, or nothing for every branch.
+    std::optional<QString> branchShown() const;
+    // The selected branch id, empty when none.
+    QString selectedBranch() const;
+    QString route(const char* name) const;
+
     // What the filters compare, per loaded asset in its order: each value as
     // its text's number in m_filterTexts (an absent value as the empty text),
     // so a scan compares numbers and reads neither the records nor their texts.
@@ -112,9 +126,13 @@ private:
         int status;
         int branch;
     };
+    std::unique_ptr<FixedAssetsStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
     std::vector<FilterKey> m_filterKeys;
     // Every text the keys hold, numbered once per load.
     QHash<QString, int> m_filterTexts;
     std::function<void(const FixedAssetModel&)> m_disposalOpener;
     int m_listVersion = 0;
 };
+
+using FixedAssetsViewController = FixedAssetsViewControllerImp;

@@ -6,7 +6,8 @@
 class DropdownField;
 class FixedAssetCardDelegate;
 class FixedAssetCardsModel;
-class FixedAssetsViewController;
+class FixedAssetsViewControllerImp;
+using FixedAssetsViewController = FixedAssetsViewControllerImp;
 class HandlingDataView;
 class QLabel;
 class QListView;

@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_fixed_assets/local_fixed_assets_edit.h"
 
-#include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_edit_controller.h"
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/fixed_assets/fixed_asset_form_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalFixedAssetsEdit::LocalFixedAssetsEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalFixedAssetsEdit"));
-    m_page = new FixedAssetFormPage(Services::find<LocalFixedAssetsEditControllerImp>(), {});
+    m_page = new FixedAssetFormPage(Services::find<FixedAssetsEditControllerImp>(), {});
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

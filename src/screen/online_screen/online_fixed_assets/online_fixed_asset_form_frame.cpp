@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_fixed_assets/online_fixed_asset_form_frame.h"
 
-#include "controller/online_controller/fixed_assets/online_fixed_asset_form_controller.h"
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
@@ -10,13 +10,13 @@
 
 #include <memory>
 
-FixedAssetFormPage* onlineFixedAssetFormPage(OnlineFixedAssetFormController* c) {
-    QPointer<OnlineFixedAssetFormController> guard(c);
+FixedAssetFormPage* onlineFixedAssetFormPage(FixedAssetFormController* c) {
+    QPointer<FixedAssetFormController> guard(c);
     QWidget* picker = nullptr;
     CostCenterService::Loader loader;
     // The branch whose centers the picker asked for last.
     auto shownFor = std::make_shared<std::optional<QString>>();
-    if (c) {
+    if (c && c->hasBranches()) {
         picker = new BranchSelectorWidget(
             &c->branches(), {.selectedBranchId = [guard] { return guard ? guard->selectedBranchId() : std::nullopt; },
                              .onChanged = [guard](const std::optional<QString>& id) { if (guard) guard->onBranchChanged(id); },
@@ -35,7 +35,7 @@ FixedAssetFormPage* onlineFixedAssetFormPage(OnlineFixedAssetFormController* c) 
         };
     }
     auto* page = new FixedAssetFormPage(c, {.online = true, .costCenterLoader = loader, .branchPicker = picker});
-    if (auto* field = page->findChild<CostCenterField*>(QStringLiteral("assetCostCenterField")); field && c) {
+    if (auto* field = page->findChild<CostCenterField*>(QStringLiteral("assetCostCenterField")); field && c && c->hasBranches()) {
         // A branch picked later brings its own centers.
         QObject::connect(c, &Controller::changed, field, [guard, field, loader, shownFor] {
             if (!guard || !guard->branches().isBranchesLoaded() || field->dropdown()->isLoading()) return;

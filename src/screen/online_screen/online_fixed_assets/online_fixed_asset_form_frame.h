@@ -2,8 +2,8 @@
 
 #include "widget/fixed_assets/fixed_asset_form_page.h"
 
-class OnlineFixedAssetFormController;
+class FixedAssetFormController;
 
 // The online asset form: the shared form with the branch picker for
 // administrators and the server's cost centers of the form's branch.
-FixedAssetFormPage* onlineFixedAssetFormPage(OnlineFixedAssetFormController* c);
+FixedAssetFormPage* onlineFixedAssetFormPage(FixedAssetFormController* c);

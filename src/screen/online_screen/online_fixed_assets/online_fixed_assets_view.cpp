@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_fixed_assets/online_fixed_assets_view.h"
 
-#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/fixed_assets/fixed_assets_register_page.h"
@@ -10,10 +10,10 @@
 
 OnlineFixedAssetsView::OnlineFixedAssetsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineFixedAssetsView"));
-    auto* c = Services::find<OnlineFixedAssetsViewControllerImp>();
-    QPointer<OnlineFixedAssetsViewControllerImp> guard(c);
+    auto* c = Services::find<FixedAssetsViewControllerImp>();
+    QPointer<FixedAssetsViewControllerImp> guard(c);
     QWidget* filter = nullptr;
-    if (c) {
+    if (c && c->hasBranches()) {
         filter = new BranchFilterWidget(
             &c->branches(), {.selectedBranchId = [guard] { return guard ? std::optional<QString>(guard->branchFilter) : std::nullopt; },
                              .onChanged = [guard](const QString& id) { if (guard) guard->filterByBranch(id); }});
