@@ -33,8 +33,8 @@
 #include "controller/expenses/expenses_view_controller.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "controller/treasury/cash_movements_controller.h"
-#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
-#include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
+#include "data/data_source/local/vouchers/local_vouchers_store.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
@@ -466,8 +466,8 @@ Steps steps() {
          }},
         {"treasury_movements", [] { openMovements(LocalTreasuryTransactionsControllerImp(), "treasuries"); }},
         {"bank_movements", [] { openMovements(LocalBankTransactionsControllerImp(), "banks"); }},
-        {"payment_vouchers", [] { openVouchers(LocalPaymentVoucherControllerImp()); }},
-        {"receipt_vouchers", [] { openVouchers(LocalReceiptVoucherControllerImp()); }},
+        {"payment_vouchers", [] { openVouchers(PaymentVoucherRegisterController(std::make_unique<LocalVouchersStore>(false))); }},
+        {"receipt_vouchers", [] { openVouchers(ReceiptVoucherRegisterController(std::make_unique<LocalVouchersStore>(true))); }},
         {"einvoice_figures",
          [] {
              // The e-invoices screen's status counts and totals, for all time and for the last month.
