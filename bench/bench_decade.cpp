@@ -35,8 +35,8 @@
 #include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "controller/treasury/cash_movements_controller.h"
 #include "data/data_source/local/treasury/local_cash_store.h"
-#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
-#include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
+#include "data/data_source/local/vouchers/local_vouchers_store.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/parties/party_list_controller.h"
@@ -470,8 +470,8 @@ Steps steps() {
          }},
         {"treasury_movements", [] { openMovements(TreasuryTransactionsControllerImp(std::make_unique<LocalCashStore>()), "treasuries"); }},
         {"bank_movements", [] { openMovements(BankTransactionsControllerImp(std::make_unique<LocalCashStore>()), "banks"); }},
-        {"payment_vouchers", [] { openVouchers(LocalPaymentVoucherControllerImp()); }},
-        {"receipt_vouchers", [] { openVouchers(LocalReceiptVoucherControllerImp()); }},
+        {"payment_vouchers", [] { openVouchers(PaymentVoucherRegisterController(std::make_unique<LocalVouchersStore>(false))); }},
+        {"receipt_vouchers", [] { openVouchers(ReceiptVoucherRegisterController(std::make_unique<LocalVouchersStore>(true))); }},
         {"einvoice_figures",
          [] {
              // The e-invoices screen's status counts and totals, for all time and for the last month.

@@ -13,7 +13,8 @@
 
 #include "controller/treasury/transfer_controller.h"
 #include "data/data_source/remote/treasury/online_transfer_store.h"
-#include "controller/online_controller/online_vouchers/online_voucher_list_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
+#include "data/data_source/remote/vouchers/online_vouchers_store.h"
 #include "core/class/crud.h"
 #include "core/class/dialog_presenter.h"
 #include "core/constant/app_link.h"
@@ -83,9 +84,15 @@ public:
     }
 };
 
-OnlinePaymentVoucherControllerImp& list() {
-    static OnlinePaymentVoucherControllerImp* c = new OnlinePaymentVoucherControllerImp;
+PaymentVoucherRegisterController& list() {
+    static PaymentVoucherRegisterController* c = new PaymentVoucherRegisterController(std::make_unique<OnlineVouchersStore>(false));
     return *c;
+}
+
+// The list reply's bytes read into the list as its load does; false when they are no reply.
+bool takeReply(PaymentVoucherRegisterController& c, QByteArrayView bytes) {
+    c.takeList(OnlineVouchersStore::readList(bytes));
+    return c.statusRequest() != StatusRequest::serverException;
 }
 
 void drawScreen(const KitTableModel* model) {
@@ -100,10 +107,10 @@ void BM_ListReply_Bare(benchmark::State& state) {
 }
 
 void BM_ListReply_Ours(benchmark::State& state) {
-    OnlinePaymentVoucherControllerImp& c = list();
+    PaymentVoucherRegisterController& c = list();
     for (auto _ : state) {
         c.clearFilters();
-        if (!c.takeReply(replyBytes()) || c.loadedVouchers().size() != kVouchers) {
+        if (!takeReply(c, replyBytes()) || c.loadedVouchers().size() != kVouchers) {
             state.SkipWithError("the reply was not read whole");
             return;
         }
@@ -127,7 +134,7 @@ void BM_Search_Bare(benchmark::State& state) {
         q.exec(QStringLiteral("CREATE TABLE v (id INTEGER PRIMARY KEY, number TEXT, name TEXT)"));
         db.transaction();
         q.prepare(QStringLiteral("INSERT INTO v (number, name) VALUES (?, ?)"));
-        const OnlineVoucherRows& rows = list().loadedVouchers();
+        const VoucherRows& rows = list().loadedVouchers();
         const int number = rows.column(QStringLiteral("voucher_number"));
         const int name = rows.column(QStringLiteral("payee_name"));
         for (int i = 0; i < rows.size(); ++i)
@@ -146,7 +153,7 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
-    OnlinePaymentVoucherControllerImp& c = list();
+    PaymentVoucherRegisterController& c = list();
     c.clearFilters();
     for (auto _ : state) {
         c.search(kNeedle);
@@ -293,7 +300,7 @@ int main(int argc, char** argv) {
                              AppLink::loadApiUrl();
                              Services::put<Crud>(new Crud, true);
                              replyBytes() = buildReply();
-                             if (!standInPort() || !list().takeReply(replyBytes()) ||
+                             if (!standInPort() || !takeReply(list(), replyBytes()) ||
                                  list().loadedVouchers().size() != kVouchers)
                                  return false;
                              // One transfer first, so the bare posts carry its very bodies.

@@ -28,9 +28,9 @@
 // called from main), their two benchmarks to the TARGETS section and their
 // ratio line to main's RATIOS list.
 
-#include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
-#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
-#include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "controller/vouchers/voucher_form_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
+#include "data/data_source/local/vouchers/local_vouchers_store.h"
 #include "data/data_source/local/treasury/cash_transfer.h"
 #include "data/data_source/local/vouchers/voucher_delete.h"
 #include "core/services/my_services.h"
@@ -159,7 +159,7 @@ bool fillVouchers(QSqlDatabase db) {
 // ---- receipt: a cash receipt from a customer on account with its entry -------
 void BM_Receipt_Ours(benchmark::State& state) {
     // The form's own save step, on a form filled once (checks and dialogs aside).
-    LocalReceiptVoucherAddControllerImp form;
+    ReceiptVoucherFormController form(std::make_unique<LocalVouchersStore>(true));
     form.onPartyKindChanged(QStringLiteral("customer"));
     form.onPartyChanged(QStringLiteral("1"));
     form.onInvoiceChanged(VoucherFormController::kUnderAccount);
@@ -169,7 +169,7 @@ void BM_Receipt_Ours(benchmark::State& state) {
     form.description.setText(QStringLiteral(""));
     form.notes.setText(QStringLiteral(""));
     for (auto _ : state) {
-        const VoucherSaving::SavedVoucher saved = form.saveAndPost(250);
+        const VoucherSaving::SavedVoucher saved = LocalVouchersStore(true).saveAndPost(form.draft());
         if (saved.result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
             state.SkipWithError(qPrintable(saved.result.value(QStringLiteral("message")).toString()));
             break;
@@ -459,7 +459,7 @@ void BM_Transfer_Bare(benchmark::State& state) {
 // show, each row's values kept as a register keeps its page.
 void BM_RegisterLoad_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        LocalPaymentVoucherControllerImp register_;
+        PaymentVoucherRegisterController register_(std::make_unique<LocalVouchersStore>(false));
         register_.getData();
         if (!register_.model() || register_.model()->rowCount() == 0) {
             state.SkipWithError("empty register");
@@ -571,9 +571,9 @@ const ScaleSave kScaleSaves[] = {
 double medianSaveMs(const ScaleSave& kind, int runs = 101) {
     std::unique_ptr<VoucherFormController> form;
     if (kind.receipt)
-        form = std::make_unique<LocalReceiptVoucherAddControllerImp>();
+        form = std::make_unique<ReceiptVoucherFormController>(std::make_unique<LocalVouchersStore>(true));
     else
-        form = std::make_unique<LocalPaymentVoucherAddControllerImp>();
+        form = std::make_unique<PaymentVoucherFormController>(std::make_unique<LocalVouchersStore>(false));
     // Party 2's open credit invoice: sales invoice 4 (customer 2), purchase 2 (supplier 2).
     form->onPartyKindChanged(kind.receipt ? QStringLiteral("customer") : QStringLiteral("supplier"));
     form->onPartyChanged(QStringLiteral("2"));
@@ -585,7 +585,7 @@ double medianSaveMs(const ScaleSave& kind, int runs = 101) {
     for (int r = -20; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        const VoucherSaving::SavedVoucher saved = form->saveAndPost(0.25);
+        const VoucherSaving::SavedVoucher saved = LocalVouchersStore(kind.receipt).saveAndPost(form->draft());
         const double ms = double(t.nsecsElapsed()) / 1e6;
         if (saved.result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
             std::fprintf(stderr, "%s failed: %s\n", kind.name,

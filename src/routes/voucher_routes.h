@@ -6,6 +6,12 @@
 // the online transfer.
 namespace VoucherRoutes {
 
+// The voucher controllers each system's routes bind, over that system's store.
+ControllerSpec paymentForm(bool online);
+ControllerSpec receiptForm(bool online);
+ControllerSpec paymentRegister(bool online);
+ControllerSpec receiptRegister(bool online);
+
 AppRoute localPaymentVoucherAdd();
 AppRoute localReceiptVoucherAdd();
 AppRoute onlinePaymentVoucherAdd();

@@ -9,7 +9,7 @@
 #include "controller/expenses/expenses_add_controller.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_store.h"
 #include "support/return_controllers.h"
-#include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "support/voucher_controllers.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -172,7 +172,7 @@ protected:
 
     // The customer pays into the cash box, on account.
     void receive(const char* amount) {
-        auto receipt = std::make_unique<LocalReceiptVoucherAddControllerImp>();
+        auto receipt = std::make_unique<LocalReceiptVoucherForm>();
         receipt->onInit();
         receipt->setPaperAsker([](const QString&, VoucherFormController::PaperAnswer answer) { answer(std::nullopt); });
         receipt->onPaymentFromChanged("customer");

@@ -15,7 +15,7 @@
 #include "support/purchase_carts.h"
 #include "support/return_controllers.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
-#include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
+#include "support/voucher_controllers.h"
 #include "documents/sales_print/online_sales_invoice_printer.h"
 #include "core/constant/app_link.h"
 #include "core/functions/money.h"
@@ -332,7 +332,7 @@ TEST_F(BooksAddUp, TheOnlineReceiptSendsTheAmountTheVoucherFixes) {
     server->replyJson(add, {{"status", "success"}, {"voucher_id", 61}});
     dialogs->setAutoAnswer(true);
 
-    OnlineReceiptVoucherAddControllerImp receipt;
+    OnlineReceiptVoucherForm receipt;
     receipt.setPaperAsker([](const QString&, VoucherFormController::PaperAnswer answer) { answer(std::nullopt); });
     receipt.onInit();
     ASSERT_TRUE(waitFor([&] {

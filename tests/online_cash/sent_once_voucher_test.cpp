@@ -89,8 +89,8 @@ protected:
                          : QStringLiteral("/treasury_and_bank/view_payment_vouchers.php"),
                  QStringLiteral("voucher_id"), QString(), {}, face},
                 [this, receipt, route] {
-                    if (receipt) openFilled<OnlineReceiptVoucherAddControllerImp>(route, "Ali", VoucherFormController::kUnderAccount);
-                    else openFilled<OnlinePaymentVoucherAddControllerImp>(route, "Sami", "41");
+                    if (receipt) openFilled<ReceiptVoucherFormController>(route, "Ali", VoucherFormController::kUnderAccount);
+                    else openFilled<PaymentVoucherFormController>(route, "Sami", "41");
                 },
                 [this] { clickAdd(); },
                 [this] { return server->requests().size() > sentBefore && form() && form()->submitButton()->isEnabled(); },

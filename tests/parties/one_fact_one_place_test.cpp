@@ -4,8 +4,7 @@
 // after returns by every refund method of cash and credit invoices.
 #include "parties_fixture.h"
 
-#include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
-#include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "support/voucher_controllers.h"
 #include "data/data_source/local/parties/local_party_table.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_store.h"
@@ -141,7 +140,7 @@ protected:
         form->onInit();
         form->setPaperAsker([](const QString&, VoucherFormController::PaperAnswer answer) { answer(std::nullopt); });
         form->onPaymentMethodChanged(QStringLiteral("cash"));
-        if constexpr (std::is_same_v<Form, LocalPaymentVoucherAddControllerImp>)
+        if constexpr (std::is_same_v<Form, LocalPaymentVoucherForm>)
             form->onSupplierChanged(QString::number(partyId));
         else
             form->onCustomerChanged(QString::number(partyId));
@@ -154,10 +153,10 @@ protected:
         return dialogs->count() ? dialogs->lastRequest().message : QStringLiteral("nothing saved");
     }
     QString pay(qint64 supplierId, qint64 invoiceId, double amount) {
-        return settle<LocalPaymentVoucherAddControllerImp>(supplierId, invoiceId, amount);
+        return settle<LocalPaymentVoucherForm>(supplierId, invoiceId, amount);
     }
     QString receive(qint64 customerId, qint64 invoiceId, double amount) {
-        return settle<LocalReceiptVoucherAddControllerImp>(customerId, invoiceId, amount);
+        return settle<LocalReceiptVoucherForm>(customerId, invoiceId, amount);
     }
 
     // The party account's balance by its nature, as the journal holds it up to the day.

@@ -136,11 +136,12 @@ TEST_F(RouteBindingsTest, FreshRoutesGiveEachOpeningANewControllerAndEndTheOld) 
 TEST_F(RouteBindingsTest, FreshVoucherAddReplacesTheListsAddControllerWithAnInitialOne) {
     for (const char* system : {"local", "online"}) {
         SCOPED_TRACE(system);
-        counts = {};
         const QString prefix = QString::fromLatin1(system);
-        const QString add = prefix == QLatin1String("local") ? QStringLiteral("LocalPaymentVoucherAddControllerImp")
-                                                               : QStringLiteral("OnlinePaymentVoucherAddControllerImp");
+        const QString add = QStringLiteral("PaymentVoucherFormController");
         nav->offAllNamed(QStringLiteral("/%1Home").arg(prefix));
+        // Both systems bind the one form controller: the other system's
+        // form, ended on the way home, is not this step's.
+        counts = {};
         nav->to(QStringLiteral("/%1-payment-voucher-view").arg(prefix));
         QPointer<QObject> listsOwn = Services::findNamed(add);
         ASSERT_TRUE(listsOwn);

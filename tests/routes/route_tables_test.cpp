@@ -66,12 +66,12 @@ const char* const kLocalRows[] = {
     "/local-bank-add LocalBankAdd single BankAddControllerImp",
     "/local-bank-edit LocalBankEdit single BankEditControllerImp",
     "/local-bank-transactions LocalBankTransactionsView single BankTransactionsControllerImp",
-    "/local-receipt-voucher-view LocalReceiptVoucherView lazy LocalReceiptVoucherControllerImp "
-        "LocalReceiptVoucherAddControllerImp",
-    "/local-receipt-voucher-add LocalReceiptVoucherAdd fresh LocalReceiptVoucherAddControllerImp",
-    "/local-payment-voucher-view LocalPaymentVoucherView lazy LocalPaymentVoucherControllerImp "
-        "LocalPaymentVoucherAddControllerImp",
-    "/local-payment-voucher-add LocalPaymentVoucherAdd fresh LocalPaymentVoucherAddControllerImp",
+    "/local-receipt-voucher-view LocalReceiptVoucherView lazy ReceiptVoucherRegisterController "
+        "ReceiptVoucherFormController",
+    "/local-receipt-voucher-add LocalReceiptVoucherAdd fresh ReceiptVoucherFormController",
+    "/local-payment-voucher-view LocalPaymentVoucherView lazy PaymentVoucherRegisterController "
+        "PaymentVoucherFormController",
+    "/local-payment-voucher-add LocalPaymentVoucherAdd fresh PaymentVoucherFormController",
     "/localAccountsView LocalAccountsView single AccountsTreeController",
     "/localAccountsAdd LocalAccountsAdd single AccountsAddControllerImp",
     "/localAccountsEdit LocalAccountsEdit single AccountsEditControllerImp",
@@ -177,12 +177,12 @@ const char* const kOnlineRows[] = {
     "/online-bank-add OnlineBankAdd single BankAddControllerImp",
     "/online-bank-edit OnlineBankEdit single BankEditControllerImp",
     "/online-bank-transactions OnlineBankTransactionsView single BankTransactionsControllerImp",
-    "/online-receipt-voucher-view OnlineReceiptVoucherView lazy OnlineReceiptVoucherControllerImp "
-        "OnlineReceiptVoucherAddControllerImp",
-    "/online-receipt-voucher-add OnlineReceiptVoucherAdd fresh OnlineReceiptVoucherAddControllerImp",
-    "/online-payment-voucher-view OnlinePaymentVoucherView lazy OnlinePaymentVoucherControllerImp "
-        "OnlinePaymentVoucherAddControllerImp",
-    "/online-payment-voucher-add OnlinePaymentVoucherAdd fresh OnlinePaymentVoucherAddControllerImp",
+    "/online-receipt-voucher-view OnlineReceiptVoucherView lazy ReceiptVoucherRegisterController "
+        "ReceiptVoucherFormController",
+    "/online-receipt-voucher-add OnlineReceiptVoucherAdd fresh ReceiptVoucherFormController",
+    "/online-payment-voucher-view OnlinePaymentVoucherView lazy PaymentVoucherRegisterController "
+        "PaymentVoucherFormController",
+    "/online-payment-voucher-add OnlinePaymentVoucherAdd fresh PaymentVoucherFormController",
     "/onlineAccountsView OnlineAccountsView single AccountsTreeController",
     "/onlineAccountsAdd OnlineAccountsAdd single AccountsAddControllerImp",
     "/onlineAccountsEdit OnlineAccountsEdit single AccountsEditControllerImp",

@@ -1,6 +1,6 @@
 #include "second_week_fixture.h"
 
-#include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "support/voucher_controllers.h"
 #include "routes/accounts_routes.h"
 #include "routes/treasury_routes.h"
 #include "routes/voucher_routes.h"
@@ -73,7 +73,7 @@ TEST_F(SecondWeek, TheVoucherFormStartsAtTheDefaultCashBox) {
         "VALUES ('خزنة أحدث', 'Newer box', 0, ?, 1, 0)",
         {accountId("1111")});
     openOn({VoucherRoutes::localReceiptVoucherAdd(), RealScreens::standIn("/localHome")}, "/local-receipt-voucher-add");
-    auto* c = Services::find<LocalReceiptVoucherAddControllerImp>();
+    auto* c = Services::find<ReceiptVoucherFormController>();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(c->selectedTreasuryId().has_value());
     EXPECT_EQ(c->selectedTreasuryId()->toLongLong(), treasury);

@@ -2,8 +2,7 @@
 
 #include "app/app_navigator.h"
 #include "core/services/sqlite/bound_query.h"
-#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
-#include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
+#include "support/voucher_controllers.h"
 #include "screen/local_screen/vouchers/local_payment_voucher_view.h"
 #include "support/sqlite_rows_read.h"
 #include "widget/general/custom_table_view_screen.h"
@@ -63,7 +62,7 @@ TEST_F(ShopDecade, TheVoucherRegistersReadWhatTheyShow) {
     window->nav()->to(QStringLiteral("/local-payment-voucher-view"));
     auto* view = qobject_cast<LocalPaymentVoucherView*>(window->page());
     ASSERT_TRUE(view);
-    auto* c = Services::find<LocalPaymentVoucherControllerImp>();
+    auto* c = Services::find<PaymentVoucherRegisterController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }));
     RealWindow::settle();
@@ -87,8 +86,8 @@ TEST_F(ShopDecade, TheVoucherRegistersReadWhatTheyShow) {
 
 TEST_F(ShopDecade, TheVoucherRegistersFiltersAgreeWithTheFullRead) {
     fillVouchers(3000);
-    LocalPaymentVoucherControllerImp payments;
-    LocalReceiptVoucherControllerImp receipts;
+    LocalPaymentVoucherRegister payments;
+    LocalReceiptVoucherRegister receipts;
     const struct {
         const char* name;
         VoucherRegisterController* c;

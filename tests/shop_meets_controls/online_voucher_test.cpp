@@ -50,9 +50,9 @@ struct OnlineVoucherShop {
         return true;
     }
     // The payment form opened over the lists: its controller.
-    OnlinePaymentVoucherAddControllerImp* paymentForm() {
+    PaymentVoucherFormController* paymentForm() {
         window->push("/online-payment-voucher-add");
-        return Services::find<OnlinePaymentVoucherAddControllerImp>();
+        return Services::find<PaymentVoucherFormController>();
     }
     ~OnlineVoucherShop() {
         window.reset();

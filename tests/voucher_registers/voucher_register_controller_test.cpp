@@ -1,5 +1,4 @@
-#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
-#include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
+#include "support/voucher_controllers.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -51,7 +50,7 @@ TEST_F(VoucherRegisterControllerTest, ReprintAsksThePaperAndPrintsTheSavedVouche
     const QList<Case> cases{{"skipped", std::nullopt, 0}, {"A4", QStringLiteral("A4"), 1}, {"A5", QStringLiteral("A5"), 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LocalPaymentVoucherControllerImp ctl;
+        LocalPaymentVoucherRegister ctl;
         ctl.getData();
         ASSERT_EQ(ctl.model()->rowCount(), 1);
         QString asked;
@@ -89,8 +88,8 @@ TEST_F(VoucherRegisterControllerTest, RowsShowTheirCellsAndPrintTheWholeVoucher)
                        "payment_from, payer_name, description) VALUES ('RV-000009', '2024-04-01', 75, 'bank', ?, 'other', "
                        "'Walk-in', 'Deposit back')"),
         {bank});
-    LocalPaymentVoucherControllerImp payments;
-    LocalReceiptVoucherControllerImp receipts;
+    LocalPaymentVoucherRegister payments;
+    LocalReceiptVoucherRegister receipts;
     const struct {
         const char* name;
         VoucherRegisterController* c;
@@ -142,7 +141,7 @@ TEST_F(VoucherRegisterControllerTest, FiltersNarrowInSqlAndPagesFollowTheLastRow
         int rows;
     };
     const QList<Case> cases{{"all", "all", "all", 450}, {"bank", "bank", "all", 225}, {"other", "all", "other", 90}, {"cash other", "cash", "other", 45}};
-    LocalReceiptVoucherControllerImp ctl;
+    LocalReceiptVoucherRegister ctl;
     ctl.getData();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

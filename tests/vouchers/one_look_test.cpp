@@ -32,7 +32,7 @@ TEST_F(OneLookTwoLanguages, VoucherBranchPickerSitsInsideTheFormUnderTheBars) {
         window->open(QStringLiteral("/online-receipt-voucher-add"));
         auto* add = window->page<OnlineReceiptVoucherAdd>();
         ASSERT_TRUE(add);
-        auto* c = Services::find<OnlineReceiptVoucherAddControllerImp>();
+        auto* c = Services::find<ReceiptVoucherFormController>();
         ASSERT_TRUE(c);
         ASSERT_TRUE(waitFor([&] { return !c->treasuries().isEmpty() && !c->parties().isEmpty(); }));
         RealScreens::settle();

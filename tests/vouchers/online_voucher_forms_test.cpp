@@ -6,7 +6,7 @@
 namespace {
 
 TEST_F(OnlineVoucherFormsTest, ReceiptOnAccountSendsOnlyFilledFieldsInOrderThenItsSummary) {
-    auto c = openForm<OnlineReceiptVoucherAddControllerImp>();
+    auto c = openForm<OnlineReceiptVoucherForm>();
     EXPECT_EQ(c->voucherNumber.text(), QStringLiteral("RV-5"));
     EXPECT_EQ(to(QStringLiteral("/treasury_and_bank/generate_receipt_voucher_number.php")).first().form.value("branch_id"), "3");
     c->onCustomerChanged(QStringLiteral("7"));
@@ -36,7 +36,7 @@ TEST_F(OnlineVoucherFormsTest, ReceiptOnAccountSendsOnlyFilledFieldsInOrderThenI
 TEST_F(OnlineVoucherFormsTest, ReceiptFromEmployeeOrOtherSendsNeitherIdAndOtherCarriesItsAccount) {
     for (const QString& kind : {QStringLiteral("employee"), QStringLiteral("other")}) {
         server->clearRequests();
-        auto c = openForm<OnlineReceiptVoucherAddControllerImp>();
+        auto c = openForm<OnlineReceiptVoucherForm>();
         c->onPaymentFromChanged(kind);
         c->onAccountChanged(12);
         c->partyName.setText(QStringLiteral("Huda"));
@@ -59,7 +59,7 @@ TEST_F(OnlineVoucherFormsTest, ReceiptFromEmployeeOrOtherSendsNeitherIdAndOtherC
 
 TEST_F(OnlineVoucherFormsTest, PaymentAgainstAnInvoiceChecksWhatRemainsOnIt) {
     setLanguage(QStringLiteral("en"));
-    auto c = openForm<OnlinePaymentVoucherAddControllerImp>();
+    auto c = openForm<OnlinePaymentVoucherForm>();
     prefs().setBool(QStringLiteral("allow_negative_balance"), true);
     c->onSupplierChanged(QStringLiteral("8"));
     ASSERT_TRUE(waitFor([&] { return c->selectedInvoiceId() == QStringLiteral("41"); }));
@@ -90,7 +90,7 @@ TEST_F(OnlineVoucherFormsTest, PaymentAgainstAnInvoiceChecksWhatRemainsOnIt) {
 TEST_F(OnlineVoucherFormsTest, PaymentRefusesMoreThanTheCashBoxHoldsUnlessNegativeBalancesAreAllowed) {
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         setLanguage(lang);
-        auto c = openForm<OnlinePaymentVoucherAddControllerImp>();
+        auto c = openForm<OnlinePaymentVoucherForm>();
         c->onPaymentToChanged(QStringLiteral("employee"));
         c->partyName.setText(QStringLiteral("Huda"));
         c->amount.setText(QStringLiteral("100.5"));
@@ -102,7 +102,7 @@ TEST_F(OnlineVoucherFormsTest, PaymentRefusesMoreThanTheCashBoxHoldsUnlessNegati
         EXPECT_EQ(to(kPaymentAdd).size(), 0);
     }
     prefs().setBool(QStringLiteral("allow_negative_balance"), true);
-    auto c = openForm<OnlinePaymentVoucherAddControllerImp>();
+    auto c = openForm<OnlinePaymentVoucherForm>();
     c->onPaymentToChanged(QStringLiteral("employee"));
     c->partyName.setText(QStringLiteral("Huda"));
     c->amount.setText(QStringLiteral("100.5"));
@@ -111,7 +111,7 @@ TEST_F(OnlineVoucherFormsTest, PaymentRefusesMoreThanTheCashBoxHoldsUnlessNegati
 }
 
 TEST_F(OnlineVoucherFormsTest, ExpensePaymentSendsItsTypeAndASummaryWithItsAccount) {
-    auto c = openForm<OnlinePaymentVoucherAddControllerImp>();
+    auto c = openForm<OnlinePaymentVoucherForm>();
     EXPECT_EQ(c->selectedAccountId(), std::optional<qint64>(36));  // "5600" preselected
     c->onPaymentToChanged(QStringLiteral("expense"));
     c->partyName.setText(QStringLiteral("Landlord"));
@@ -135,7 +135,7 @@ TEST_F(OnlineVoucherFormsTest, ExpensePaymentSendsItsTypeAndASummaryWithItsAccou
 
 TEST_F(OnlineVoucherFormsTest, SwitchOffSendsNoSummary) {
     prefs().setBool(QStringLiteral("journal_auto_vouchers"), false);
-    auto c = openForm<OnlineReceiptVoucherAddControllerImp>();
+    auto c = openForm<OnlineReceiptVoucherForm>();
     c->onPaymentFromChanged(QStringLiteral("employee"));
     c->partyName.setText(QStringLiteral("Huda"));
     c->amount.setText(QStringLiteral("5"));
@@ -160,7 +160,7 @@ TEST_F(OnlineVoucherFormsTest, RefusedOrUnansweredSaveLeavesTheFilledFormUsable)
     };
     for (const Case& k : cases) {
         k.script(*server);
-        auto c = openForm<OnlineReceiptVoucherAddControllerImp>();
+        auto c = openForm<OnlineReceiptVoucherForm>();
         c->onPaymentFromChanged(QStringLiteral("employee"));
         c->partyName.setText(QStringLiteral("Huda"));
         c->amount.setText(QStringLiteral("5"));
@@ -178,7 +178,7 @@ TEST_F(OnlineVoucherFormsTest, RefusedOrUnansweredSaveLeavesTheFilledFormUsable)
 TEST_F(OnlineVoucherFormsTest, NegativeOrUnreadableAmountIsRefusedBeforeAnythingIsSent) {
     prefs().setBool(QStringLiteral("allow_negative_balance"), false);
     for (const QString& amount : {QStringLiteral("-100"), QStringLiteral("0"), QStringLiteral("abc")}) {
-        auto c = openForm<OnlinePaymentVoucherAddControllerImp>();
+        auto c = openForm<OnlinePaymentVoucherForm>();
         c->onPaymentToChanged(QStringLiteral("employee"));
         c->partyName.setText(QStringLiteral("Huda"));
         c->amount.setText(amount);
@@ -192,7 +192,7 @@ TEST_F(OnlineVoucherFormsTest, NegativeOrUnreadableAmountIsRefusedBeforeAnything
 
 TEST_F(OnlineVoucherFormsTest, FailedSummaryWarnsNamingTheVoucherWhichStands) {
     server->replyJson(kJournal, {{"status", "fail"}, {"message", "closed period"}});
-    auto c = openForm<OnlineReceiptVoucherAddControllerImp>();
+    auto c = openForm<OnlineReceiptVoucherForm>();
     c->onPaymentFromChanged(QStringLiteral("employee"));
     c->partyName.setText(QStringLiteral("Huda"));
     c->amount.setText(QStringLiteral("5"));
@@ -210,7 +210,7 @@ TEST_F(OnlineVoucherFormsTest, FailedSummaryWarnsNamingTheVoucherWhichStands) {
 
 TEST_F(OnlineVoucherFormsTest, NumberRequestWithoutReplyFallsBackToTheClock) {
     server->replyStatus(QStringLiteral("/treasury_and_bank/generate_payment_voucher_number.php"), 500);
-    OnlinePaymentVoucherAddControllerImp c;
+    OnlinePaymentVoucherForm c;
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return !c.voucherNumber.text().isEmpty(); }));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{13}$")).match(c.voucherNumber.text()).hasMatch()) << c.voucherNumber.text().toStdString();
@@ -218,7 +218,7 @@ TEST_F(OnlineVoucherFormsTest, NumberRequestWithoutReplyFallsBackToTheClock) {
 
 TEST_F(OnlineVoucherFormsTest, PrintsOnTheChosenPaperWithoutTheMissingLogo) {
     auto* printer = recordPrints();
-    auto c = openForm<OnlinePaymentVoucherAddControllerImp>(QStringLiteral("A5"));
+    auto c = openForm<OnlinePaymentVoucherForm>(QStringLiteral("A5"));
     c->onSupplierChanged(QStringLiteral("8"));
     ASSERT_TRUE(waitFor([&] { return c->selectedInvoiceId() == QStringLiteral("41"); }));
     c->onInvoiceChanged(QStringLiteral("42"));

@@ -37,13 +37,13 @@ protected:
         EXPECT_TRUE(waitFor([raw] { return raw->statusRequest() == StatusRequest::success; }));
         return c;
     }
-    static QStringList cellTexts(const OnlineVoucherListController& c, int row) {
+    static QStringList cellTexts(const VoucherRegisterController& c, int row) {
         QStringList out;
         const KitTableModel* m = c.tableModel();
         for (int col = 0; col < m->columnCount(); ++col) out << m->data(m->index(row, col), Qt::DisplayRole).toString();
         return out;
     }
-    static QStringList ids(const OnlineVoucherListController& c) {
+    static QStringList ids(const VoucherRegisterController& c) {
         QStringList out;
         for (const QVariantMap& v : c.shownVouchers()) out << v.value(QStringLiteral("id")).toString();
         return out;
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(OnlineVoucherListsTest, RowsShowTheServersValuesReadTolerantly) {
-    auto c = openList<OnlinePaymentVoucherControllerImp>();
+    auto c = openList<OnlinePaymentVoucherRegister>();
     EXPECT_EQ(to(kPaymentList).first().form.value("branch_id"), "3");
     EXPECT_EQ(to(kPaymentList).first().form.value("user_type"), "admin");
     ASSERT_EQ(c->tableModel()->rowCount(), 3);
@@ -72,7 +72,7 @@ TEST_F(OnlineVoucherListsTest, RowsShowTheServersValuesReadTolerantly) {
 }
 
 TEST_F(OnlineVoucherListsTest, FiltersNarrowAndADeleteShowsEveryRemainingRowWithTheFiltersKept) {
-    auto c = openList<OnlineReceiptVoucherControllerImp>();
+    auto c = openList<OnlineReceiptVoucherRegister>();
     c->applyPaymentMethodFilter(QStringLiteral("cash"));
     c->applyPaymentFromFilter(QStringLiteral("customer"));
     EXPECT_EQ(ids(*c), QStringList{"1"});
@@ -94,7 +94,7 @@ TEST_F(OnlineVoucherListsTest, FiltersNarrowAndADeleteShowsEveryRemainingRowWith
 }
 
 TEST_F(OnlineVoucherListsTest, SearchMatchesNumberOrNameAndPassesOverVouchersWithoutThem) {
-    auto c = openList<OnlinePaymentVoucherControllerImp>();
+    auto c = openList<OnlinePaymentVoucherRegister>();
     c->search(QStringLiteral("pv-2"));
     EXPECT_EQ(ids(*c), QStringList{"2"});
     c->search(QStringLiteral("LAND"));
@@ -123,7 +123,7 @@ TEST_F(OnlineVoucherListsTest, ListsAreReadFromTheirBytesWhateverComesAround) {
     };
     for (const Case& k : cases) {
         k.script(*server);
-        OnlinePaymentVoucherControllerImp c;
+        OnlinePaymentVoucherRegister c;
         c.onInit();
         ASSERT_TRUE(waitFor([&] { return c.statusRequest() != StatusRequest::none && c.statusRequest() != StatusRequest::loading; })) << k.name;
         EXPECT_EQ(c.statusRequest(), k.status) << k.name;
@@ -151,7 +151,7 @@ TEST_F(OnlineVoucherListsTest, FailedDeletesSayWhyAndRemoveNothing) {
         {"refusal without message", [](FakeCompanyServer& s) { s.replyJson(kPaymentDelete, {{"status", "fail"}}); }, txt("716")},
         {"no reply", [](FakeCompanyServer& s) { s.replyStatus(kPaymentDelete, 500); }, txt("479")},
     };
-    auto c = openList<OnlinePaymentVoucherControllerImp>();
+    auto c = openList<OnlinePaymentVoucherRegister>();
     for (const Case& k : cases) {
         k.script(*server);
         dialogs->clear();
@@ -164,7 +164,7 @@ TEST_F(OnlineVoucherListsTest, FailedDeletesSayWhyAndRemoveNothing) {
 }
 
 TEST_F(OnlineVoucherListsTest, OnlyAdministratorsAndAccountantsMayDelete) {
-    auto c = openList<OnlinePaymentVoucherControllerImp>();
+    auto c = openList<OnlinePaymentVoucherRegister>();
     prefs().setString(QStringLiteral("userType"), QStringLiteral("cashier"));
     dialogs->clear();
     c->deleteVoucher(QStringLiteral("1"));
@@ -175,8 +175,8 @@ TEST_F(OnlineVoucherListsTest, OnlyAdministratorsAndAccountantsMayDelete) {
 
 TEST_F(OnlineVoucherListsTest, ReprintMarksOnlyItsRowAndPrintsWithTheFormsNames) {
     auto* printer = recordPrints();
-    auto c = openList<OnlinePaymentVoucherControllerImp>();
-    bindAsRoute(QStringLiteral("/online-payment-voucher-view"), {QStringLiteral("OnlinePaymentVoucherAddControllerImp")});
+    auto c = openList<OnlinePaymentVoucherRegister>();
+    bindAsRoute(QStringLiteral("/online-payment-voucher-view"), {QStringLiteral("PaymentVoucherFormController")});
     QStringList asked;
     c->setPaperAsker([&asked](const QString& number, VoucherRegisterController::PaperAnswer answer) {
         asked << number;

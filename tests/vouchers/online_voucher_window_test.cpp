@@ -62,7 +62,7 @@ TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFrom
     window->open(QStringLiteral("/online-payment-voucher-add"));
     auto* add = window->page<OnlinePaymentVoucherAdd>();
     ASSERT_TRUE(add);
-    auto* c = Services::find<OnlinePaymentVoucherAddControllerImp>();
+    auto* c = Services::find<PaymentVoucherFormController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] {
         return !c->treasuries().isEmpty() && !c->banks().isEmpty() && !c->parties().isEmpty() && !c->accounts().isEmpty() &&
@@ -109,7 +109,7 @@ TEST_F(OnlineVoucherWindowTest, ReceiptOnAccountFromTheWindowThenSkipPrinting) {
     window->open(QStringLiteral("/online-receipt-voucher-add"));
     auto* add = window->page<OnlineReceiptVoucherAdd>();
     ASSERT_TRUE(add);
-    auto* c = Services::find<OnlineReceiptVoucherAddControllerImp>();
+    auto* c = Services::find<ReceiptVoucherFormController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([&] {
         return !c->treasuries().isEmpty() && !c->banks().isEmpty() && !c->parties().isEmpty() && !c->accounts().isEmpty() &&

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_vouchers/online_payment_voucher_add_controller.h"
-#include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
-#include "controller/online_controller/online_vouchers/online_voucher_list_controller.h"
+#include "support/voucher_controllers.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"

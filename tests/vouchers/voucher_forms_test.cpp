@@ -63,7 +63,7 @@ TEST_F(VoucherFormsTest, PaymentChecksBalanceAndInvoiceRemainingBeforeSaving) {
         prefs().setBool(QStringLiteral("allow_negative_balance"), k.allowNegative);
         const qint64 s = supplier(QStringLiteral("Acme"));
         if (k.againstInvoice) purchaseInvoice(s, 100);
-        auto form = openForm<LocalPaymentVoucherAddControllerImp>();
+        auto form = openForm<LocalPaymentVoucherForm>();
         form->onPaymentMethodChanged(k.method);
         form->onSupplierChanged(QString::number(s));
         EXPECT_EQ(form->partyName.text(), QStringLiteral("Acme"));
@@ -99,7 +99,7 @@ TEST_F(VoucherFormsTest, ReceiptEntriesCreditThePayersAccountOnlyWithTheSwitchOn
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         prefs().setBool(QStringLiteral("journal_auto_vouchers"), k.switchOn);
-        auto form = openForm<LocalReceiptVoucherAddControllerImp>();
+        auto form = openForm<LocalReceiptVoucherForm>();
         form->onPaymentFromChanged(k.kind);
         if (k.kind == QLatin1String("customer")) form->onCustomerChanged(QString::number(c));
         form->partyName.setText(QStringLiteral("Payer"));
@@ -123,7 +123,7 @@ TEST_F(VoucherFormsTest, ReceiptEntriesCreditThePayersAccountOnlyWithTheSwitchOn
 
 TEST_F(VoucherFormsTest, ARefusedEntryRefusesTheVoucherAndSaysWhy) {
     const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
-    auto form = openForm<LocalPaymentVoucherAddControllerImp>();
+    auto form = openForm<LocalPaymentVoucherForm>();
     form->onPaymentToChanged(QStringLiteral("employee"));
     form->partyName.setText(QStringLiteral("Sami"));
     form->amount.setText(QStringLiteral("300"));
@@ -152,8 +152,8 @@ TEST_F(VoucherFormsTest, TheNumberSavedIsTheNumberPrinted) {
     auto* printer = recordPrints();
     cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     // Two forms read the same number; the later save takes the next one and prints it.
-    auto first = openForm<LocalPaymentVoucherAddControllerImp>(QStringLiteral("A4"));
-    auto second = openForm<LocalPaymentVoucherAddControllerImp>(QStringLiteral("A4"));
+    auto first = openForm<LocalPaymentVoucherForm>(QStringLiteral("A4"));
+    auto second = openForm<LocalPaymentVoucherForm>(QStringLiteral("A4"));
     EXPECT_EQ(first->voucherNumber.text(), QStringLiteral("000001"));
     EXPECT_EQ(second->voucherNumber.text(), QStringLiteral("000001"));
     for (auto* form : {first.get(), second.get()}) {
@@ -184,7 +184,7 @@ TEST_F(VoucherFormsTest, AmountMustBeANumberAboveZero) {
 }
 
 TEST_F(VoucherFormsTest, ExpensePaymentsStartOnGeneralExpensesAndPostToThePickedAccount) {
-    auto form = openForm<LocalPaymentVoucherAddControllerImp>();
+    auto form = openForm<LocalPaymentVoucherForm>();
     cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     form->loadTreasuriesAndBanks();
     const QVariant general = scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '5600'"));

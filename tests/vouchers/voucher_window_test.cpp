@@ -224,7 +224,7 @@ TEST_F(AfterWeekOne, VoucherPapersShowTheAmountWithTwoDecimals) {
     cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const QStringList papers{VoucherPrintHelper::thermalPaper(), QStringLiteral("A5"), QStringLiteral("A4")};
     for (const QString& paper : papers) {
-        auto form = std::make_unique<LocalPaymentVoucherAddControllerImp>();
+        auto form = std::make_unique<LocalPaymentVoucherForm>();
         form->onInit();
         form->setPaperAsker([paper](const QString&, VoucherFormController::PaperAnswer answer) { answer(paper); });
         form->onPaymentToChanged(QStringLiteral("employee"));
@@ -245,7 +245,7 @@ TEST_F(AfterWeekOne, VoucherPapersShowTheAmountWithTwoDecimals) {
 // too (its reversal, dated today, was refused first).
 TEST_F(AfterWeekOne, DeletingAVoucherOfAClosedPeriodNamesTheVouchersPeriod) {
     cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
-    auto form = std::make_unique<LocalPaymentVoucherAddControllerImp>();
+    auto form = std::make_unique<LocalPaymentVoucherForm>();
     form->onInit();
     form->setPaperAsker([](const QString&, VoucherFormController::PaperAnswer answer) { answer(QString()); });
     form->onPaymentToChanged(QStringLiteral("employee"));

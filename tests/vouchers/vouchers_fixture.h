@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
-#include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "support/voucher_controllers.h"
 #include "support/app_window.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "core/functions/app_clock.h"
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/app_clock.h"
 #include "core/functions/money.h"
 #include "data/services/cost_center_service.h"
-#include "data/data_source/local/vouchers/voucher_saving.h"
+#include "data/store/vouchers_store.h"
 #include "documents/print/voucher_print_data.h"
 
 #include <QDateTime>
@@ -16,12 +17,15 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-// What the payment and receipt voucher forms share: the pick lists (cash
-// boxes, banks, parties, accounts, the party's unpaid invoices), the choices,
-// the checks before a save, the save with its automatic entry, the paper
-// question and the print, and the way back to the register.
+// The payment or receipt voucher form of both systems, over the vouchers
+// store of its system: the pick lists (cash boxes, banks, parties,
+// accounts, the party's unpaid invoices), the choices, the checks before a
+// save, the save, the paper question and the print, and the way back to the
+// register. Where vouchers belong to branches (the store says so) the form
+// offers one and a new branch brings its own number and lists.
 class VoucherFormController : public Controller {
     Q_OBJECT
 public:
@@ -33,11 +37,13 @@ public:
     using PaperAnswer = std::function<void(const std::optional<QString>& paper)>;
     using PaperAsker = std::function<void(const QString& voucherNumber, PaperAnswer answer)>;
 
-    explicit VoucherFormController(bool receipt, QObject* parent = nullptr);
+    VoucherFormController(bool receipt, std::unique_ptr<VouchersStore> store, QObject* parent = nullptr);
+    ~VoucherFormController() override;
 
     TextEditingController voucherNumber, amount, partyName, expenseType, description, notes;
     FormKey formKey;
 
+    VouchersStore& store() const { return *m_store; }
     bool isReceipt() const { return m_receipt; }
     StatusRequest statusRequest() const { return m_status; }
     bool isSaving() const { return m_status == StatusRequest::loading; }
@@ -47,10 +53,10 @@ public:
     // "supplier"/"customer", "employee", "expense" (payments only) or "other".
     QString partyKind() const { return m_kind; }
     // The kind whose party is picked from a list and owes invoices.
-    virtual QString partyListKind() const = 0;
+    QString partyListKind() const { return m_receipt ? QStringLiteral("customer") : QStringLiteral("supplier"); }
     bool isPartyKind() const { return m_kind == partyListKind(); }
     // Whether the accounting account picker is shown for the current kind.
-    virtual bool showsAccountPicker() const = 0;
+    bool showsAccountPicker() const;
 
     const QVariantList& treasuries() const { return m_treasuries; }
     const QVariantList& banks() const { return m_banks; }
@@ -64,8 +70,13 @@ public:
     std::optional<qint64> selectedAccountId() const { return m_accountId; }
     std::optional<qint64> selectedCostCenterId() const { return m_costCenterId; }
     QString voucherId() const { return m_voucherId; }
+    bool hasCompanyInfo() const { return m_company.has_value(); }
     // A party payment not against an invoice.
     bool isUnderAccount() const { return !m_invoiceId || *m_invoiceId == kUnderAccount; }
+
+    // The branches the form offers (vouchers of a store with branches).
+    BranchesMixin& branches() { return m_branches; }
+    std::optional<QString> selectedBranchId() const;
 
     void onPartyKindChanged(const std::optional<QString>& kind);
     void onPartyChanged(const std::optional<QString>& id);
@@ -77,10 +88,13 @@ public:
     void onTreasuryChanged(const std::optional<QString>& id);
     void onBankChanged(const std::optional<QString>& id);
     void onCostCenterChanged(const std::optional<qint64>& id);
+    // A new branch: a new number and that branch's cash boxes, banks and
+    // parties; a party (and its invoice) the new branch lacks is cleared.
+    void onBranchChanged(const std::optional<QString>& branchId);
     void setVoucherDate(const QDate& date);
     void setPaperAsker(PaperAsker asker) { m_askPaper = std::move(asker); }
     // Where the cost center picker reads the active cost centers.
-    virtual CostCenterService::Loader costCenterLoader() const { return CostCenterService::localLoader(); }
+    CostCenterService::Loader costCenterLoader() const;
 
     // The amount field's rule: a number of 1 to 20 characters above 0.
     static std::optional<QString> amountRule(const QString& text);
@@ -93,67 +107,42 @@ public:
     std::optional<Money::BalanceHint> balanceHint() const;
 
     void onInit() override;
-    void onClose() override { m_closed = true; }
+    void onClose() override;
 
     // The checks, the save, the entry, the paper question, the print, then the register.
     void addVoucher();
     // Asks for the paper and prints the voucher on the form; then runs done.
     void printVoucher(std::function<void()> done = {});
-    virtual VoucherPrintData buildVoucherData() const;
-    // The save and, switch on, the automatic entry under one commit (no checks, no dialogs).
-    VoucherSaving::SavedVoucher saveAndPost(double amountValue);
+    VoucherPrintData buildVoucherData() const;
+    // Prints a listed voucher again on paper, with this form's cash boxes,
+    // banks, company and logo (fetched first when missing); done gets the
+    // error, empty when it printed.
+    void printStoredVoucher(const QVariantMap& voucher, const QString& paper, std::function<void(const QString& error)> done);
+    // The voucher as the form holds it now, as the store saves it.
+    VoucherDraft draft() const;
 
-    virtual void generateVoucherNumber();
-    virtual void loadTreasuriesAndBanks(bool keepChoices = false);
-    virtual void loadCompanyInfo();
-    virtual void _loadUnpaidInvoices();
-
-    // How a save ended: stored (with the number and id it got, and why its
-    // automatic entry failed, if it did), refused with the reason, left
-    // without any reply (message: what the user is told), or let go by the
-    // user at a question before anything was sent.
-    struct SubmitOutcome {
-        enum class Kind { Saved, Refused, NoReply, Cancelled } kind = Kind::Saved;
-        QString message{};
-        QString voucherId{};
-        QString voucherNumber{};
-        QString entryError{};
-    };
-    using SubmitDone = std::function<void(const SubmitOutcome&)>;
+    void generateVoucherNumber();
+    void loadTreasuriesAndBanks(bool keepChoices = false);
+    void loadCompanyInfo();
+    void _loadUnpaidInvoices();
 
 Q_SIGNALS:
     // The pick lists (cash boxes, banks, parties, accounts) were replaced.
     void listsChanged();
 
-protected:
-    // Sends the checked voucher; the local form saves it at once.
-    virtual void submit(double amountValue, SubmitDone done);
-    // Checks that come before all others (the online branch); false stops the save.
-    virtual bool preChecks() { return true; }
+private:
+    void loadAll();
+    void loadLists(bool keepChoices, std::function<void()> then);
+    void loadParties();
+    void loadAccounts();
     // Brings what the print needs (company, lists, logo), then runs ready.
-    virtual void preparePrint(std::function<void()> ready);
-    // A refused save leaves the form as it is, usable (online); the local
-    // form keeps its failure state.
-    bool m_unlockAfterRefusal = false;
-    std::optional<QString> m_treasuryId, m_bankId, m_partyId, m_invoiceId;
-    std::optional<QVariantMap> m_company;
-    bool m_closed = false;
-
-    virtual void loadParties() = 0;
-    virtual void loadAccounts() = 0;
-    virtual QString nextNumber() const = 0;
-    virtual QVariantList unpaidFor(const QString& partyId) const = 0;
-    // Checks of one kind only (the payment's balance check); false stops the save.
-    virtual bool extraChecks(double amount) { return (void)amount, true; }
-    virtual QVariantMap saveMap() const = 0;
-    virtual QVariantMap save(const QVariantMap& values) const = 0;
-    // Posts the automatic entry; throws on failure.
-    virtual void postEntry(double amount) const = 0;
-    virtual QString listRoute() const = 0;
-    virtual QString missingPartyKey() const = 0;
-    virtual QString failedSaveKey() const = 0;
-    virtual QString printErrorKey() const = 0;
-
+    void preparePrint(std::function<void()> ready);
+    // The payment's check: the chosen box (bank) holds the amount, unless
+    // negative balances are allowed.
+    bool balanceCovers(double amount) const;
+    void afterSubmit(const StoreAnswer<VoucherSaved>& answer);
+    void afterSave();
+    void leaveForList();
     void setStatus(StatusRequest s);
     // The error dialog "105" with that text.
     static void showError(const QString& message);
@@ -161,26 +150,48 @@ protected:
     // The amount as the voucher keeps it: a typed number in halalas, any
     // other text as typed (the checks refuse it).
     QString amountText() const;
-    // The save map's fields that both kinds fill alike, the party's under the
-    // kind's own keys ("payment_to", "supplier_id", "payee_name" or
-    // "payment_from", "customer_id", "payer_name").
-    QVariantMap sharedSaveMap() const;
-
-    QVariantList m_treasuries, m_banks, m_parties, m_accounts, m_unpaid;
-    QString m_kind;
-    std::optional<qint64> m_accountId;
-
-private:
-    void afterSave();
-    void afterSubmit(const SubmitOutcome& out);
-    void leaveForList();
+    QString listRoute() const;
+    QString printErrorText() const;
 
     bool m_receipt;
+    std::unique_ptr<VouchersStore> m_store;
+    BranchesMixin m_branches{this};
     StatusRequest m_status = StatusRequest::none;
     bool m_printing = false;
+    bool m_closed = false;
+    int m_generation = 0;  // a reply for an earlier branch (or a closed form) is dropped
     QDateTime m_date = AppClock::now();
     QString m_method = QStringLiteral("cash");
-    std::optional<qint64> m_costCenterId;
+    QString m_kind;
+    std::optional<QString> m_treasuryId, m_bankId, m_partyId, m_invoiceId;
+    std::optional<qint64> m_accountId, m_costCenterId;
+    QVariantList m_treasuries, m_banks, m_parties, m_accounts, m_unpaid;
+    std::optional<QVariantMap> m_company;
+    VoucherLogo m_logo;
     QString m_voucherId;
     PaperAsker m_askPaper;
+};
+
+// The payment voucher form: money out of a cash box or bank to a supplier
+// (on account or against an unpaid purchase invoice), an employee, an
+// expense or another payee. Refuses an outflow above the liquid balance
+// while negative balances are not allowed.
+class PaymentVoucherFormController : public VoucherFormController {
+    Q_OBJECT
+public:
+    explicit PaymentVoucherFormController(std::unique_ptr<VouchersStore> store, QObject* parent = nullptr)
+        : VoucherFormController(false, std::move(store), parent) {}
+    void onPaymentToChanged(const std::optional<QString>& kind) { onPartyKindChanged(kind); }
+    void onSupplierChanged(const std::optional<QString>& id) { onPartyChanged(id); }
+};
+
+// The receipt voucher form: money into a cash box or bank from a customer
+// (on account or against an unpaid sales invoice), an employee or another payer.
+class ReceiptVoucherFormController : public VoucherFormController {
+    Q_OBJECT
+public:
+    explicit ReceiptVoucherFormController(std::unique_ptr<VouchersStore> store, QObject* parent = nullptr)
+        : VoucherFormController(true, std::move(store), parent) {}
+    void onPaymentFromChanged(const std::optional<QString>& kind) { onPartyKindChanged(kind); }
+    void onCustomerChanged(const std::optional<QString>& id) { onPartyChanged(id); }
 };

@@ -1,5 +1,6 @@
 #include "controller/vouchers/voucher_register_view_controller.h"
 
+#include "controller/vouchers/voucher_form_controller.h"
 #include "core/functions/app_clock.h"
 
 #include "core/class/crud_outcome.h"
@@ -8,6 +9,9 @@
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+#include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
@@ -21,6 +25,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QSqlQuery>
+
+#include <numeric>
 #include "core/constant/kit_palette.h"
 
 namespace {
@@ -31,8 +37,25 @@ const QColor kRegisterNavy = KitPalette::navy;
 
 }  // namespace
 
-VoucherRegisterController::VoucherRegisterController(VoucherRegisterKind kind, QObject* parent)
-    : Controller(parent), m_kind(kind) {}
+VoucherRegisterController::VoucherRegisterController(VoucherRegisterKind kind, std::unique_ptr<VouchersStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)), m_kind(kind) {
+    if (m_store->readsAsShown()) return;
+    QPointer<VoucherRegisterController> self(this);
+    m_loaded = new LoadedVoucherListModel(
+        [self](const QVariantMap& v) { return self ? self->buildRow(v) : TableRow{v.value(QStringLiteral("id")), {}}; }, this);
+    m_loaded->setColumns(columns());
+}
+
+void VoucherRegisterController::onInit() {
+    if (!m_store->branches()) return getData();
+    QPointer<VoucherRegisterController> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (!self) return;
+        // The branch column shows for administrators only: known now.
+        if (self->m_loaded) self->m_loaded->setColumns(self->columns());
+        self->getData();
+    });
+}
 
 VoucherRegisterController::~VoucherRegisterController() {
     // A list no page took over is still ours.
@@ -45,8 +68,10 @@ QStringList VoucherRegisterController::partyKinds() const {
 }
 
 QStringList VoucherRegisterController::columns() const {
-    return {txt("2111"), txt("231"),  txt("280"), txt("274"), txt(isPayment() ? "2121" : "2124"),
-            txt(isPayment() ? "2115" : "2043"), txt("319"), txt("34")};
+    QStringList c{txt("2111"), txt("231"),  txt("280"), txt("274"), txt(isPayment() ? "2121" : "2124"),
+                  txt(isPayment() ? "2115" : "2043"), txt("319"), txt("34")};
+    if (showsBranches()) c.insert(6, txt("95"));
+    return c;
 }
 
 QString VoucherRegisterController::kindText(const QString& kind) const {
@@ -100,21 +125,31 @@ TableRow VoucherRegisterController::buildRow(const QVariantMap& v) const {
                              .onTriggered = [p = QPointer<VoucherRegisterController>(me)](const QVariant& key) {
                                  if (p) p->askDelete(key.toString());
                              }};
-    return TableRow{id,
-                    {number.isEmpty() ? QStringLiteral("-") : number, fmtDate(v.value(QStringLiteral("voucher_date")).toString()),
-                     amountCell, method, kindCell, name.isEmpty() ? QStringLiteral("-") : name, print, remove}};
+    TableRow row{id,
+                 {number.isEmpty() ? QStringLiteral("-") : number, fmtDate(v.value(QStringLiteral("voucher_date")).toString()),
+                  amountCell, method, kindCell, name.isEmpty() ? QStringLiteral("-") : name, print, remove}};
+    if (m_loaded && !m_printingId.isEmpty() && m_printingId == id)
+        for (TableCell& cell : row.cells)
+            for (TableAction& a : cell.actions)
+                if (a.id == QLatin1String("print")) {
+                    // Only the row being reprinted waits; the others stay ready.
+                    a.enabled = false;
+                    a.icon = AppIcon::Refresh;
+                }
+    if (showsBranches()) row.cells.insert(6, TableCell(getBranchName(v.value(QStringLiteral("branch_id")).toString())));
+    return row;
 }
 
 void VoucherRegisterController::getData() {
+    if (!m_store->readsAsShown()) return loadWhole();
     m_status = StatusRequest::loading;
     Q_EMIT changed();
     if (!m_model) {
         // Owned by this controller: a page built again (a language switch)
         // shows the same register, whose rows are built here.
         QPointer<VoucherRegisterController> self(this);
-        m_model = new VoucherRegisterModel(
-            m_kind, [self](const QVariantMap& v) { return self ? self->buildRow(v) : TableRow{v.value(QStringLiteral("id")), {}}; },
-            this);
+        m_model = m_store->shownRegister(
+            [self](const QVariantMap& v) { return self ? self->buildRow(v) : TableRow{v.value(QStringLiteral("id")), {}}; }, this);
         m_model->setColumns(columns());
     } else {
         m_model->reload();
@@ -128,35 +163,150 @@ void VoucherRegisterController::getData() {
     Q_EMIT changed();
 }
 
+void VoucherRegisterController::loadWhole() {
+    m_all = {};
+    m_searchTextStale = true;
+    showAll();
+    m_status = StatusRequest::loading;
+    Q_EMIT changed();
+    m_store->load(m_branches.selectedBranchId(), {this, [this](StoreAnswer<VoucherRows> a) {
+        takeList(std::move(a));
+        Q_EMIT changed();
+    }});
+}
+
+void VoucherRegisterController::takeList(StoreAnswer<VoucherRows> answer) {
+    m_all = answer.ok() ? std::move(answer.value) : VoucherRows{};
+    m_searchTextStale = true;
+    m_status = answer.status();
+    // A load shows every row; the filter choices keep their values.
+    showAll();
+}
+
+void VoucherRegisterController::showAll() {
+    if (!m_loaded) return;
+    QList<int> all(m_all.size());
+    std::iota(all.begin(), all.end(), 0);
+    m_loaded->setVouchers(&m_all, std::move(all));
+}
+
 void VoucherRegisterController::retranslate() {
+    if (m_loaded) {
+        m_loaded->setColumns(columns());
+        m_loaded->rebuildRows();
+        Q_EMIT changed();
+        return;
+    }
     if (!m_model) return;
     m_model->setColumns(columns());
     getData();
 }
 
 void VoucherRegisterController::goToAddVoucher() {
-    Navigator::get()->to(isPayment() ? QStringLiteral("/local-payment-voucher-add") : QStringLiteral("/local-receipt-voucher-add"));
+    const QString system = m_store->online() ? QStringLiteral("online") : QStringLiteral("local");
+    if (Navigator* nav = Navigator::get())
+        nav->to(QStringLiteral("/%1-%2-voucher-add").arg(system, isPayment() ? QStringLiteral("payment") : QStringLiteral("receipt")));
+}
+
+void VoucherRegisterController::narrow() {
+    if (m_model) m_model->setFilters(m_method, m_party);
+    if (!m_loaded) return Q_EMIT changed();
+    const int method = m_all.column(QStringLiteral("payment_method"));
+    const int party = m_all.column(partyField());
+    const int branch = m_all.column(QStringLiteral("branch_id"));
+    const bool anyMethod = m_method == QLatin1String("all");
+    const bool anyParty = m_party == QLatin1String("all");
+    const bool anyBranch = m_branch == QLatin1String("all");
+    QList<int> shown;
+    for (int i = 0; i < m_all.size(); ++i) {
+        if (!anyMethod && m_all.text(i, method) != m_method) continue;
+        if (!anyParty && m_all.text(i, party) != m_party) continue;
+        if (!anyBranch && m_all.text(i, branch) != m_branch) continue;
+        shown.append(i);
+    }
+    m_loaded->setVouchers(&m_all, std::move(shown));
+    Q_EMIT changed();
 }
 
 void VoucherRegisterController::applyPaymentMethodFilter(const QString& value) {
     if (value.isEmpty()) return;
     m_method = value;
-    if (m_model) m_model->setFilters(m_method, m_party);
-    Q_EMIT changed();
+    narrow();
 }
 
 void VoucherRegisterController::applyPartyFilter(const QString& value) {
     if (value.isEmpty()) return;
     m_party = value;
-    if (m_model) m_model->setFilters(m_method, m_party);
-    Q_EMIT changed();
+    narrow();
+}
+
+void VoucherRegisterController::applyBranchFilter(const QString& value) {
+    if (value.isEmpty() || !m_store->branches()) return;
+    m_branch = value;
+    narrow();
 }
 
 void VoucherRegisterController::clearFilters() {
-    m_method = QStringLiteral("all");
-    m_party = QStringLiteral("all");
+    m_method = m_party = m_branch = QStringLiteral("all");
     if (m_model) m_model->setFilters(m_method, m_party);
+    showAll();
     Q_EMIT changed();
+}
+
+bool VoucherRegisterController::showsBranches() const { return m_store->branches() && m_branches.canViewAllBranches(); }
+
+QList<std::pair<QString, QString>> VoucherRegisterController::branchChoices() const {
+    QList<std::pair<QString, QString>> out;
+    if (!showsBranches()) return out;
+    for (const BranchesModel& b : m_branches.branches())
+        if (b.id) out.append({*b.id, getBranchName(*b.id)});
+    return out;
+}
+
+QString VoucherRegisterController::getBranchName(const QString& branchId) const {
+    if (branchId.isEmpty()) return txt("457");
+    for (const BranchesModel& b : m_branches.branches())
+        if (b.id && *b.id == branchId) {
+            const QString ar = b.nameAr.value_or(QString());
+            const QString en = b.nameEn.value_or(QString());
+            return translateDatabase(ar.isEmpty() ? QStringLiteral("غير معروف") : ar, en.isEmpty() ? QStringLiteral("Unknown") : en);
+        }
+    return branchId;
+}
+
+void VoucherRegisterController::search(const QString& text) {
+    if (!m_loaded) return;
+    if (text.isEmpty()) {
+        showAll();
+        Q_EMIT changed();
+        return;
+    }
+    if (m_searchTextStale) {
+        const int number = m_all.column(QStringLiteral("voucher_number"));
+        const int name = m_all.column(nameField());
+        m_searchText.clear();
+        m_searchText.reserve(m_all.size());
+        // A voucher without a number or a name is passed over on that field.
+        for (int i = 0; i < m_all.size(); ++i) m_searchText.add({m_all.text(i, number), m_all.text(i, name)});
+        m_searchTextStale = false;
+    }
+    QList<int> shown;
+    m_searchText.forEachMatch(text, [&shown](qsizetype i) { shown.append(int(i)); });
+    m_loaded->setVouchers(&m_all, std::move(shown));
+    Q_EMIT changed();
+}
+
+QList<QVariantMap> VoucherRegisterController::allVouchers() const {
+    QList<QVariantMap> out;
+    for (int i = 0; i < m_all.size(); ++i) out.append(m_all.map(i));
+    return out;
+}
+
+QList<QVariantMap> VoucherRegisterController::shownVouchers() const {
+    QList<QVariantMap> out;
+    if (!m_loaded) return out;
+    for (int i = 0; i < m_loaded->rowCount(); ++i) out.append(m_loaded->voucherAt(i));
+    return out;
 }
 
 void VoucherRegisterController::askDelete(const QString& id) {
@@ -167,22 +317,38 @@ void VoucherRegisterController::askDelete(const QString& id) {
 }
 
 void VoucherRegisterController::deleteVoucher(const QString& id) {
-    const QVariantMap answer = isPayment() ? VoucherDelete::deletePayment(id) : VoucherDelete::deleteReceipt(id);
-    const QString status = CrudOutcome::word(answer);
-    if (CrudOutcome::meansSuccess(status)) {
-        // The whole register comes back; the filter choices stay as they were.
-        if (m_model) m_model->setFilters(QStringLiteral("all"), QStringLiteral("all"));
-        CustomDefaultDialogs::success(txt("24"), txt(isPayment() ? "2025" : "2048"));
-    } else if (status == QLatin1String("denied")) {
+    // Deleting a voucher undoes money: the same users in both systems.
+    if (!VoucherDelete::mayDelete(prefs().getString(QStringLiteral("userType")))) {
         CustomDefaultDialogs::permissionDenied();
-    } else {
-        CustomDefaultDialogs::error(txt("105"), answer.value(QStringLiteral("message")).toString());
+        return;
     }
-    Q_EMIT changed();
+    m_store->remove(id, {this, [this, id](const StoreAnswer<>& a) {
+        if (a.ok()) {
+            // The whole register comes back; the filter choices stay as they were.
+            if (m_model) m_model->setFilters(QStringLiteral("all"), QStringLiteral("all"));
+            const int idColumn = m_all.column(QStringLiteral("id"));
+            for (int i = m_all.size() - 1; i >= 0; --i)
+                if (m_all.text(i, idColumn) == id) m_all.removeAt(i);
+            m_searchTextStale = true;
+            showAll();
+            CustomDefaultDialogs::success(txt("24"), txt(isPayment() ? "2025" : "2048"));
+        } else if (a.outcome == StoreOutcome::unreachable) {
+            CustomDefaultDialogs::error(txt("105"), txt("479"));
+        } else {
+            CustomDefaultDialogs::error(txt("105"), a.message.isEmpty() ? txt("716") : a.message);
+        }
+        Q_EMIT changed();
+    }});
 }
 
 const QVariantMap* VoucherRegisterController::voucherById(const QString& id) const {
+    if (m_loaded) return m_loaded->voucherById(id);
     return m_model ? m_model->voucherById(id) : nullptr;
+}
+
+KitTableModel* VoucherRegisterController::tableModel() const {
+    if (m_loaded) return m_loaded;
+    return m_model;
 }
 
 VoucherPrintData VoucherRegisterController::rowPrintData(const QVariantMap& v, bool receipt) {
@@ -228,22 +394,21 @@ VoucherPrintData VoucherRegisterController::printDataOf(const QVariantMap& v, bo
 }
 
 void VoucherRegisterController::printVoucherFromModel(const QVariantMap& voucher) {
-    if (!m_printingId.isEmpty() || !m_askPaper) return;
+    if (!m_askPaper) return;
+    if (m_store->reprintsThroughForm()) return reprintThroughForm(voucher);
+    if (!m_printingId.isEmpty()) return;
     QPointer<VoucherRegisterController> self(this);
     const QString id = voucher.value(QStringLiteral("id")).toString();
     m_askPaper(voucher.value(QStringLiteral("voucher_number")).toString(), [self, voucher, id](const std::optional<QString>& paper) {
         if (!self || !paper) return;
-        self->m_printingId = id;
-        Q_EMIT self->changed();
-        const QString errorText = txt(self->isPayment() ? "2014" : "2029");
-        const auto finish = [self, errorText](const QString& error) {
+        self->markPrinting(id);
+        const QString errorText = self->printErrorText();
+        const auto finish = [self, errorText, id](const QString& error) {
             if (!error.isEmpty()) {
                 qWarning().noquote() << errorText + QStringLiteral(": ") + error;
                 CustomDefaultDialogs::error(txt("105"), errorText + QStringLiteral(": ") + error);
             }
-            if (!self) return;
-            self->m_printingId.clear();
-            Q_EMIT self->changed();
+            if (self) self->endPrinting(id);
         };
         try {
             VoucherPrintHelper::printVoucher(printDataOf(voucher, !self->isPayment()), *paper,
@@ -252,4 +417,45 @@ void VoucherRegisterController::printVoucherFromModel(const QVariantMap& voucher
             finish(QString::fromUtf8(e.what()));
         }
     });
+}
+
+void VoucherRegisterController::reprintThroughForm(const QVariantMap& voucher) {
+    QPointer<VoucherRegisterController> self(this);
+    const QString id = voucher.value(QStringLiteral("id")).toString();
+    m_askPaper(voucher.value(QStringLiteral("voucher_number")).toString(), [self, voucher, id](const std::optional<QString>& paper) {
+        if (!self || !paper) return;
+        VoucherFormController* form = self->formController();
+        if (!form) return;
+        self->markPrinting(id);
+        const QString errorText = self->printErrorText();
+        form->printStoredVoucher(voucher, *paper, [self, id, errorText](const QString& error) {
+            if (!error.isEmpty()) {
+                qWarning().noquote() << errorText + QStringLiteral(": ") + error;
+                CustomDefaultDialogs::error(txt("105"), errorText + QStringLiteral(": ") + error);
+            }
+            if (self) self->endPrinting(id);
+        });
+    });
+}
+
+void VoucherRegisterController::markPrinting(const QString& id) {
+    m_printingId = id;
+    if (m_loaded) m_loaded->rebuildRows();
+    Q_EMIT changed();
+}
+
+void VoucherRegisterController::endPrinting(const QString& id) {
+    // A later reprint owns the mark now.
+    if (m_printingId != id) return;
+    m_printingId.clear();
+    if (m_loaded) m_loaded->rebuildRows();
+    Q_EMIT changed();
+}
+
+QString VoucherRegisterController::printErrorText() const { return txt(isPayment() ? "2014" : "2029"); }
+
+VoucherFormController* VoucherRegisterController::formController() {
+    // The register's route registers the form; its first lookup starts its lists loading.
+    if (isPayment()) return Services::find<PaymentVoucherFormController>();
+    return Services::find<ReceiptVoucherFormController>();
 }

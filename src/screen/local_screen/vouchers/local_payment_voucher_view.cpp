@@ -1,6 +1,6 @@
 #include "screen/local_screen/vouchers/local_payment_voucher_view.h"
 
-#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/voucher_registers/voucher_register_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalPaymentVoucherView::LocalPaymentVoucherView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalPaymentVoucherView"));
-    m_page = new VoucherRegisterPage(Services::find<LocalPaymentVoucherControllerImp>());
+    m_page = new VoucherRegisterPage(Services::find<PaymentVoucherRegisterController>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/vouchers/local_receipt_voucher_view.h"
 
-#include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/voucher_registers/voucher_register_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalReceiptVoucherView::LocalReceiptVoucherView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalReceiptVoucherView"));
-    m_page = new VoucherRegisterPage(Services::find<LocalReceiptVoucherControllerImp>());
+    m_page = new VoucherRegisterPage(Services::find<ReceiptVoucherRegisterController>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_vouchers/online_payment_voucher_view.h"
 
-#include "controller/online_controller/online_vouchers/online_voucher_list_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/voucher_registers/voucher_register_page.h"
 
@@ -8,7 +8,7 @@
 
 OnlinePaymentVoucherView::OnlinePaymentVoucherView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlinePaymentVoucherView"));
-    m_page = new VoucherRegisterPage(Services::find<OnlinePaymentVoucherControllerImp>());
+    m_page = new VoucherRegisterPage(Services::find<PaymentVoucherRegisterController>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

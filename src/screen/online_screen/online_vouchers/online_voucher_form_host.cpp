@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_vouchers/online_voucher_form_host.h"
 
-#include "controller/online_controller/online_vouchers/online_voucher_form_controller.h"
+#include "controller/vouchers/voucher_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/form_screen.h"
@@ -8,12 +8,12 @@
 
 #include <QVBoxLayout>
 
-OnlineVoucherFormHost::OnlineVoucherFormHost(OnlineVoucherFormController* c, QWidget* parent)
+OnlineVoucherFormHost::OnlineVoucherFormHost(VoucherFormController* c, QWidget* parent)
     : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     if (!c) return;
-    QPointer<OnlineVoucherFormController> guard(c);
+    QPointer<VoucherFormController> guard(c);
     auto* picker = new BranchSelectorWidget(&c->branches(),
                                             {.selectedBranchId = [guard] { return guard ? guard->selectedBranchId() : std::nullopt; },
                                              .onChanged = [guard](const std::optional<QString>& id) {

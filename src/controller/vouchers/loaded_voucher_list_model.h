@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_vouchers/online_voucher_rows.h"
+#include "data/data_source/remote/vouchers/voucher_rows.h"
 #include "core/table/kit_table_model.h"
 
 #include <QHash>
@@ -10,17 +10,17 @@
 #include <functional>
 #include <map>
 
-// The shown vouchers of an online list: positions in the loaded vouchers,
+// The shown vouchers of a list loaded whole: positions in the loaded vouchers,
 // each turned into a table row only when the view first draws it.
-class OnlineVoucherListModel : public KitTableModel {
+class LoadedVoucherListModel : public KitTableModel {
     Q_OBJECT
 public:
     using RowBuilder = std::function<TableRow(const QVariantMap& voucher)>;
-    explicit OnlineVoucherListModel(RowBuilder build, QObject* parent = nullptr)
+    explicit LoadedVoucherListModel(RowBuilder build, QObject* parent = nullptr)
         : KitTableModel(parent), m_build(std::move(build)) {}
 
     // rows outlives the model's use of it; shown: positions in rows.
-    void setVouchers(const OnlineVoucherRows* rows, QList<int> shown);
+    void setVouchers(const VoucherRows* rows, QList<int> shown);
     // The drawn rows again (a row's look changed: printing, language).
     void rebuildRows();
     const QList<int>& shown() const { return m_shown; }
@@ -32,7 +32,7 @@ public:
 
 private:
     RowBuilder m_build;
-    const OnlineVoucherRows* m_rows = nullptr;
+    const VoucherRows* m_rows = nullptr;
     QList<int> m_shown;
     mutable QHash<int, TableRow> m_built;
     // Vouchers handed out by id; a node map keeps their addresses.

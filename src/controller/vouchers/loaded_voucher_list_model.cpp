@@ -1,6 +1,6 @@
-#include "controller/online_controller/online_vouchers/online_voucher_list_model.h"
+#include "controller/vouchers/loaded_voucher_list_model.h"
 
-void OnlineVoucherListModel::setVouchers(const OnlineVoucherRows* rows, QList<int> shown) {
+void LoadedVoucherListModel::setVouchers(const VoucherRows* rows, QList<int> shown) {
     beginResetModel();
     m_rows = rows;
     m_shown = std::move(shown);
@@ -9,17 +9,17 @@ void OnlineVoucherListModel::setVouchers(const OnlineVoucherRows* rows, QList<in
     endResetModel();
 }
 
-void OnlineVoucherListModel::rebuildRows() {
+void LoadedVoucherListModel::rebuildRows() {
     m_built.clear();
     if (!m_shown.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-QVariantMap OnlineVoucherListModel::voucherAt(int row) const {
+QVariantMap LoadedVoucherListModel::voucherAt(int row) const {
     if (!m_rows || row < 0 || row >= m_shown.size()) return {};
     return m_rows->map(m_shown[row]);
 }
 
-const QVariantMap* OnlineVoucherListModel::voucherById(const QString& id) const {
+const QVariantMap* LoadedVoucherListModel::voucherById(const QString& id) const {
     if (!m_rows) return nullptr;
     const int idColumn = m_rows->column(QStringLiteral("id"));
     for (int at : m_shown) {
@@ -31,13 +31,13 @@ const QVariantMap* OnlineVoucherListModel::voucherById(const QString& id) const 
     return nullptr;
 }
 
-const TableRow* OnlineVoucherListModel::rowAt(int row) const {
+const TableRow* LoadedVoucherListModel::rowAt(int row) const {
     if (!m_rows || row < 0 || row >= m_shown.size()) return nullptr;
     auto it = m_built.find(row);
     if (it == m_built.end()) it = m_built.insert(row, m_build(m_rows->map(m_shown[row])));
     return &it.value();
 }
 
-int OnlineVoucherListModel::rowCount(const QModelIndex& parent) const {
+int LoadedVoucherListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_shown.size());
 }

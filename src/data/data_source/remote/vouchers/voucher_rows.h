@@ -16,9 +16,9 @@
 // or a missing key is a null text. Read straight from the reply's bytes, so
 // 100,000 vouchers cost one pass and no map per voucher; a voucher becomes a
 // map only when a caller asks for one (a drawn row, a reprint).
-class OnlineVoucherRows {
+class VoucherRows {
 public:
-    static OnlineVoucherRows fromReply(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr);
+    static VoucherRows fromReply(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr);
 
     int size() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }

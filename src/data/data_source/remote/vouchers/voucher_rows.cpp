@@ -1,6 +1,6 @@
-#include "controller/online_controller/online_vouchers/online_voucher_rows.h"
+#include "data/data_source/remote/vouchers/voucher_rows.h"
 
-#include "controller/branches/branches_mixin.h"
+#include "core/functions/json_id_text.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -21,7 +21,7 @@ QString valueText(const CrudListReader::Row& row, const CrudListReader::Row::Fie
     }
     case 'n':
         // A number in the list's text form, as the branch ids are read (12.0 as "12").
-        return BranchesMixin::idText(QJsonValue::fromVariant(row.value(key, &hint)));
+        return JsonRead::idText(QJsonValue::fromVariant(row.value(key, &hint)));
     case 't':
         return QStringLiteral("1");
     case 'f':
@@ -35,7 +35,7 @@ QString valueText(const CrudListReader::Row& row, const CrudListReader::Row::Fie
 
 }  // namespace
 
-int OnlineVoucherRows::addKey(const QString& key) {
+int VoucherRows::addKey(const QString& key) {
     auto it = m_columns.constFind(key);
     if (it != m_columns.constEnd()) return it.value();
     const int c = int(m_keys.size());
@@ -44,8 +44,8 @@ int OnlineVoucherRows::addKey(const QString& key) {
     return c;
 }
 
-OnlineVoucherRows OnlineVoucherRows::fromReply(QByteArrayView body, CrudListReader::Outcome* outcome) {
-    OnlineVoucherRows rows;
+VoucherRows VoucherRows::fromReply(QByteArrayView body, CrudListReader::Outcome* outcome) {
+    VoucherRows rows;
     // Rows of one reply list their keys in one order: the key at each
     // position of the last row is compared before it is looked up.
     QVarLengthArray<QByteArrayView, 32> lastKeys;
@@ -77,13 +77,13 @@ OnlineVoucherRows OnlineVoucherRows::fromReply(QByteArrayView body, CrudListRead
     return rows;
 }
 
-QString OnlineVoucherRows::text(int row, int column) const {
+QString VoucherRows::text(int row, int column) const {
     if (row < 0 || row >= m_rows.size() || column < 0) return QString();
     const QList<QString>& values = m_rows[row];
     return column < values.size() ? values[column] : QString();
 }
 
-QVariantMap OnlineVoucherRows::map(int row) const {
+QVariantMap VoucherRows::map(int row) const {
     QVariantMap m;
     if (row < 0 || row >= m_rows.size()) return m;
     const QList<QString>& values = m_rows[row];
