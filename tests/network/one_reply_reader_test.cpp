@@ -7,7 +7,7 @@
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/remote/journal/online_journal_store.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
-#include "controller/online_controller/online_item_lists/online_item_lists.h"
+#include "data/data_source/remote/items_data/online_item_lists.h"
 #include "core/class/online_list_reply.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"

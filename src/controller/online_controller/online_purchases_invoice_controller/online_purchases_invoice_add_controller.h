@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_item_lists/online_item_lists.h"
+#include "controller/items/online_held_items.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
@@ -57,7 +57,7 @@ private:
     void showHeldItems();
 
     OnlinePurchasesInvoiceData m_data;
-    OnlineItemLists m_lists{this};
+    OnlineHeldItems m_lists{this};
     bool m_loadingUnits = false;
     std::function<void(bool)> m_loader;
 };
