@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/items/online_held_items.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "controller/purchases/purchase_entry_of.h"
@@ -14,7 +14,7 @@
 // their barcodes. The units of an item come from the online item form
 // controller.
 using OnlinePurchasesEntry =
-    PurchaseEntryOf<OnlinePurchasesCartController, OnlineItemsAddControllerImp, OnlineSupplierViewControllerImp>;
+    PurchaseEntryOf<OnlinePurchasesCartController, ItemAddController, OnlineSupplierViewControllerImp>;
 
 class OnlinePurchasesInvoiceAddControllerImp : public OnlinePurchasesEntry {
     Q_OBJECT
