@@ -26,6 +26,7 @@
 
 #include "data/data_source/local/parties/local_parties_store.h"
 #include "core/functions/app_clock.h"
+#include "data/data_source/local/items/local_items_store.h"
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/local/journal/local_journal_store.h"
@@ -38,7 +39,7 @@
 #include "controller/vouchers/voucher_register_view_controller.h"
 #include "data/data_source/local/vouchers/local_vouchers_store.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
-#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "controller/parties/party_list_controller.h"
 #include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
@@ -423,8 +424,8 @@ void saveSale(LocalSalesCartController& cart, int round) {
 // The items list page as its route opens it: its list controller
 // registered, the page built, shown and painted, then closed.
 void visitItemsPage() {
-    Services::remove<LocalViewItemsControllerImp>(true);
-    Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
+    Services::remove<ItemsViewController>(true);
+    Services::put<ItemsViewController>(new ItemsViewController(std::make_unique<LocalItemsStore>()));
     LocalItemsView page;
     page.resize(1366, 768);
     page.show();
@@ -437,7 +438,7 @@ std::vector<long> itemsPageVisits() {
     std::vector<long> after;
     for (int v = 0; v < 10; ++v) {
         visitItemsPage();
-        Services::remove<LocalViewItemsControllerImp>(true);
+        Services::remove<ItemsViewController>(true);
         QApplication::processEvents();
         after.push_back(residentKb());
     }

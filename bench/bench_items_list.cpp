@@ -10,7 +10,8 @@
 //    query for one screen of rows (target 3x).
 // Prints "ratio <target>: X" (ours / bare). Run offscreen.
 
-#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/items/items_view_controller.h"
+#include "data/data_source/local/items/local_items_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -47,8 +48,8 @@ bool fillItems() {
 // The page as the route opens it: its list controller registered, the page
 // built, shown and painted.
 std::unique_ptr<LocalItemsView> openPage() {
-    Services::remove<LocalViewItemsControllerImp>(true);
-    Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
+    Services::remove<ItemsViewController>(true);
+    Services::put<ItemsViewController>(new ItemsViewController(std::make_unique<LocalItemsStore>()));
     auto page = std::make_unique<LocalItemsView>();
     page->resize(kWindow);
     page->show();
@@ -98,7 +99,7 @@ void BM_Search_Bare(benchmark::State& state) {
 
 void BM_Search_Ours(benchmark::State& state) {
     LocalItemsView* page = openedPage().get();
-    auto* list = Services::find<LocalViewItemsControllerImp>();
+    auto* list = Services::find<ItemsViewController>();
     list->setSearchPauseForTesting(0);
     int n = 0;
     for (auto _ : state) {
@@ -112,7 +113,7 @@ void BM_Search_Ours(benchmark::State& state) {
     }
     page->searchField()->clear();
     while (!list->shownSearch().isEmpty()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    list->setSearchPauseForTesting(LocalViewItemsControllerImp::kSearchPauseMs);
+    list->setSearchPauseForTesting(ItemsViewController::kSearchPauseMs);
 }
 
 void BM_Jump_Bare(benchmark::State& state) {

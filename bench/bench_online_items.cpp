@@ -5,7 +5,8 @@
 // "ratio <target>: X" (ours / bare). BM_Reply_Records shows the items alone,
 // read from the bytes by OnlineItemsRows.
 
-#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "controller/items/items_view_controller.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
 #include "core/table/table_rows_model.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
@@ -79,9 +80,9 @@ void BM_Reply_Bare(benchmark::State& state) {
 
 void BM_Reply_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        OnlineItemsViewControllerImp c;
+        ItemsViewController c{std::make_unique<OnlineItemsStore>()};
         // The list's own path: the reply's bytes as Crud::postListData keeps them.
-        c.takeItemsReply(replyBytes());
+        c.takeLoaded(OnlineItemsStore::readList(replyBytes()));
         TableRowsModel model;
         model.setRows(onlineItemRows(c.filteredItems()));
         benchmark::DoNotOptimize(model.rowCount());
@@ -96,11 +97,12 @@ void BM_Reply_Records(benchmark::State& state) {
     }
 }
 
-OnlineItemsViewControllerImp* loadedList() {
-    static std::unique_ptr<OnlineItemsViewControllerImp> c;
+ItemsViewController* loadedList() {
+    static std::unique_ptr<ItemsViewController> c;
     if (!c) {
-        c = std::make_unique<OnlineItemsViewControllerImp>();
-        c->takeItems(QJsonDocument::fromJson(replyBytes()).object().value(QStringLiteral("data")).toArray());
+        c = std::make_unique<ItemsViewController>(std::make_unique<OnlineItemsStore>());
+        c->takeLoaded(StoreAnswer<QList<ItemsModel>>::done(
+            OnlineItemsRows::fromArray(QJsonDocument::fromJson(replyBytes()).object().value(QStringLiteral("data")).toArray())));
     }
     return c.get();
 }
@@ -112,7 +114,7 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
-    OnlineItemsViewControllerImp* c = loadedList();
+    ItemsViewController* c = loadedList();
     for (auto _ : state) {
         c->search(QStringLiteral("1234"));
         benchmark::DoNotOptimize(c->filteredItems().size());

@@ -14,7 +14,8 @@
 //   bench_purchases [--db FILE] [benchmark flags]
 // With --db the data is a copy of FILE (the file itself is not touched).
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
+#include "data/data_source/local/items/local_items_store.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "data/data_source/local/purchases/local_purchases_store.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
@@ -125,7 +126,7 @@ void BM_Scan_Ours(benchmark::State& state) {
         }
         c->showAddToCartDialog(*item);
         out.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (Services::find<LocalAddItemsControllerImp>()->itemUnits().size() != 2) {
+        if (Services::find<ItemAddController>()->itemUnits().size() != 2) {
             state.SkipWithError("the units were not loaded");
             break;
         }
@@ -353,7 +354,7 @@ bool prepareData(const QString& given) {
         !prepareShop(SqliteService::db()))
         return false;
     // The entry page's controllers as its route makes them: every item loaded.
-    Services::put<LocalAddItemsControllerImp>(new LocalAddItemsControllerImp, true);
+    Services::put<ItemAddController>(new ItemAddController(std::make_unique<LocalItemsStore>()), true);
     Services::put<PurchasesCartController>(new PurchasesCartController(std::make_unique<LocalPurchasesStore>()), true);
     auto* c = Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp, true);
     c->setDialogOpeners([c](const ItemsModel&) { c->dialogClosed(); }, {});

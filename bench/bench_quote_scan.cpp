@@ -22,7 +22,7 @@
 //
 //   bench_quote_scan [--db FILE] [benchmark flags]
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/class/dialog_presenter.h"

@@ -1,6 +1,7 @@
 #include "routes/online_purchases_routes.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
@@ -29,7 +30,7 @@ ControllerSpec printingCart() {
 // supplier list loads when the picker first asks for it.
 AppRoute onlinePurchasesInvoiceAdd() {
     return {QStringLiteral("/onlinePurchasesInvoiceAdd"), QStringLiteral("OnlinePurchasesInvoiceAdd"), BindingKind::Lazy,
-            {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlinePurchasesInvoiceAddControllerImp>(),
+            {controllerOver<ItemAddController, OnlineItemsStore>(), controllerOf<OnlinePurchasesInvoiceAddControllerImp>(),
              printingCart(), PartiesRoutes::onlineSuppliersList()},
             pageOf<OnlinePurchasesInvoiceAdd>(), {}};
 }

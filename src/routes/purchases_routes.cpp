@@ -1,6 +1,7 @@
 #include "routes/purchases_routes.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "data/data_source/local/items/local_items_store.h"
+#include "controller/items/item_add_controller.h"
 #include "routes/parties_routes.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
@@ -13,7 +14,7 @@ namespace PurchasesRoutes {
 // supplier list loads when the picker first asks for it.
 AppRoute localPurchasesInvoiceAdd() {
     return {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("LocalPurchasesInvoiceAdd"), BindingKind::Lazy,
-            {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalPurchasesInvoiceAddControllerImp>(),
+            {controllerOver<ItemAddController, LocalItemsStore>(), controllerOf<LocalPurchasesInvoiceAddControllerImp>(),
              controllerOver<PurchasesCartController, LocalPurchasesStore>(), PartiesRoutes::localSuppliersList()},
             pageOf<LocalPurchasesInvoiceAdd>(), {}};
 }

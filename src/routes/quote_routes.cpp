@@ -1,10 +1,11 @@
 #include "routes/quote_routes.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
+#include "data/data_source/local/items/local_items_store.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
@@ -36,7 +37,7 @@ AppRoute onlineQuoteInvoiceView() {
 AppRoute localQuoteInvoiceAdd() {
     return {QStringLiteral("/local_quote-invoice-add"), QStringLiteral("LocalScreenQuoteInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<LocalSalesInvoiceAddControllerImp>(), controllerOf<LocalQuoteCartController>(),
-             controllerOf<LocalAddItemsControllerImp>()},
+             controllerOver<ItemAddController, LocalItemsStore>()},
             pageOf<LocalScreenQuoteInvoiceAdd>(), {}};
 }
 
@@ -47,7 +48,7 @@ AppRoute onlineQuoteInvoiceAdd() {
     return {QStringLiteral("/online_quote-invoice-add"), QStringLiteral("OnlineScreenQuoteInvoiceAdd"),
             BindingKind::Lazy,
             {controllerOf<OnlineSalesInvoiceAddControllerImp>(), controllerOf<OnlineQuoteCartController>(),
-             controllerOf<OnlineItemsAddControllerImp>()},
+             controllerOver<ItemAddController, OnlineItemsStore>()},
             pageOf<OnlineScreenQuoteInvoiceAdd>(), {}};
 }
 

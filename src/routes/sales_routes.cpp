@@ -1,9 +1,10 @@
 #include "routes/sales_routes.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
+#include "data/data_source/local/items/local_items_store.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "routes/parties_routes.h"
@@ -17,7 +18,7 @@ namespace SalesRoutes {
 // customer picker's list at their first lookup; all go with the route.
 AppRoute localSalesInvoiceAdd() {
     return {QStringLiteral("/localSalesInvoiceAdd"), QStringLiteral("LocalSalesInvoiceAdd"), BindingKind::Lazy,
-            {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
+            {controllerOver<ItemAddController, LocalItemsStore>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
              controllerOf<LocalSalesCartController>(), PartiesRoutes::localCustomersList()},
             pageOf<LocalSalesInvoiceAdd>(), {}};
 }
@@ -27,7 +28,7 @@ AppRoute localSalesInvoiceAdd() {
 // add-ons with an item form controller of its own.
 AppRoute onlineSalesInvoiceAdd() {
     return {QStringLiteral("/onlineSalesInvoiceAdd"), QStringLiteral("OnlineSalesInvoiceAdd"), BindingKind::Lazy,
-            {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
+            {controllerOver<ItemAddController, OnlineItemsStore>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
              controllerOf<OnlineSalesCartController>(), PartiesRoutes::onlineCustomersList()},
             pageOf<OnlineSalesInvoiceAdd>(), {}};
 }

@@ -2,7 +2,7 @@
 #include "support/addon_cards.h"
 #include "support/route_binding.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
@@ -36,7 +36,7 @@ protected:
         host.show();
         makeCart();
         // The dialog reads the units through the till route's item form.
-        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("LocalAddItemsControllerImp")});
+        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("ItemAddController")});
     }
     void TearDown() override {
         if (dialog) delete dialog.data();

@@ -1,6 +1,7 @@
 #include "catalogue_fixture.h"
+#include "data/data_source/local/items/local_items_store.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 
 #include <QSignalSpy>
 
@@ -16,13 +17,13 @@ TEST_F(ItemUnitsLoaderTest, LoadsUnitsAndAddonsInStoredOrderAndClearsTheChoice) 
     addon(id, "تغليف", "Wrap", 0);
     addon(id, "شريط", "Ribbon", 2);
 
-    LocalAddItemsControllerImp c;
+    ItemAddController c{std::make_unique<LocalItemsStore>()};
     QList<StatusRequest> seen;
     QObject::connect(&c, &Controller::changed, &c, [&] { seen.append(c.statusRequest()); });
     c.setSelectedUnit(QStringLiteral("old"));
     c.setSelectedAddons(QStringLiteral("old"));
 
-    c.getUnitsForItemLocal(id);
+    c.getUnitsForItem(id);
     EXPECT_EQ(seen, (QList<StatusRequest>{StatusRequest::loading, StatusRequest::success}));
     ASSERT_EQ(c.itemUnits().size(), 2);
     EXPECT_EQ(c.itemUnits()[0].unitNameAr, "حبة");
@@ -31,7 +32,7 @@ TEST_F(ItemUnitsLoaderTest, LoadsUnitsAndAddonsInStoredOrderAndClearsTheChoice) 
     EXPECT_EQ(c.itemUnits()[1].quantity, "3");
     EXPECT_FALSE(c.selectedUnit().has_value());
 
-    c.getAddonsForItemLocal(QString::number(id));
+    c.getAddonsForItem(QString::number(id));
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);
     ASSERT_EQ(c.itemAddons().size(), 2);
     EXPECT_EQ(c.itemAddons()[0].addonsPrice, "0.0");
@@ -54,27 +55,27 @@ TEST_F(ItemUnitsLoaderTest, AnUnknownItemOrAnUnreadableRowGivesFailureAndEmptyLi
 
     for (const QVariant& id : {QVariant(known + 100), QVariant(broken), QVariant(QStringLiteral("abc"))}) {
         SCOPED_TRACE(id.toString().toStdString());
-        LocalAddItemsControllerImp c;
-        c.getUnitsForItemLocal(known);
-        c.getAddonsForItemLocal(known);
+        ItemAddController c{std::make_unique<LocalItemsStore>()};
+        c.getUnitsForItem(known);
+        c.getAddonsForItem(known);
         ASSERT_EQ(c.itemUnits().size(), 1);
         c.setSelectedUnit(QStringLiteral("حبة"));
 
-        c.getUnitsForItemLocal(id);
+        c.getUnitsForItem(id);
         EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
         EXPECT_TRUE(c.itemUnits().isEmpty());
         EXPECT_FALSE(c.selectedUnit().has_value());
-        c.getAddonsForItemLocal(id);
+        c.getAddonsForItem(id);
         EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
         EXPECT_TRUE(c.itemAddons().isEmpty());
     }
 }
 
 TEST_F(ItemUnitsLoaderTest, ADatabaseThatCannotOpenGivesFailureNotAnError) {
-    LocalAddItemsControllerImp c;
+    ItemAddController c{std::make_unique<LocalItemsStore>()};
     SqliteService::close();
     SqliteService::setOpenHookForTesting([] { return QStringLiteral("disk gone"); });
-    c.getUnitsForItemLocal(1);
+    c.getUnitsForItem(1);
     SqliteService::setOpenHookForTesting({});
     EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
     EXPECT_TRUE(c.itemUnits().isEmpty());

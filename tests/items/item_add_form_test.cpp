@@ -1,6 +1,7 @@
 #include "items_fixture.h"
+#include "data/data_source/local/items/local_items_store.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/services/image_service.h"
 #include "documents/barcode/ean13_code.h"
 
@@ -16,7 +17,7 @@ protected:
         useTrailNavigator();
         useScriptedPicker();
         cat = category("مشروبات", "Drinks");
-        form = Services::put<LocalAddItemsControllerImp>(new LocalAddItemsControllerImp);
+        form = Services::put<ItemAddController>(new ItemAddController(std::make_unique<LocalItemsStore>()));
         ASSERT_NE(form, nullptr);
     }
     void fillNames(const QString& ar, const QString& en) {
@@ -25,7 +26,7 @@ protected:
     }
 
     qint64 cat = 0;
-    LocalAddItemsControllerImp* form = nullptr;
+    ItemAddController* form = nullptr;
 };
 
 TEST_F(ItemAddFormTest, SaveChecksRunInOrderAndAFailedCheckWritesNothing) {
@@ -75,7 +76,7 @@ TEST_F(ItemAddFormTest, GeneratedCodesAreEan13AndMayStartWithZero) {
     EXPECT_EQ(Ean13Code::checkDigit("12345678901"), -1);
     bool sawLeadingZero = false;
     for (int i = 0; i < 3000; ++i) {
-        const QString code = LocalAddItemsControllerImp::generateRandomBarcode();
+        const QString code = ItemAddController::generateRandomBarcode();
         ASSERT_EQ(code.size(), 13) << code.toStdString();
         for (QChar ch : code) ASSERT_TRUE(ch.isDigit()) << code.toStdString();
         ASSERT_EQ(code.at(12).digitValue(), Ean13Code::checkDigit(code.left(12))) << code.toStdString();

@@ -1,6 +1,7 @@
 #include "items_fixture.h"
+#include "data/data_source/local/items/local_items_store.h"
 
-#include "controller/local_controller/items/local_edit_items_controller.h"
+#include "controller/items/item_edit_controller.h"
 #include "data/data_source/local/items/local_items_data.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ protected:
         unit(id, "حبة", "Piece", 2.5, 40);
         unit(id, "كرتون", "Box", 0, 3);
         addon(id, "سكر", "Sugar", 0.5);
-        form = Services::put<LocalEditItemsControllerImp>(new LocalEditItemsControllerImp);
+        form = Services::put<ItemEditController>(new ItemEditController(std::make_unique<LocalItemsStore>()));
         form->load(stored());
     }
     ItemsModel stored() const {
@@ -33,7 +34,7 @@ protected:
 
     qint64 cat = 0;
     qint64 id = 0;
-    LocalEditItemsControllerImp* form = nullptr;
+    ItemEditController* form = nullptr;
 };
 
 TEST_F(ItemEditFormTest, NoChangeWritesNothingAndWarns) {
@@ -67,7 +68,7 @@ TEST_F(ItemEditFormTest, OneChangedUnitPriceSavesAndQuantitiesSurvive) {
 TEST_F(ItemEditFormTest, ChangesThatCountAsChanges) {
     struct Case {
         const char* name;
-        std::function<void(LocalEditItemsControllerImp*)> change;
+        std::function<void(ItemEditController*)> change;
         const char* check;
         QVariant expected;
     };

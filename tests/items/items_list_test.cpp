@@ -1,6 +1,7 @@
 #include "items_fixture.h"
+#include "data/data_source/local/items/local_items_store.h"
 
-#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "screen/local_screen/items/local_items_view.h"
 
 #include <QLineEdit>
@@ -20,13 +21,13 @@ protected:
         item(drinks, "قهوة", "Coffee", "1299", 120);
         item(sweets, "حلوى", "Candy", "12", 7);
         item(drinks, "ماء", "Water ab", "0001", 30);
-        list = Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
+        list = Services::put<ItemsViewController>(new ItemsViewController(std::make_unique<LocalItemsStore>()));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->itemCount(), 5);
     }
     // Types the whole text at once; the list searches once typing pauses.
     void search(const QString& text) {
-        QSignalSpy searched(list, &LocalViewItemsControllerImp::filterChanged);
+        QSignalSpy searched(list, &ItemsViewController::filterChanged);
         list->search(text);
         ASSERT_TRUE(waitFor([&] { return searched.count() > 0; }));
     }
@@ -38,7 +39,7 @@ protected:
 
     qint64 drinks = 0;
     qint64 sweets = 0;
-    LocalViewItemsControllerImp* list = nullptr;
+    ItemsViewController* list = nullptr;
 };
 
 TEST_F(ItemsListTest, SearchMatchesNamesAndNumberOnly) {

@@ -1,6 +1,6 @@
 #include "items_fixture.h"
 
-#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/items/local_items_add.h"
 #include "screen/local_screen/items/local_items_edit.h"

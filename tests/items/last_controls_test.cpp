@@ -1,6 +1,6 @@
 #include "items_fixture.h"
 
-#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "core/services/service_registry.h"
 #include "core/services/worker_threads.h"
 #include "screen/local_screen/items/local_items_view.h"
@@ -27,10 +27,10 @@ protected:
         item(drinks, "صنف", "Item", "7012", 12);
         item(drinks, "شاي", "Tea", "7013", 13);
         screens = std::make_unique<RealScreens>(appRoutes());
-        screens->nav()->to(LocalViewItemsControllerImp::kRoute);
+        screens->nav()->to(QStringLiteral("/localItemsView"));
         ASSERT_TRUE(waitFor([this] { return qobject_cast<LocalItemsView*>(screens->nav()->currentPage()) != nullptr; }));
         view = qobject_cast<LocalItemsView*>(screens->nav()->currentPage());
-        list = Services::find<LocalViewItemsControllerImp>();
+        list = Services::find<ItemsViewController>();
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(WindowInput::ready(view->searchField()));
     }
@@ -40,7 +40,7 @@ protected:
     }
     std::unique_ptr<RealScreens> screens;
     LocalItemsView* view = nullptr;
-    LocalViewItemsControllerImp* list = nullptr;
+    ItemsViewController* list = nullptr;
 };
 
 }  // namespace
@@ -48,7 +48,7 @@ protected:
 // Keys typed quickly into the items search run the search once typing
 // pauses, not once a key; the window takes other work while it is pending.
 TEST_F(LastControls, TypingQuicklyIntoTheItemsSearchRunsFarFewerSearchesThanKeys) {
-    QSignalSpy searches(list, &LocalViewItemsControllerImp::filterChanged);
+    QSignalSpy searches(list, &ItemsViewController::filterChanged);
     const QString typed = QStringLiteral("itemitemitemitemitemitemitemitem").left(30);
     WindowInput::typeInto(view->searchField(), typed);
     EXPECT_EQ(view->searchField()->text(), typed);

@@ -7,7 +7,7 @@
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/remote/journal/online_journal_store.h"
-#include "controller/online_controller/online_item_lists/online_item_lists.h"
+#include "data/data_source/remote/items_data/online_item_lists.h"
 #include "core/class/online_list_reply.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 #include "controller/sales/sales_invoice_view_controller.h"

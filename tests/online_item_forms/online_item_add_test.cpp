@@ -1,6 +1,7 @@
 #include "online_item_forms_fixture.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "support/quiet_wait.h"
 #include "support/client_replies.h"
@@ -17,15 +18,15 @@ protected:
         signIn("admin", 3);
     }
     // The add controller as the add route registers it: categories loading.
-    OnlineItemsAddControllerImp* openForm() {
+    ItemAddController* openForm() {
         bindAsRoute(QStringLiteral("/onlineItemsAdd"));
-        auto* c = Services::find<OnlineItemsAddControllerImp>();
+        auto* c = Services::find<ItemAddController>();
         if (BranchManager::hasSelectedBranch()) {
             EXPECT_TRUE(waitFor([&] { return c->categoriesList().size() == 2; }));
         }
         return c;
     }
-    static void fill(OnlineItemsAddControllerImp* c) {
+    static void fill(ItemAddController* c) {
         c->nameAr.setText(" شاي ");
         c->nameEn.setText("  ");
         c->descriptionAr.setText("ساخن ");
@@ -53,7 +54,7 @@ TEST_F(OnlineItemAddTest, SaveChecksStopAtTheFirstFailureAndSendNothing) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         prefs().remove(BranchManager::kIdKey);
-        auto* c = new OnlineItemsAddControllerImp;
+        auto* c = new ItemAddController(std::make_unique<OnlineItemsStore>());
         c->nameAr.setText("شاي");
         if (k.category) c->setSelectedCategoryId("4");
         if (k.branch) prefs().setString(BranchManager::kIdKey, "3");
@@ -173,7 +174,7 @@ TEST_F(OnlineItemAddTest, AQuickAddSendsThePickedBranchAndReloadsOnlyItsOpener) 
     QObject opener;
     int reloads = 0;
     c->setSelectedCategoryId("9");
-    c->clearAddItemsForm(&opener, [&] { ++reloads; });
+    c->clearAddItemsForm(&opener, [&](qint64) { ++reloads; });
     c->nameAr.setText("كعك");
     c->chooseQuickAddBranch(QString("8"));
     c->addItems(false);

@@ -1,6 +1,7 @@
 #include "online_item_forms_fixture.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
 
-#include "controller/online_controller/online_items_controller/online_items_edit_controller.h"
+#include "controller/items/item_edit_controller.h"
 #include "core/localization/my_translation.h"
 #include "support/client_replies.h"
 #include "support/real_screens.h"
@@ -29,9 +30,9 @@ protected:
                 {"addons", QVariantList{}}};
     }
     // The edit controller as its route registers it, once the branch state is known.
-    OnlineItemsEditControllerImp* openForm(const QString& itemBranch) {
+    ItemEditController* openForm(const QString& itemBranch) {
         nav->args = QVariantMap{{"itemsModel", storedItem(itemBranch)}};
-        auto* c = Services::put<OnlineItemsEditControllerImp>(new OnlineItemsEditControllerImp);
+        auto* c = Services::put<ItemEditController>(new ItemEditController(std::make_unique<OnlineItemsStore>()));
         EXPECT_TRUE(waitFor([&] { return c->branches().isBranchesLoaded() && c->categoriesList().size() == 2; }));
         return c;
     }
@@ -59,7 +60,7 @@ TEST_F(OnlineItemEditTest, OnlyAChangeIncludingTheBranchIsSentWithItsDecimalPric
         server->clearRequests();
         nav->calls.clear();
         dialogs->clear();
-        OnlineItemsEditControllerImp* c = openForm(k.itemBranch);
+        ItemEditController* c = openForm(k.itemBranch);
         if (k.pick) c->branches().onBranchChanged(k.pick);
         c->editItems();
         if (!k.sentBranch) {
@@ -94,7 +95,7 @@ TEST_F(OnlineItemEditTest, OnlyAChangeIncludingTheBranchIsSentWithItsDecimalPric
             EXPECT_EQ(nav->calls.last().how, QString("offAll"));
             EXPECT_EQ(nav->calls.last().route, QString("/onlineItemsView"));
         }
-        Services::remove<OnlineItemsEditControllerImp>(true);
+        Services::remove<ItemEditController>(true);
         RealScreens::settle();
     }
 }
@@ -111,7 +112,7 @@ TEST_F(OnlineItemEditTest, ANewImageGoesAsPartFilesAndARefusalKeepsTheFormWithou
          StatusRequest::failure},
         {"HTTP 500", [](FakeCompanyServer& s) { s.replyStatus("/items/edititems.php", 500); }, StatusRequest::serverFailure},
     };
-    OnlineItemsEditControllerImp* c = openForm("3");
+    ItemEditController* c = openForm("3");
     ASSERT_TRUE(c->dropImage({pngFile("new.png")}));
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

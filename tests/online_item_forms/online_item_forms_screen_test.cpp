@@ -3,7 +3,7 @@
 #include "app/app_navigator.h"
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "screen/online_screen/online_items/online_items_add.h"
 #include "screen/online_screen/online_items/online_items_edit.h"
 #include "widget/branches/branch_selector_widget.h"
@@ -187,9 +187,9 @@ TEST_F(OnlineItemFormsScreenTest, TheEditPageOffersTheBranchAndTheStoredPictureA
 
 TEST_F(OnlineItemFormsScreenTest, TheQuickAddBranchFieldListsTheControllersBranchesAndPicksTheBranchSent) {
     // The quick add lies over the till, whose route holds the item form.
-    bindAsRoute(QStringLiteral("/onlineSalesInvoiceAdd"), {QStringLiteral("OnlineItemsAddControllerImp")});
+    bindAsRoute(QStringLiteral("/onlineSalesInvoiceAdd"), {QStringLiteral("ItemAddController")});
     CustomOnlineAddItemsBranches field;
-    auto* c = Services::find<OnlineItemsAddControllerImp>();
+    auto* c = Services::find<ItemAddController>();
     ASSERT_TRUE(waitFor([&] { return field.comboBox()->count() == 2; }));
     EXPECT_EQ(field.comboBox()->currentData().toString(), QString("3"));
     EXPECT_EQ(field.comboBox()->itemText(1), QStringLiteral("ثاني"));

@@ -1,8 +1,9 @@
 #include "online_items_fixture.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
 
 #include "controller/items_excel/items_excel_controller.h"
 #include "data/data_source/remote/items_data/online_items_excel_store.h"
-#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "core/class/file_picker.h"
 #include "controller/items_excel/excel_export_dialogs.h"
 #include "controller/items_excel/items_category_exporter.h"
@@ -90,9 +91,9 @@ TEST_F(OnlineItemsExcelTest, TheExportTakesTheListsLoadedItemsWhateverItsFilters
                       {{"status", "success"},
                        {"data", QJsonArray{item(1, "Tea", 4, "Drinks", 3), item(2, "Cake", 9, "Sweets", 8),
                                            item(3, "Coffee", 4, "Drinks", 8)}}});
-    auto* list = Services::put(new OnlineItemsViewControllerImp);  // starts its load
+    auto* list = Services::put(new ItemsViewController(std::make_unique<OnlineItemsStore>()));  // starts its load
     ASSERT_TRUE(waitFor([&] { return list->items().size() == 3; }, 5000));
-    list->selectCategory("9");
+    list->chooseCategory("9");
     list->applyBranchFilter("3");
     ASSERT_TRUE(list->filteredItems().isEmpty());
     const auto loads = requestsTo("/items/viewitems.php").size();
@@ -183,7 +184,7 @@ TEST_F(OnlineItemsExcelTest, TheImportDialogOffersTheBranchesCategoriesOnlyOnceA
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         signIn("5", k.userType, k.branch);
-        OnlineItemsViewControllerImp list;
+        ItemsViewController list{std::make_unique<OnlineItemsStore>()};
         bool ready = false;
         list.branches().ensureBranchesInitialized([&] { ready = true; });
         ASSERT_TRUE(waitFor([&] { return ready; }, 5000));

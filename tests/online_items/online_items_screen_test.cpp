@@ -1,7 +1,7 @@
 #include "online_items_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_items/online_items_view.h"
@@ -142,7 +142,7 @@ TEST_F(OnlineItemsScreenTest, AnAdministratorPicksABranchSearchesAndDeletesThrou
 TEST_F(OnlineItemsScreenTest, AFailedReloadKeepsTheRowsUnderItsOverlayWithoutADialog) {
     screens->nav()->to("/onlineItemsView");
     ASSERT_TRUE(waitFor([&] { return page() && page()->table()->rowCount() == 4; }, 5000));
-    auto* c = Services::find<OnlineItemsViewControllerImp>();
+    auto* c = Services::find<ItemsViewController>();
     ASSERT_NE(c, nullptr);
     const int before = dialogs->count();
     struct Case {

@@ -1,6 +1,7 @@
 #include "online_items_fixture.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
 
-#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "core/localization/my_translation.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 class OnlineItemsViewControllerTest : public OnlineItemsTest {
 protected:
     // Starts the controller and waits until its first load has been answered.
-    void start(OnlineItemsViewControllerImp& c) {
+    void start(ItemsViewController& c) {
         c.onInit();
         ASSERT_TRUE(waitFor([&] { return server->count("/items/viewitems.php") > 0; }));
         ASSERT_TRUE(waitFor([&] { return c.statusRequest() != StatusRequest::loading; }, 5000));
@@ -52,7 +53,7 @@ TEST_F(OnlineItemsViewControllerTest, TheLoadSendsTheUsersTypeAndOnlyANonAdminis
         prefs().remove("userType");
         signIn("11", c.userType, c.branch);
         server->replyJson("/items/viewitems.php", {{"status", "empty"}});
-        OnlineItemsViewControllerImp ctl;
+        ItemsViewController ctl{std::make_unique<OnlineItemsStore>()};
         start(ctl);
         const auto sent = requestsTo("/items/viewitems.php");
         ASSERT_EQ(sent.size(), 1);
@@ -62,7 +63,7 @@ TEST_F(OnlineItemsViewControllerTest, TheLoadSendsTheUsersTypeAndOnlyANonAdminis
         // A form's reload on a list made a moment before waits for the branch
         // state as well, and joins the start-up load.
         server->clearRequests();
-        OnlineItemsViewControllerImp early;
+        ItemsViewController early{std::make_unique<OnlineItemsStore>()};
         early.getData();
         early.onInit();
         ASSERT_TRUE(waitFor([&] { return early.statusRequest() == StatusRequest::empty; }, 5000));
@@ -75,22 +76,22 @@ TEST_F(OnlineItemsViewControllerTest, TheLoadSendsTheUsersTypeAndOnlyANonAdminis
 TEST_F(OnlineItemsViewControllerTest, LoadsBecomeRowsOrTheFailureStateAndFiltersSurviveReloads) {
     signIn("11", "admin", 3);
     replyItems();
-    OnlineItemsViewControllerImp c;
+    ItemsViewController c{std::make_unique<OnlineItemsStore>()};
     start(c);
     ASSERT_EQ(c.statusRequest(), StatusRequest::success);
     EXPECT_TRUE(c.branches().canViewAllBranches());
     EXPECT_EQ(names(c.filteredItems()), QStringList({"Tea", "Cake", "Coffee", "Bun"}));
 
     // The category drop-down: "All", then each loaded category once, first seen first.
-    const auto choices = c.categoryChoices();
+    const auto choices = c.categoryEntries();
     ASSERT_EQ(choices.size(), 3);
-    EXPECT_EQ(choices[0].value, QString("all"));
-    EXPECT_EQ(choices[0].label, txt("97"));
-    EXPECT_EQ(choices[1].value, QString("4"));
-    EXPECT_EQ(choices[2].value, QString("9"));
+    EXPECT_EQ(choices[0].first, QString("all"));
+    EXPECT_EQ(choices[0].second, txt("97"));
+    EXPECT_EQ(choices[1].first, QString("4"));
+    EXPECT_EQ(choices[2].first, QString("9"));
 
     c.applyBranchFilter("8");
-    c.selectCategory("4");
+    c.chooseCategory("4");
     EXPECT_EQ(names(c.filteredItems()), QStringList({"Coffee"}));
     c.getData();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));
@@ -100,7 +101,7 @@ TEST_F(OnlineItemsViewControllerTest, LoadsBecomeRowsOrTheFailureStateAndFilters
     c.applyBranchFilter("all");
     c.search("C");
     EXPECT_EQ(names(c.filteredItems()), QStringList({"Coffee"}));
-    c.selectCategory("all");
+    c.chooseCategory("all");
     c.search("c");
     EXPECT_EQ(names(c.filteredItems()), QStringList({"Cake", "Coffee"}));
     c.search("4");
@@ -152,13 +153,13 @@ TEST_F(OnlineItemsViewControllerTest, ADeleteRemovesTheRowOnlyWhenTheServerSaysS
         {"success", [&] { server->replyJson("/items/deleteitems.php", {{"status", "success"}}); }, true, ""},
     };
     replyItems();
-    OnlineItemsViewControllerImp c;
+    ItemsViewController c{std::make_unique<OnlineItemsStore>()};
     start(c);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         dialogs->clear();
         k.script();
-        c.deleteItems("1", "tea.png");
+        c.deleteItem("1", "tea.png");
         ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
         EXPECT_FALSE(c.isDeleting());
         const auto shown = dialogs->lastRequest();
@@ -187,15 +188,15 @@ namespace {
 
 TEST_F(OnlineItemsViewControllerTest, AddAndEditOpenTheirFormsOnlyWithTheRightToAddItems) {
     const ItemsModel tea = ItemsModel::fromJson(item(1, "Tea", 4, "Drinks", 3).toVariantMap());
-    OnlineItemsViewControllerImp c;
+    ItemsViewController c{std::make_unique<OnlineItemsStore>()};
     for (bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "allowed" : "refused");
         prefs().setString("userType", "cashier");
         prefs().setBool("can_add_items", allowed);
         nav->calls.clear();
         dialogs->clear();
-        c.goToAddItems();
-        c.goToEditItems(tea);
+        c.goToAddItem();
+        c.goToEditItem(tea);
         if (!allowed) {
             EXPECT_TRUE(nav->calls.isEmpty());
             EXPECT_EQ(dialogs->count(), 2) << "the permission-denied dialog, once per action";

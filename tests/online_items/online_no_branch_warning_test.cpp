@@ -1,8 +1,9 @@
 #include "online_items_fixture.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
 
 #include "controller/categories/category_form_controller.h"
 #include "data/data_source/remote/categories_data/online_categories_store.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/parties/party_form_controller.h"
 #include "data/data_source/remote/parties/online_parties_store.h"
 #include "core/constant/help_topic.h"
@@ -26,7 +27,7 @@ const QList<NoBranchCase>& noBranchCases() {
     static const QList<NoBranchCase> cases{
         {"item add", "itemsAddNoBranch",
          [] {
-             auto c = std::make_shared<OnlineItemsAddControllerImp>();
+             auto c = std::make_shared<ItemAddController>(std::make_unique<OnlineItemsStore>());
              c->checkBranchAvailability();
              return std::static_pointer_cast<QObject>(c);
          }},

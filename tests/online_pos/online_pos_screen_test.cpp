@@ -263,16 +263,16 @@ TEST_F(OnlinePosScreenTest, AddProductOpensTheOnlineQuickItem) {
     WindowInput::click(add);
     SalesQuickItemDialog* dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = openDialog<SalesQuickItemDialog>()) != nullptr; }, 3000));
-    ASSERT_NE(dialog->onlineForm(), nullptr);
-    EXPECT_EQ(dialog->form(), nullptr);
-    dialog->onlineForm()->nameAr.setText(QStringLiteral("ماء"));
+    ASSERT_NE(dialog->form(), nullptr);
+    EXPECT_TRUE(dialog->form()->store().online());
+    dialog->form()->nameAr.setText(QStringLiteral("ماء"));
     WindowInput::click(dialog->addButton());
     EXPECT_TRUE(messages().contains(txt("173"))) << messages().join("|").toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(server->count("/items/additems.php"), 0);
 
     const int reads = server->count("/sales_invoice/viewallinvoiceitems.php");
-    dialog->onlineForm()->setSelectedCategoryId(QStringLiteral("4"));
+    dialog->form()->setSelectedCategoryId(QStringLiteral("4"));
     WindowInput::click(dialog->addButton());
     ASSERT_TRUE(waitFor([&] { return server->count("/items/additems.php") == 1; }, 5000))
         << messages().join("|").toStdString();

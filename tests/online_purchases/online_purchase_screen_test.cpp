@@ -374,7 +374,7 @@ TEST_F(OnlinePurchaseScreenTest, AQuickNewItemJoinsTheGrid) {
     click(page->picker()->addItemButton()->button());
     PurchaseQuickItemDialog* d = nullptr;
     ASSERT_TRUE(waitFor([&] { return (d = openDialog<PurchaseQuickItemDialog>()) != nullptr; }));
-    OnlineItemsAddControllerImp* form = d->onlineForm();
+    ItemAddController* form = d->form();
     ASSERT_TRUE(form);
     ASSERT_TRUE(waitFor([&] { return !form->categoriesList().isEmpty(); }, 5000));
     form->setSelectedCategoryId(form->categoriesList().first().id.value_or(QString()));

@@ -1,6 +1,6 @@
 #include "pos_dialogs_fixture.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "support/route_binding.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/items/item_rows_section.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         PosDialogsTest::SetUp();
         if (HasFatalFailure()) return;
-        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("LocalAddItemsControllerImp")});
+        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("ItemAddController")});
     }
     SalesQuickItemDialog* open() {
         showAddItemDialog(window.get(), [this] { ++reloads; });

@@ -1,6 +1,7 @@
 #include "pos_screen_fixture.h"
+#include "data/data_source/local/items/local_items_store.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "widget/sales/pos/custom_local_sales_chose_units.h"
 
 // The unit drop-down over the item form controller: entries named in the
@@ -9,8 +10,8 @@
 TEST_F(PosScreenTest, TheUnitChooserKeepsAChoiceByItsShownNameAndDropsAStaleOne) {
     for (const char* lang : {"ar", "en"}) {
         setLanguage(lang);
-        LocalAddItemsControllerImp units;
-        units.getUnitsForItemLocal(QString::number(tea));
+        ItemAddController units{std::make_unique<LocalItemsStore>()};
+        units.getUnitsForItem(QString::number(tea));
         QStringList received;
         CustomLocalSalesChoseUnits chooser(&units, [&](const QString& name) { received.append(name); });
         const QString box = translateDatabase("علبة", "box"), carton = translateDatabase("كرتون", "carton");

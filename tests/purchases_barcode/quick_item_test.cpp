@@ -1,6 +1,6 @@
 #include "purchases_barcode_fixture.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_button.h"
 #include "widget/general/custom_text_form.h"

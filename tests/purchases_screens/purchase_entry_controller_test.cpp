@@ -84,7 +84,7 @@ TEST_F(PurchaseEntryControllerTest, AddDialogPausesScansTakesTheChosenUnitAndRef
     entry()->showAddToCartDialog(riceItem());
     ASSERT_EQ(opened, QStringList{QString::number(rice)});
     EXPECT_FALSE(entry()->barcodeListenerActive());
-    auto* form = Services::find<LocalAddItemsControllerImp>();
+    auto* form = Services::find<ItemAddController>();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->selectedUnit().value_or(QString()), "كيس");
 

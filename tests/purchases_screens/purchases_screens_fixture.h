@@ -1,8 +1,9 @@
 #pragma once
 
 #include "purchases_store/purchases_store_fixture.h"
+#include "data/data_source/local/items/local_items_store.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 
@@ -21,14 +22,14 @@ protected:
     PurchasesCartController* cart() const { return Services::find<PurchasesCartController>(); }
     // Registers what the route's binding registers, for tests without a page.
     void bindControllers() {
-        Services::put<LocalAddItemsControllerImp>(new LocalAddItemsControllerImp);
+        Services::put<ItemAddController>(new ItemAddController(std::make_unique<LocalItemsStore>()));
         Services::put<PurchasesCartController>(PurchaseCarts::newLocal());
         Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp);
     }
     void TearDown() override {
         Services::remove<LocalPurchasesInvoiceAddControllerImp>(true);
         Services::remove<PurchasesCartController>(true);
-        Services::remove<LocalAddItemsControllerImp>(true);
+        Services::remove<ItemAddController>(true);
         PurchasesStoreTest::TearDown();
     }
     // Arabic text cannot go through keyClicks: one key event per character.

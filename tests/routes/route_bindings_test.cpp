@@ -217,28 +217,28 @@ TEST_F(RouteBindingsTest, AHomePageOpensAloneWithAControllerOfItsOwn) {
 TEST_F(RouteBindingsTest, LazyRouteRegistersWithoutBuildingUntilLookedUp) {
     nav->offAllNamed(QStringLiteral("/localHome"));
     nav->to(QStringLiteral("/localItemsView"));
-    EXPECT_TRUE(registered("LocalAddItemsControllerImp"));
-    EXPECT_TRUE(registered("LocalViewItemsControllerImp"));
-    EXPECT_EQ(counts.made["LocalAddItemsControllerImp"], 0);
-    EXPECT_EQ(counts.made["LocalViewItemsControllerImp"], 0);
+    EXPECT_TRUE(registered("ItemAddController"));
+    EXPECT_TRUE(registered("ItemsViewController"));
+    EXPECT_EQ(counts.made["ItemAddController"], 0);
+    EXPECT_EQ(counts.made["ItemsViewController"], 0);
 
-    QObject* view = lookup("LocalViewItemsControllerImp");
+    QObject* view = lookup("ItemsViewController");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(counts.started["LocalViewItemsControllerImp"], 1);
-    EXPECT_EQ(counts.made["LocalAddItemsControllerImp"], 0);
+    EXPECT_EQ(counts.started["ItemsViewController"], 1);
+    EXPECT_EQ(counts.made["ItemAddController"], 0);
 
     // The add page opened from the list works with the list's instance.
-    QPointer<QObject> listsAdd = lookup("LocalAddItemsControllerImp");
+    QPointer<QObject> listsAdd = lookup("ItemAddController");
     nav->to(QStringLiteral("/localItemsAdd"));
-    EXPECT_EQ(lookup("LocalAddItemsControllerImp"), listsAdd.data());
-    EXPECT_EQ(counts.made["LocalAddItemsControllerImp"], 1);
+    EXPECT_EQ(lookup("ItemAddController"), listsAdd.data());
+    EXPECT_EQ(counts.made["ItemAddController"], 1);
     nav->back();
     EXPECT_TRUE(listsAdd) << "the add route does not own the list's instance";
     nav->back();
     Services::flushRetired();
     EXPECT_FALSE(listsAdd);
-    EXPECT_FALSE(registered("LocalAddItemsControllerImp"));
-    EXPECT_FALSE(registered("LocalViewItemsControllerImp"));
+    EXPECT_FALSE(registered("ItemAddController"));
+    EXPECT_FALSE(registered("ItemsViewController"));
 }
 
 TEST_F(RouteBindingsTest, BackReleasesThePoppedRoutesControllersBuiltOrNot) {

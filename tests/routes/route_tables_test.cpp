@@ -26,22 +26,22 @@ const char* const kLocalRows[] = {
     "/localCustomersView LocalCustomersView single CustomersViewController",
     "/localCustomersAdd LocalCustomersAdd single CustomersAddController",
     "/localCustomersEdit LocalCustomersEdit single CustomersEditController",
-    "/localItemsView LocalItemsView lazy LocalAddItemsControllerImp LocalViewItemsControllerImp",
-    "/localItemsAdd LocalItemsAdd single LocalAddItemsControllerImp",
-    "/localItemsEdit LocalItemsEdit single LocalEditItemsControllerImp",
+    "/localItemsView LocalItemsView lazy ItemAddController ItemsViewController",
+    "/localItemsAdd LocalItemsAdd single ItemAddController",
+    "/localItemsEdit LocalItemsEdit single ItemEditController",
     "/localCompanyInfoView LocalCompanyInfoView single CompanyInfoViewControllerImp",
     "/localCompanyInfoAdd LocalCompanyInfoAdd single CompanyInfoAddControllerImp",
     "/localCompanyInfoEdit LocalCompanyInfoEdit single CompanyInfoEditControllerImp",
-    "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy LocalAddItemsControllerImp "
+    "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy ItemAddController "
         "LocalPurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
     "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
-    "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy LocalAddItemsControllerImp LocalSalesInvoiceAddControllerImp "
+    "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy ItemAddController LocalSalesInvoiceAddControllerImp "
         "LocalSalesCartController CustomersViewController",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy SalesInvoiceViewControllerImp "
-        "LocalSalesInvoiceAddControllerImp LocalAddItemsControllerImp",
+        "LocalSalesInvoiceAddControllerImp ItemAddController",
     "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
     "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
     "/localSettings LocalSettings single PrintingSettingsController SettingsScreenState GeneralSettingsController",
@@ -105,7 +105,7 @@ const char* const kLocalRows[] = {
     "/local-purchase-orders_edit LocalPurchaseOrdersEditScreen single PurchaseOrdersEditController",
     "/local-purchase-orders_print LocalPurchaseOrderPrintScreen none",
     "/local_quote-invoice-add LocalScreenQuoteInvoiceAdd lazy LocalSalesInvoiceAddControllerImp "
-        "LocalQuoteCartController LocalAddItemsControllerImp",
+        "LocalQuoteCartController ItemAddController",
     "/local_quote-invoice-view LocalScreenQuoteInvoiceView lazy LocalQuoteInvoiceViewControllerImp",
     "/localAboutPage LocalAboutPage none",
     "/local_login_log LocalLoginLogScreen single LoginLogController",
@@ -128,16 +128,16 @@ const char* const kOnlineRows[] = {
     "/onlineStockView OnlineStockView single StockViewController",
     "/online_stock_adjustments_history_view OnlineStockAdjustmentsHistoryView fresh StockAdjustmentsHistoryController",
     "/online_stock_transfers_history_view OnlineStockTransfersHistoryView fresh StockTransfersHistoryController",
-    "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy OnlineItemsAddControllerImp "
+    "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy ItemAddController "
         "OnlinePurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
     "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
     "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
-    "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy OnlineItemsAddControllerImp "
+    "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy ItemAddController "
         "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController CustomersViewController",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy SalesInvoiceViewControllerImp "
-        "OnlineSalesInvoiceAddControllerImp OnlineItemsAddControllerImp",
+        "OnlineSalesInvoiceAddControllerImp ItemAddController",
     "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
     "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
     "/onlineBranchesView OnlineBranchesView single OnlineBranchesViewControllerImp",
@@ -146,9 +146,9 @@ const char* const kOnlineRows[] = {
     "/onlineSupplierView OnlineSupplierView single SupplierViewController",
     "/onlineSupplierAdd OnlineSupplierAdd single SupplierAddController",
     "/onlineSupplierEdit OnlineSupplierEdit single SupplierEditController",
-    "/onlineItemsView OnlineItemsView lazy OnlineItemsAddControllerImp OnlineItemsViewControllerImp",
-    "/onlineItemsAdd OnlineItemsAdd single OnlineItemsAddControllerImp",
-    "/onlineItemsEdit OnlineItemsEdit single OnlineItemsEditControllerImp",
+    "/onlineItemsView OnlineItemsView lazy ItemAddController ItemsViewController",
+    "/onlineItemsAdd OnlineItemsAdd single ItemAddController",
+    "/onlineItemsEdit OnlineItemsEdit single ItemEditController",
     "/onlineCompanyInfoView OnlineCompanyInfoView single CompanyInfoViewControllerImp",
     "/onlineCompanyInfoAdd OnlineCompanyInfoAdd single CompanyInfoAddControllerImp",
     "/onlineCompanyInfoEdit OnlineCompanyInfoEdit single CompanyInfoEditControllerImp",
@@ -217,7 +217,7 @@ const char* const kOnlineRows[] = {
     "/online-purchase-orders_edit OnlinePurchaseOrdersEditScreen single PurchaseOrdersEditController",
     "/online-purchase-orders_print OnlinePurchaseOrderPrintScreen none",
     "/online_quote-invoice-add OnlineScreenQuoteInvoiceAdd lazy OnlineSalesInvoiceAddControllerImp "
-        "OnlineQuoteCartController OnlineItemsAddControllerImp",
+        "OnlineQuoteCartController ItemAddController",
     "/online_quote-invoice-view OnlineScreenQuoteInvoiceView lazy OnlineQuoteInvoiceViewControllerImp",
     "/onlineAboutPage OnlineAboutPage none",
     "/online_login_log OnlineLoginLogScreen single LoginLogController",

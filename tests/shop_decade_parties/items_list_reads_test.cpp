@@ -1,7 +1,8 @@
 #include "shop_decade/shop_decade_fixture.h"
+#include "data/data_source/local/items/local_items_store.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/items/local_items_data.h"
 #include "screen/local_screen/items/local_items_view.h"
@@ -42,7 +43,7 @@ QStringList keptIds(const QList<ItemsModel>& all, const QString& text, const std
     return out;
 }
 
-QStringList shownIds(const LocalViewItemsControllerImp& c) {
+QStringList shownIds(const ItemsViewController& c) {
     QStringList out;
     for (const ItemsModel& m : c.filteredItems()) out << m.itemsId.value_or(QString());
     return out;
@@ -75,7 +76,7 @@ TEST_F(ShopDecade, TheItemsListReadsOnlyTheRowsOnScreen) {
     }
     // The row's whole record, as the full read has it, when a dialog or the
     // edit form asks for it.
-    auto* c = Services::find<LocalViewItemsControllerImp>();
+    auto* c = Services::find<ItemsViewController>();
     ASSERT_TRUE(c);
     const ItemsModel* opened = c->itemAt(10);
     ASSERT_TRUE(opened);
@@ -97,7 +98,7 @@ TEST_F(ShopDecade, TheItemsListsSearchAndCategoryAgreeWithTheFullRead) {
     fillItems(3000);
     renameSome();
     const QList<ItemsModel> all = LocalItemsData().getItems();
-    LocalViewItemsControllerImp c;
+    ItemsViewController c{std::make_unique<LocalItemsStore>()};
     c.onInit();
     ASSERT_EQ(c.itemCount(), all.size());
 
@@ -125,7 +126,7 @@ TEST_F(ShopDecade, TheItemsListsSearchAndCategoryAgreeWithTheFullRead) {
         std::optional<QString> category;
         c.chooseCategory(k.category ? QString::fromLatin1(k.category) : QStringLiteral("all"));
         if (k.category) category = QString::fromLatin1(k.category);
-        QSignalSpy searched(&c, &LocalViewItemsControllerImp::filterChanged);
+        QSignalSpy searched(&c, &ItemsViewController::filterChanged);
         c.search(text);
         ASSERT_TRUE(waitFor([&] { return searched.count() > 0; })) << k.text;
         EXPECT_EQ(shownIds(c), keptIds(all, text, category)) << "search \"" << k.text << "\" category "

@@ -1,5 +1,9 @@
 #include "controller/items/item_form_controller.h"
 
+#include "controller/branches/branches_mixin.h"
+#include "controller/items/items_view_controller.h"
+#include "data/services/branch_manager.h"
+
 #include "core/class/controller_field.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -9,7 +13,6 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "core/services/sqlite/sql_runner.h"
 #include "core/functions/json_read.h"
 #include "documents/barcode/ean13_code.h"
 #include "core/functions/latin_digits.h"
@@ -63,7 +66,27 @@ bool sameItemFormRows(const QList<QVariantMap>& now, const QList<QVariantMap>& b
 
 }  // namespace
 
-ItemFormController::ItemFormController(QObject* parent) : Controller(parent) {}
+ItemFormController::ItemFormController(std::unique_ptr<ItemsStore> store, QObject* parent)
+    : Controller(parent), m_store(std::move(store)),
+      m_branches(m_store->online() ? std::make_unique<BranchesMixin>(this) : nullptr) {}
+
+QString ItemFormController::listRoute() const {
+    return m_store->online() ? QStringLiteral("/onlineItemsView") : QStringLiteral("/localItemsView");
+}
+
+ItemDraft ItemFormController::draft(const QString& barcode) const {
+    ItemDraft d;
+    d.nameAr = nameAr.text();
+    d.nameEn = nameEn.text();
+    d.descriptionAr = descriptionAr.text();
+    d.descriptionEn = descriptionEn.text();
+    d.barcode = barcode;
+    d.categoryId = m_categoryId.value_or(QString());
+    d.units = m_units;
+    d.addons = m_addons;
+    d.pickedImage = m_pickedImage;
+    return d;
+}
 
 void ItemFormController::startAutoBarcode() {
     m_autoGenerate = true;
@@ -141,18 +164,17 @@ void ItemFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_sta
 void ItemFormController::setSelectedCategoryId(const QString& id) { setAndRepaint(*this, m_categoryId, id); }
 
 void ItemFormController::getCategorise() {
-    setStatus(StatusRequest::loading);
-    try {
-        const QVariantList rows = m_categoriesData.getData();
-        QList<CategoriesModel> loaded;
-        loaded.reserve(rows.size());
-        for (const QVariant& row : rows) loaded.append(CategoriesModel::fromJson(row.toMap()));
-        m_categories = std::move(loaded);
-    } catch (const std::exception& e) {
-        // The form stays usable: the drop-down is merely empty.
-        SqlRunner::console(QStringLiteral("❌ categories of the item form: ") + QString::fromUtf8(e.what()));
+    if (m_store->online() && !BranchManager::hasSelectedBranch()) {
+        CustomDefaultDialogs::error(txt("105"), txt("1351"), QStringLiteral("1351"));
+        return;
     }
-    setStatus(StatusRequest::success);
+    setStatus(StatusRequest::loading);
+    // A refused read keeps the drop-down as it was: the form stays usable.
+    m_store->categories(StoreReply<QList<CategoriesModel>>(this, [this](StoreAnswer<QList<CategoriesModel>> a) {
+        if (a.outcome == StoreOutcome::unreachable) return setStatus(a.failedAs);
+        if (a.ok()) m_categories = std::move(a.value);
+        setStatus(StatusRequest::success);
+    }));
 }
 
 void ItemFormController::addUnit() {
@@ -230,22 +252,18 @@ double ItemFormController::priceOf(const QString& text) { return typedNumberOr0(
 
 QString ItemFormController::priceText(const QVariant& price) { return Money::text(JsonRead::safeDouble(price)); }
 
-QVariantList ItemFormController::asList(const QList<QVariantMap>& rows) {
-    QVariantList out;
-    out.reserve(rows.size());
-    for (const QVariantMap& r : rows) out.append(r);
-    return out;
-}
-
 // The route change runs from the navigator's own timer: it releases this
 // form's controller, which may still be inside its save.
-void ItemFormController::showListAfter(int delayMs) {
+void ItemFormController::showListAfter(int delayMs) const {
     Navigator* nav = Navigator::get();
     if (!nav) return;
     QPointer<Navigator> guard(nav);
-    QTimer::singleShot(delayMs, nav, [guard] {
+    QTimer::singleShot(delayMs, nav, [guard, route = listRoute(), reload = !m_store->readsAsShown()] {
         if (!guard) return;
-        // The list opens afresh, its controller new, and reads what was saved.
-        guard->offAllNamed(QStringLiteral("/localItemsView"));
+        // A list read as shown opens afresh and reads what was saved; one
+        // that holds its load loads again.
+        guard->offAllNamed(route);
+        if (!reload) return;
+        if (auto* list = Services::find<ItemsViewController>()) list->getData();
     });
 }

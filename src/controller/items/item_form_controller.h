@@ -5,29 +5,38 @@
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
-#include "data/data_source/local/categories/local_categories_data.h"
-#include "data/data_source/local/items/local_items_data.h"
 #include "data/model/categories_model.h"
 #include "data/model/items_model.h"
+#include "data/store/items_store.h"
 
 #include <QList>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
-// What the item add and edit forms share: the five text fields, the
-// category, the unit and add-on rows, the picked image and the state of the
-// last load or save. The section switches ("use_units", ...) count as on
-// when unset and are read at every use. The online item forms build on it.
+#include "controller/branches/branches_mixin.h"
+
+// What the item add and edit forms of either system share: the five text
+// fields, the category, the unit and add-on rows, the picked image, the
+// branch (where items belong to branches) and the state of the last load or
+// save, over the system's ItemsStore. The section switches ("use_units",
+// ...) count as on when unset and are read at every use.
 class ItemFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
-    static inline const QString kListRoute = QStringLiteral("/localItemsView");
-
-    explicit ItemFormController(QObject* parent = nullptr);
+    explicit ItemFormController(std::unique_ptr<ItemsStore> store, QObject* parent = nullptr);
     ~ItemFormController() override;
+
+    ItemsStore& store() const { return *m_store; }
+    // The items list of the form's system.
+    QString listRoute() const;
+
+    // The branch state of a form whose items belong to branches.
+    BranchesMixin& branches() { return *m_branches; }
+    const BranchesMixin& branches() const { return *m_branches; }
 
     void onClose() override { disposeFocusNodes(); }
 
@@ -42,6 +51,8 @@ public:
 
     // Categories for the drop-down; each getCategorise replaces the list, so
     // a form loaded again (a quick add opened twice) lists each one once.
+    // Where items belong to branches, the installation's branch's, and
+    // without a selected branch the error "105" / "1351" and no request.
     const QList<CategoriesModel>& categoriesList() const { return m_categories; }
     const std::optional<QString>& selectedCategoryId() const { return m_categoryId; }
     void setSelectedCategoryId(const QString& id);
@@ -67,6 +78,8 @@ public:
     // ".jpg" or ".jpeg" ending; true when it was taken.
     bool dropImage(const QStringList& paths);
     void _removeImage();
+    // The online forms name the picker's action so; it is the same one.
+    void choseImage() { chooseImage(); }
 
     // The add forms' "Auto Generate" barcode switch (off in the edit forms):
     // while it is on, the barcode field holds a new random EAN-13 code.
@@ -92,9 +105,11 @@ protected:
     void setStatus(StatusRequest s);
     // Sets the state without a refresh (the caller refreshes once after).
     void setStatusQuiet(StatusRequest s) { m_status = s; }
-    static QVariantList asList(const QList<QVariantMap>& rows);
-    // After a save: one second later the list alone on the stack, reloaded.
-    static void showListAfter(int delayMs);
+    // The form's draft for the store: its fields, rows and picked image.
+    ItemDraft draft(const QString& barcode) const;
+    // After a save: delayMs later the list alone on the stack; a list that
+    // holds its load (it is not read as shown) is loaded again.
+    void showListAfter(int delayMs) const;
     // Turns the barcode switch on with a new code, without a refresh.
     void startAutoBarcode();
     // The barcode a save sends: the generated code while the switch is on.
@@ -109,11 +124,9 @@ protected:
     // holds exactly what item has (prices compared as numbers).
     void loadItemFields(const ItemsModel& item);
     bool sameItemFields(const ItemsModel& item) const;
-    // The online twins fill the drop-down from the company server's reply.
-    void replaceCategories(QList<CategoriesModel> categories) { m_categories = std::move(categories); }
 
-    LocalItemsData m_itemsData;
-    LocalCategoriesData m_categoriesData;
+    std::unique_ptr<ItemsStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
     QList<QVariantMap> m_units;
     QList<QVariantMap> m_addons;
     std::optional<QString> m_categoryId;

@@ -1,10 +1,8 @@
 #include "controller/items_excel/items_excel_controller.h"
 
 #include "controller/items_excel/items_category_exporter.h"
-#include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/items/local_view_items_controller.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
-#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "controller/items/item_add_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/excel/items_excel_texts.h"
 #include "core/functions/console_print.h"
@@ -21,37 +19,21 @@ ItemsExcelController::ItemsExcelController(std::unique_ptr<ItemsExcelStore> stor
 ItemsExcelController* ItemsExcelController::ownedBy(QObject* owner, std::unique_ptr<ItemsExcelStore> store) {
     if (!owner) return nullptr;
     if (auto* existing = owner->findChild<ItemsExcelController*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
-    auto* list = qobject_cast<OnlineItemsViewControllerImp*>(owner);
-    return new ItemsExcelController(std::move(store), list ? &list->branches() : nullptr, owner);
+    auto* list = qobject_cast<ItemsViewController*>(owner);
+    return new ItemsExcelController(std::move(store), list && list->online() ? &list->branches() : nullptr, owner);
 }
 
-namespace {
-
-// The system's own item add form follows the import and export.
-template <class F> void withAddForm(bool online, F f) {
-    if (online) {
-        if (auto* add = Services::find<OnlineItemsAddControllerImp>()) f(add);
-    } else if (auto* add = Services::find<LocalAddItemsControllerImp>()) {
-        f(add);
-    }
-}
-
-}  // namespace
-
+// The item add form follows the import and export.
 void ItemsExcelController::mirrorImportState(bool on, const QString& progress) {
-    withAddForm(isOnline(), [&](auto* add) { add->setImportState(on, progress); });
+    if (auto* add = Services::find<ItemAddController>()) add->setImportState(on, progress);
 }
 
 void ItemsExcelController::mirrorExportState(bool on, const QString& progress) {
-    withAddForm(isOnline(), [&](auto* add) { add->setExportState(on, progress); });
+    if (auto* add = Services::find<ItemAddController>()) add->setExportState(on, progress);
 }
 
 void ItemsExcelController::reloadItemsList() {
-    if (isOnline()) {
-        if (auto* list = Services::find<OnlineItemsViewControllerImp>()) list->getData();
-    } else if (auto* list = Services::find<LocalViewItemsControllerImp>()) {
-        list->getData();
-    }
+    if (auto* list = Services::find<ItemsViewController>()) list->getData();
 }
 
 void ItemsExcelController::fetchCategoriesForBranch(const QString& branchId, QObject* receiver, Categories done) {
@@ -104,7 +86,7 @@ void ItemsExcelController::exportWith(const QList<CategoriesModel>& categories, 
     };
     // The online list's loaded items, before its branch and category filters.
     if (isOnline())
-        if (auto* list = Services::find<OnlineItemsViewControllerImp>(); list && !list->items().isEmpty())
+        if (auto* list = Services::find<ItemsViewController>(); list && !list->items().isEmpty())
             return save(list->items());
     m_store->exportItems(StoreReply<QList<ItemsModel>>(this, [self, save](StoreAnswer<QList<ItemsModel>> a) {
         if (!self) return;

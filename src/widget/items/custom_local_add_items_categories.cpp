@@ -1,7 +1,7 @@
 #include "widget/items/custom_local_add_items_categories.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/services/service_registry.h"
 
 CustomLocalAddItemsCategories::CustomLocalAddItemsCategories(QWidget* parent)
-    : ItemCategoryPicker(Services::find<LocalAddItemsControllerImp>(), parent) {}
+    : ItemCategoryPicker(Services::find<ItemAddController>(), parent) {}

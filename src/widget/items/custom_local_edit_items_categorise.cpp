@@ -1,6 +1,6 @@
 #include "widget/items/custom_local_edit_items_categorise.h"
 
-#include "controller/local_controller/items/local_edit_items_controller.h"
+#include "controller/items/item_edit_controller.h"
 
-CustomLocalEditItemsCategorise::CustomLocalEditItemsCategorise(LocalEditItemsControllerImp* form, QWidget* parent)
+CustomLocalEditItemsCategorise::CustomLocalEditItemsCategorise(ItemEditController* form, QWidget* parent)
     : ItemCategoryPicker(form, parent) {}

@@ -2,11 +2,11 @@
 
 #include "widget/items/item_category_picker.h"
 
-class LocalEditItemsControllerImp;
+class ItemEditController;
 
 // The category drop-down of the edit form, bound to that form's controller.
 class CustomLocalEditItemsCategorise : public ItemCategoryPicker {
     Q_OBJECT
 public:
-    explicit CustomLocalEditItemsCategorise(LocalEditItemsControllerImp* form, QWidget* parent = nullptr);
+    explicit CustomLocalEditItemsCategorise(ItemEditController* form, QWidget* parent = nullptr);
 };

@@ -27,17 +27,11 @@ CustomTextForm* quickItemField(TextEditingController* text, const char* label, c
 
 }  // namespace
 
-QuickItemDialog::QuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
+QuickItemDialog::QuickItemDialog(ItemAddController* form, QWidget* parent)
     : ItemPanelDialog(AppIcon::Plus, txt("145"), 600, parent), m_form(form) {
     build(form);
     // The save succeeded: its success message shows over the screen.
-    if (form) connect(form, &LocalAddItemsControllerImp::itemAdded, this, &QDialog::accept);
-}
-
-QuickItemDialog::QuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent)
-    : ItemPanelDialog(AppIcon::Plus, txt("145"), 600, parent), m_online(form) {
-    build(form);
-    if (form) connect(form, &OnlineItemsAddControllerImp::itemAdded, this, &QDialog::accept);
+    if (form) connect(form, &ItemAddController::itemAdded, this, &QDialog::accept);
 }
 
 void QuickItemDialog::build(Controller* form) {
@@ -119,22 +113,16 @@ bool QuickItemDialog::pricesAreNumbers() {
     return !firstRefused;
 }
 
-bool QuickItemDialog::formSaving() const {
-    if (m_form) return m_form->isSaving();
-    return m_online && m_online->isSaving();
-}
+bool QuickItemDialog::formSaving() const { return m_form && m_form->isSaving(); }
 
 void QuickItemDialog::save() {
-    if ((!m_form && !m_online) || formSaving()) return;
+    if (!m_form || formSaving()) return;
     if (!pricesAreNumbers()) return;
-    if (m_form)
-        m_form->addItems(false);
-    else
-        m_online->addItems(false);
+    m_form->addItems(false);
 }
 
 void QuickItemDialog::refresh() {
-    if (!m_form && !m_online) return;
+    if (!m_form) return;
     const bool saving = formSaving();
     m_add->setEnabled(!saving);
     m_add->setIcon(AppIcons::icon(saving ? AppIcon::Refresh : AppIcon::Plus, Qt::white, 18));

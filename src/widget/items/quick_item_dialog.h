@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/items/item_panel_dialog.h"
 
@@ -22,13 +21,9 @@ class QWidget;
 class QuickItemDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
-    explicit QuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent = nullptr);
-    // The same over the online item form: the item goes to the company server.
-    explicit QuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent = nullptr);
+    explicit QuickItemDialog(ItemAddController* form, QWidget* parent = nullptr);
 
-    // The local form; null over the online one.
-    LocalAddItemsControllerImp* form() const { return m_form; }
-    OnlineItemsAddControllerImp* onlineForm() const { return m_online; }
+    ItemAddController* form() const { return m_form; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* cancelButton() const { return m_cancel; }
     // Refuses while a price shown is no number (the item save would store
@@ -56,8 +51,7 @@ private:
     void refresh();
     bool formSaving() const;
 
-    QPointer<LocalAddItemsControllerImp> m_form;
-    QPointer<OnlineItemsAddControllerImp> m_online;
+    QPointer<ItemAddController> m_form;
     QWidget* m_sections = nullptr;
     FittingScrollArea* m_scroll = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -1,6 +1,7 @@
 #include "widget/online_items/custom_online_add_items_branches.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/branches/branches_mixin.h"
+#include "controller/items/item_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/app_icons.h"
@@ -13,7 +14,7 @@
 #include <QVBoxLayout>
 
 CustomOnlineAddItemsBranches::CustomOnlineAddItemsBranches(QWidget* parent)
-    : QWidget(parent), m_form(Services::find<OnlineItemsAddControllerImp>()) {
+    : QWidget(parent), m_form(Services::find<ItemAddController>()) {
     setObjectName(QStringLiteral("itemBranchPicker"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class OnlineItemsAddControllerImp;
+class ItemAddController;
 class QComboBox;
 
 // The branch drop-down of the quick-add dialogs, on the registered add
@@ -20,7 +20,7 @@ public:
 private:
     void refresh();
 
-    QPointer<OnlineItemsAddControllerImp> m_form;
+    QPointer<ItemAddController> m_form;
     QComboBox* m_combo;
     QString m_shownKey;
 };

@@ -1,6 +1,6 @@
 #include "widget/online_items/custom_online_edit_items_categorise.h"
 
-#include "controller/online_controller/online_items_controller/online_items_edit_controller.h"
+#include "controller/items/item_edit_controller.h"
 
-CustomOnlineEditItemsCategorise::CustomOnlineEditItemsCategorise(OnlineItemsEditControllerImp* form, QWidget* parent)
+CustomOnlineEditItemsCategorise::CustomOnlineEditItemsCategorise(ItemEditController* form, QWidget* parent)
     : ItemCategoryPicker(form, parent) {}

@@ -1,13 +1,14 @@
 #include "widget/online_items/online_item_choices.h"
+#include "data/data_source/remote/items_data/online_items_store.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "widget/general/quick_loader.h"
 
 #include <QApplication>
 #include <QWidget>
 
 OnlineItemChoices::OnlineItemChoices(QWidget* page)
-    : QObject(page), m_page(page), m_units(new OnlineItemsAddControllerImp(this)) {}
+    : QObject(page), m_page(page), m_units(new ItemAddController(std::make_unique<OnlineItemsStore>(), this)) {}
 
 OnlineItemChoices::~OnlineItemChoices() { setLoading(false); }
 

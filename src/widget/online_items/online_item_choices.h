@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class OnlineItemsAddControllerImp;
+class ItemAddController;
 class QuickLoader;
 class QWidget;
 
@@ -28,13 +28,13 @@ public:
     // Drops a load still on its way (its dialog is not wanted any more).
     void cancel();
     bool isLoading() const { return m_loading; }
-    OnlineItemsAddControllerImp* units() const { return m_units; }
+    ItemAddController* units() const { return m_units; }
 
 private:
     void setLoading(bool on);
 
     QPointer<QWidget> m_page;
-    OnlineItemsAddControllerImp* m_units = nullptr;
+    ItemAddController* m_units = nullptr;
     QPointer<QuickLoader> m_loader;
     quint64 m_ticket = 0;
     bool m_loading = false;

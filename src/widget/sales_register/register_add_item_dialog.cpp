@@ -1,8 +1,9 @@
 #include "widget/sales_register/register_add_item_dialog.h"
+#include "data/data_source/local/items/local_items_store.h"
 #include "controller/sales/sale_stock.h"
 #include "core/functions/latin_digits.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
@@ -85,13 +86,13 @@ RegisterAddItemDialog::Source RegisterAddItemDialog::localSource(SalesInvoiceVie
         browser = new LocalSalesInvoiceAddControllerImp(owner);
         browser->onInit();
     }
-    auto* items = Services::find<LocalAddItemsControllerImp>();
-    if (!items) items = new LocalAddItemsControllerImp(owner);
+    auto* items = Services::find<ItemAddController>();
+    if (!items) items = new ItemAddController(std::make_unique<LocalItemsStore>(), owner);
     src.browser = browser;
     src.takeUnitsOf(items);
     src.load = [items](const QString& id, std::function<void()> done) {
-        items->getUnitsForItemLocal(id);
-        items->getAddonsForItemLocal(id);
+        items->getUnitsForItem(id);
+        items->getAddonsForItem(id);
         done();
     };
     src.stockToSell = [](const ItemsModel& item, const std::optional<QString>& unit) {

@@ -1,6 +1,6 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/parties/party_list_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "core/functions/console_print.h"
@@ -47,10 +47,10 @@ void LocalPurchasesInvoiceAddControllerImp::setDialogOpeners(AddToCartOpener add
 
 void LocalPurchasesInvoiceAddControllerImp::showAddToCartDialog(const ItemsModel& item) {
     // The purchase's route registers the item form the units come from.
-    LocalAddItemsControllerImp* form = Services::find<LocalAddItemsControllerImp>();
+    ItemAddController* form = Services::find<ItemAddController>();
     if (!form) return;
     pauseBarcodeListener();
-    form->getUnitsForItemLocal(item.itemsId.value_or(QString()));
+    form->getUnitsForItem(item.itemsId.value_or(QString()));
     const QList<ItemUnit>& units = form->itemUnits();
     if (!units.isEmpty()) {
         // Named as the chooser names its entries, so the first one shows chosen.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/items/local_item_pages.h"
+#include "controller/items/item_add_controller.h"
+#include "controller/items/local_item_pages.h"
 #include "controller/parties/party_list_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "controller/purchases/purchase_entry_of.h"
@@ -10,7 +10,7 @@
 // over the local catalogue, read as the till reads it (LocalItemPages: a
 // count and the page on screen, a typed search's first page on a worker, a
 // scan one indexed read); the units come from the local item form controller.
-using LocalPurchasesEntry = PurchaseEntryOf<PurchasesCartController, LocalAddItemsControllerImp, SupplierViewController>;
+using LocalPurchasesEntry = PurchaseEntryOf<PurchasesCartController, ItemAddController, SupplierViewController>;
 
 class LocalPurchasesInvoiceAddControllerImp : public LocalItemPages<LocalPurchasesEntry> {
     Q_OBJECT

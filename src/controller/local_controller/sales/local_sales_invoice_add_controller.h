@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/items/local_item_pages.h"
+#include "controller/items/local_item_pages.h"
 #include "controller/sales/pos_item_browser.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 

@@ -1,6 +1,6 @@
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/parties/party_list_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "core/localization/my_translation.h"
@@ -113,13 +113,13 @@ void OnlinePurchasesInvoiceAddControllerImp::showAddToCartDialog(const ItemsMode
     // One item at a time: the loader takes every input until its units came.
     if (m_loadingUnits) return;
     // The purchase's route registers the item form the units come from.
-    OnlineItemsAddControllerImp* form = Services::find<OnlineItemsAddControllerImp>();
+    ItemAddController* form = Services::find<ItemAddController>();
     if (!form) return;
     pauseBarcodeListener();
     m_loadingUnits = true;
     if (m_loader) m_loader(true);
     QPointer<OnlinePurchasesInvoiceAddControllerImp> self(this);
-    QPointer<OnlineItemsAddControllerImp> formGuard(form);
+    QPointer<ItemAddController> formGuard(form);
     form->getUnitsForItem(item.itemsId.value_or(QString()), [self, formGuard, item] {
         if (!self) return;
         self->m_loadingUnits = false;

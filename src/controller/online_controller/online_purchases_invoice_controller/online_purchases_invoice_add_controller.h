@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/online_controller/online_item_lists/online_item_lists.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/online_held_items.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/parties/party_list_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "controller/purchases/purchase_entry_of.h"
@@ -14,7 +14,7 @@
 // their barcodes. The units of an item come from the online item form
 // controller.
 using OnlinePurchasesEntry =
-    PurchaseEntryOf<PurchasesCartController, OnlineItemsAddControllerImp, SupplierViewController>;
+    PurchaseEntryOf<PurchasesCartController, ItemAddController, SupplierViewController>;
 
 class OnlinePurchasesInvoiceAddControllerImp : public OnlinePurchasesEntry {
     Q_OBJECT
@@ -57,7 +57,7 @@ private:
     void showHeldItems();
 
     OnlinePurchasesInvoiceData m_data;
-    OnlineItemLists m_lists{this};
+    OnlineHeldItems m_lists{this};
     bool m_loadingUnits = false;
     std::function<void(bool)> m_loader;
 };

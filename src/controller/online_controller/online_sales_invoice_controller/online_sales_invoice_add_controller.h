@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_item_lists/online_item_lists.h"
+#include "controller/items/online_held_items.h"
 #include "controller/sales/pos_item_browser.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
@@ -54,7 +54,7 @@ private:
 
     OnlineSalesInvoiceData m_data;
     bool m_showingCategory = false;
-    OnlineItemLists m_lists{this};
+    OnlineHeldItems m_lists{this};
 };
 
 using OnlineSalesInvoiceAddController = OnlineSalesInvoiceAddControllerImp;

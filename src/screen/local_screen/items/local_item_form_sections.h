@@ -3,8 +3,8 @@
 #include <optional>
 
 class ItemFormController;
-class LocalAddItemsControllerImp;
-class LocalEditItemsControllerImp;
+class ItemAddController;
+class ItemEditController;
 class QWidget;
 
 // The sections under an item form's fields, top to bottom: the category,
@@ -13,7 +13,7 @@ class QWidget;
 // card has the generator; the edit form's is a plain field.
 namespace LocalItemFormSections {
 
-QWidget* forAdd(LocalAddItemsControllerImp* form);
-QWidget* forEdit(LocalEditItemsControllerImp* form);
+QWidget* forAdd(ItemAddController* form);
+QWidget* forEdit(ItemEditController* form);
 
 }  // namespace LocalItemFormSections

@@ -1,6 +1,6 @@
 #include "screen/local_screen/items/local_items_add.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/services/service_registry.h"
 #include "screen/local_screen/items/local_item_form_fields.h"
 #include "screen/local_screen/items/local_item_form_sections.h"
@@ -10,8 +10,8 @@
 
 LocalItemsAdd::LocalItemsAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalItemsAdd"));
-    m_controller = Services::find<LocalAddItemsControllerImp>();
-    QPointer<LocalAddItemsControllerImp> c = m_controller;
+    m_controller = Services::find<ItemAddController>();
+    QPointer<ItemAddController> c = m_controller;
     m_form = new CustomLocalFormScreen(QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("14"), &c->formKey,
                                        localItemFieldRows(c), [c] { if (c) c->addItems(true); }, QStringLiteral("48"),
                                        c->statusRequest(),

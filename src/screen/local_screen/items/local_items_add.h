@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class FormScreen;
-class LocalAddItemsControllerImp;
+class ItemAddController;
 
 // "/localItemsAdd": the item add form on the registered add controller.
 class LocalItemsAdd : public QWidget {
@@ -14,6 +14,6 @@ public:
     FormScreen* form() const { return m_form; }
 
 private:
-    QPointer<LocalAddItemsControllerImp> m_controller;
+    QPointer<ItemAddController> m_controller;
     FormScreen* m_form = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "screen/local_screen/items/local_items_edit.h"
+#include "data/data_source/local/items/local_items_store.h"
 
-#include "controller/local_controller/items/local_edit_items_controller.h"
+#include "controller/items/item_edit_controller.h"
 #include "core/services/service_registry.h"
 #include "screen/local_screen/items/local_item_form_fields.h"
 #include "screen/local_screen/items/local_item_form_sections.h"
@@ -10,12 +11,12 @@
 
 LocalItemsEdit::LocalItemsEdit(const QVariant& args, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalItemsEdit"));
-    m_controller = Services::find<LocalEditItemsControllerImp>();
+    m_controller = Services::find<ItemEditController>();
     if (!m_controller) {
-        m_controller = new LocalEditItemsControllerImp(this);
+        m_controller = new ItemEditController(std::make_unique<LocalItemsStore>(), this);
         m_controller->getCategorise();
     }
-    QPointer<LocalEditItemsControllerImp> c = m_controller;
+    QPointer<ItemEditController> c = m_controller;
     // The page is built with the route's own arguments: the item it opened for.
     const QVariantMap map = args.toMap();
     if (map.contains(QStringLiteral("itemsModel")))

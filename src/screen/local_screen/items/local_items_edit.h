@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class FormScreen;
-class LocalEditItemsControllerImp;
+class ItemEditController;
 
 // "/localItemsEdit": the item edit form for the route's "itemsModel".
 class LocalItemsEdit : public QWidget {
@@ -15,6 +15,6 @@ public:
     FormScreen* form() const { return m_form; }
 
 private:
-    QPointer<LocalEditItemsControllerImp> m_controller;
+    QPointer<ItemEditController> m_controller;
     FormScreen* m_form = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "screen/local_screen/items/local_items_view.h"
 
-#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "controller/items_excel/items_excel_controller.h"
 #include "data/data_source/local/items/local_items_excel_store.h"
 #include "core/localization/my_translation.h"
@@ -10,9 +10,9 @@
 #include "widget/items_excel/items_excel_buttons.h"
 
 LocalItemsView::LocalItemsView(QWidget* parent)
-    : ItemsListPage(Services::find<LocalViewItemsControllerImp>(),
-                    {.add = &LocalViewItemsControllerImp::goToAddItem,
-                     .chooseCategory = &LocalViewItemsControllerImp::chooseCategory,
+    : ItemsListPage(Services::find<ItemsViewController>(),
+                    {.add = &ItemsViewController::goToAddItem,
+                     .chooseCategory = &ItemsViewController::chooseCategory,
                      .emptyAddonsWarns = false},
                     parent) {
     setObjectName(QStringLiteral("LocalItemsView"));
@@ -27,21 +27,21 @@ LocalItemsView::LocalItemsView(QWidget* parent)
                                       std::make_unique<LocalItemsExcelStore>())));
     QWidget* filters = buildFilterCard(QStringLiteral("itemsViewCard"), row);
     setFrame(new CustomLocalMainLayout(buildList(toolbar, filters), {.showBackButton = true, .title = QStringLiteral("13")}));
-    if (LocalViewItemsControllerImp* c = m_controller) {
+    if (ItemsViewController* c = m_controller) {
         connect(c, &Controller::changed, this, &LocalItemsView::refresh);
-        connect(c, &LocalViewItemsControllerImp::filterChanged, this, &LocalItemsView::showCountedRows);
+        connect(c, &ItemsViewController::filterChanged, this, &LocalItemsView::showCountedRows);
         ItemsListParts::offerBarcodeCopies(c, this);
     }
     refresh();
 }
 
 void LocalItemsView::refresh() {
-    LocalViewItemsControllerImp* c = m_controller;
+    ItemsViewController* c = m_controller;
     if (!c) return;
     statusView()->setStatusRequest(c->statusRequest());
     if (c->statusRequest() == StatusRequest::loading) return;
     fillCategories(c->categoryEntries());
-    QPointer<LocalViewItemsControllerImp> guard(c);
+    QPointer<ItemsViewController> guard(c);
     fillCountedRows(
         ItemsListParts::Columns::current(false),
         [guard](int p) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "widget/items/items_list_page.h"
 
 class QHBoxLayout;
@@ -8,7 +8,7 @@ class QHBoxLayout;
 // "/localItemsView": every local item in one table (counted rows built as
 // they are painted, no widget per row), with the search, the category filter, the
 // row dialogs (picture, units, add-ons), label printing, edit and delete.
-class LocalItemsView : public ItemsListPage<LocalViewItemsControllerImp> {
+class LocalItemsView : public ItemsListPage<ItemsViewController> {
     Q_OBJECT
 public:
     explicit LocalItemsView(QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "widget/zatca/zatca_log_viewer.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
@@ -13,7 +13,7 @@
 
 LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddPage(AppSystem::Local, parent) {
     setObjectName(QStringLiteral("LocalSalesInvoiceAdd"));
-    m_units = Services::find<LocalAddItemsControllerImp>();
+    m_units = Services::find<ItemAddController>();
     m_browser = Services::find<LocalSalesInvoiceAddControllerImp>();
     m_cart = Services::find<LocalSalesCartController>();
     build(m_browser, m_cart);

@@ -3,7 +3,7 @@
 #include "widget/sales/pos/barcode_scan_buffer.h"
 #include "widget/sales/pos/sales_invoice_add_page.h"
 
-class LocalAddItemsControllerImp;
+class ItemAddController;
 class LocalSalesCartController;
 class LocalSalesInvoiceAddControllerImp;
 
@@ -27,7 +27,7 @@ protected:
     QString backRoute() const override { return QStringLiteral("/localSalesInvoiceView"); }
 
 private:
-    LocalAddItemsControllerImp* m_units = nullptr;
+    ItemAddController* m_units = nullptr;
     LocalSalesInvoiceAddControllerImp* m_browser = nullptr;
     LocalSalesCartController* m_cart = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "screen/online_screen/online_items/online_item_form_sections.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
-#include "controller/online_controller/online_items_controller/online_items_edit_controller.h"
+#include "controller/items/item_add_controller.h"
+#include "controller/items/item_edit_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/app_icons.h"
@@ -41,12 +41,12 @@ QWidget* onlineStoredImageRow(const QString& imageName) {
 
 namespace OnlineItemFormSections {
 
-QWidget* forAdd(OnlineItemsAddControllerImp* form) {
+QWidget* forAdd(ItemAddController* form) {
     return ItemFormSectionsKit::sections(
         form, {.categoryPicker = new CustomOnlineAddItemsCategorise, .barcodeCard = new ItemBarcodeSection(form)});
 }
 
-QWidget* forEdit(OnlineItemsEditControllerImp* form) {
+QWidget* forEdit(ItemEditController* form) {
     BranchesMixin* branches = &form->branches();
     auto* picker = new BranchSelectorWidget(
         branches, {.selectedBranchId = [branches]() { return branches->selectedBranchId(); },

@@ -1,7 +1,7 @@
 #pragma once
 
-class OnlineItemsAddControllerImp;
-class OnlineItemsEditControllerImp;
+class ItemAddController;
+class ItemEditController;
 class QWidget;
 
 // The sections under an online item form's fields, top to bottom: the
@@ -11,7 +11,7 @@ class QWidget;
 // picture from the server.
 namespace OnlineItemFormSections {
 
-QWidget* forAdd(OnlineItemsAddControllerImp* form);
-QWidget* forEdit(OnlineItemsEditControllerImp* form);
+QWidget* forAdd(ItemAddController* form);
+QWidget* forEdit(ItemEditController* form);
 
 }  // namespace OnlineItemFormSections

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_items/online_items_add.h"
 
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/services/service_registry.h"
 #include "screen/online_screen/online_items/online_item_form_fields.h"
 #include "screen/online_screen/online_items/online_item_form_sections.h"
@@ -8,8 +8,8 @@
 
 OnlineItemsAdd::OnlineItemsAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineItemsAdd"));
-    m_controller = Services::find<OnlineItemsAddControllerImp>();
-    QPointer<OnlineItemsAddControllerImp> c = m_controller;
+    m_controller = Services::find<ItemAddController>();
+    QPointer<ItemAddController> c = m_controller;
     m_form = mountFormScreen(
         this,
         new CustomOnlineFormScreen(QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("14"), &c->formKey,

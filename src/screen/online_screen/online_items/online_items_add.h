@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class FormScreen;
-class OnlineItemsAddControllerImp;
+class ItemAddController;
 
 // "/onlineItemsAdd": the online item add form on the registered add controller.
 class OnlineItemsAdd : public QWidget {
@@ -14,6 +14,6 @@ public:
     FormScreen* form() const { return m_form; }
 
 private:
-    QPointer<OnlineItemsAddControllerImp> m_controller;
+    QPointer<ItemAddController> m_controller;
     FormScreen* m_form = nullptr;
 };

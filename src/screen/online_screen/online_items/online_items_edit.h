@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class FormScreen;
-class OnlineItemsEditControllerImp;
+class ItemEditController;
 
 // "/onlineItemsEdit": the online item edit form for the route's "itemsModel".
 class OnlineItemsEdit : public QWidget {
@@ -15,6 +15,6 @@ public:
     FormScreen* form() const { return m_form; }
 
 private:
-    QPointer<OnlineItemsEditControllerImp> m_controller;
+    QPointer<ItemEditController> m_controller;
     FormScreen* m_form = nullptr;
 };

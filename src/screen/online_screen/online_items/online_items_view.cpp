@@ -2,8 +2,9 @@
 
 #include "controller/items_excel/items_excel_controller.h"
 #include "data/data_source/remote/items_data/online_items_excel_store.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
-#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "controller/branches/branches_mixin.h"
+#include "controller/items/item_add_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -16,15 +17,15 @@
 #include "widget/online_items/online_item_image_dialog.h"
 
 OnlineItemsView::OnlineItemsView(QWidget* parent)
-    : ItemsListPage(Services::find<OnlineItemsViewControllerImp>(),
-                    {.add = &OnlineItemsViewControllerImp::goToAddItems,
-                     .chooseCategory = &OnlineItemsViewControllerImp::selectCategory,
+    : ItemsListPage(Services::find<ItemsViewController>(),
+                    {.add = &ItemsViewController::goToAddItem,
+                     .chooseCategory = &ItemsViewController::chooseCategory,
                      .emptyAddonsWarns = true},
                     parent) {
     setObjectName(QStringLiteral("OnlineItemsView"));
     // Looking the add form's controller up starts it, as the route wants:
     // without a branch on the installation its warnings show over this page.
-    Services::find<OnlineItemsAddControllerImp>();
+    Services::find<ItemAddController>();
     // Import and export belong to the list's controller, so they live with the route.
     m_excel = ItemsExcelController::ownedBy(m_controller ? static_cast<QObject*>(m_controller) : this,
                                            std::make_unique<OnlineItemsExcelStore>());
@@ -38,11 +39,11 @@ OnlineItemsView::OnlineItemsView(QWidget* parent)
     QWidget* filters = buildFilterCard(QStringLiteral("onlineItemsCard"), row);
     addOwnFilters(row);
     HandlingDataView* view = buildList(toolbar, filters);
-    if (QPointer<OnlineItemsViewControllerImp> retry = m_controller) view->setRetry([retry] {
+    if (QPointer<ItemsViewController> retry = m_controller) view->setRetry([retry] {
         if (retry) retry->getData();
     });
     setFrame(new CustomOnlineMainLayout(view, {.showBackButton = true, .title = QStringLiteral("13")}));
-    if (OnlineItemsViewControllerImp* c = m_controller) {
+    if (ItemsViewController* c = m_controller) {
         connect(c, &Controller::changed, this, &OnlineItemsView::refresh);
         ItemsListParts::offerBarcodeCopies(c, this);
     }
@@ -50,7 +51,7 @@ OnlineItemsView::OnlineItemsView(QWidget* parent)
 }
 
 void OnlineItemsView::addOwnFilters(QHBoxLayout* row) {
-    QPointer<OnlineItemsViewControllerImp> c = m_controller;
+    QPointer<ItemsViewController> c = m_controller;
     if (c) {
         m_branchFilter = new BranchFilterWidget(
             &c->branches(), {.selectedBranchId = [c]() -> std::optional<QString> {
@@ -80,7 +81,7 @@ QStringList OnlineItemsView::columnHeaders() const {
 }
 
 void OnlineItemsView::refresh() {
-    OnlineItemsViewControllerImp* c = m_controller;
+    ItemsViewController* c = m_controller;
     if (!c) return;
     statusView()->setStatusRequest(c->statusRequest());
     if (m_branchFilter) m_branchFilter->refresh();
@@ -94,18 +95,16 @@ void OnlineItemsView::refresh() {
 }
 
 void OnlineItemsView::rebuildRows() {
-    OnlineItemsViewControllerImp* c = m_controller;
+    ItemsViewController* c = m_controller;
     m_builtGeneration = c->itemsGeneration();
     m_builtForAdmin = c->branches().canViewAllBranches();
-    QList<std::pair<QString, QString>> categories;
-    for (const auto& choice : c->categoryChoices()) categories.append({choice.value, choice.label});
-    fillCategories(categories);
+    fillCategories(c->categoryEntries());
     QPointer<OnlineItemsView> self(this);
-    QPointer<OnlineItemsViewControllerImp> guard(c);
+    QPointer<ItemsViewController> guard(c);
     fillRows(
         ItemsListParts::Columns::current(m_builtForAdmin),
         [guard](int p) {
-            if (const ItemsModel* m = ItemsListParts::itemAt(guard, p)) guard->goToEditItems(*m);
+            if (const ItemsModel* m = ItemsListParts::itemAt(guard, p)) guard->goToEditItem(*m);
         },
         [self](int p) { if (self) self->confirmDelete(p); });
 }
@@ -115,10 +114,10 @@ void OnlineItemsView::confirmDelete(int position) {
     if (!m) return;
     const QString id = m->itemsId.value_or(QString());
     const QString image = m->itemsImage.value_or(QString());
-    QPointer<OnlineItemsViewControllerImp> guard = m_controller;
+    QPointer<ItemsViewController> guard = m_controller;
     DialogPresenter::confirm(txt("14"), txt("15"), txt("16"), txt("17"),
                              [guard, id, image](bool yes) {
-                                 if (yes && guard) guard->deleteItems(id, image);
+                                 if (yes && guard) guard->deleteItem(id, image);
                              },
                              QStringLiteral("deleteItem"));
 }

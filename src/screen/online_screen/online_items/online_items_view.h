@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/items_excel/items_excel_controller.h"
-#include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "controller/items/items_view_controller.h"
 #include "widget/items/items_list_page.h"
 
 class BranchFilterWidget;
@@ -11,7 +11,7 @@ class BranchFilterWidget;
 // widget per row), with the search, the category and branch filters, the
 // row dialogs (picture from the server, units, add-ons), label printing,
 // edit, delete and the Excel import and export.
-class OnlineItemsView : public ItemsListPage<OnlineItemsViewControllerImp> {
+class OnlineItemsView : public ItemsListPage<ItemsViewController> {
     Q_OBJECT
 public:
     explicit OnlineItemsView(QWidget* parent = nullptr);

@@ -23,7 +23,7 @@ OnlineScreenQuoteInvoiceAdd::~OnlineScreenQuoteInvoiceAdd() { m_choices->cancel(
 
 bool OnlineScreenQuoteInvoiceAdd::isLoadingItem() const { return m_choices->isLoading(); }
 
-OnlineItemsAddControllerImp* OnlineScreenQuoteInvoiceAdd::units() const { return m_choices->units(); }
+ItemAddController* OnlineScreenQuoteInvoiceAdd::units() const { return m_choices->units(); }
 
 OnlineQuoteCartController* OnlineScreenQuoteInvoiceAdd::quoteCart() const {
     return static_cast<OnlineQuoteCartController*>(cart());

@@ -3,7 +3,7 @@
 #include "widget/quote_cart/quote_cart_page.h"
 
 class OnlineItemChoices;
-class OnlineItemsAddControllerImp;
+class ItemAddController;
 class OnlineQuoteCartController;
 
 // The online quotation cart screen ("/online_quote-invoice-add"): a picked
@@ -19,7 +19,7 @@ public:
     void editLine(int row) override;
     OnlineQuoteCartController* quoteCart() const;
     bool isLoadingItem() const;
-    OnlineItemsAddControllerImp* units() const;
+    ItemAddController* units() const;
 
 protected:
     MainLayout* makeFrame(QWidget* body, const MainLayoutArgs& args) override;

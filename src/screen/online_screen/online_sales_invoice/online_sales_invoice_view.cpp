@@ -1,7 +1,7 @@
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_view.h"
 
 #include "controller/sales/sale_stock.h"
-#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/branches/branch_filter_widget.h"
@@ -37,10 +37,10 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(SalesInvoiceVie
         browser = new OnlineSalesInvoiceAddControllerImp(controller);
         browser->onInit();
     }
-    auto* items = Services::find<OnlineItemsAddControllerImp>();
+    auto* items = Services::find<ItemAddController>();
     src.browser = browser;
     src.takeUnitsOf(items);
-    QPointer<OnlineItemsAddControllerImp> itemsAlive(items);
+    QPointer<ItemAddController> itemsAlive(items);
     src.load = [itemsAlive](const QString& id, std::function<void()> done) {
         if (!itemsAlive) return;
         itemsAlive->getUnitsForItem(id, [itemsAlive, id, done] {

@@ -1,13 +1,12 @@
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/padded_box.h"
-#include "widget/items/custom_local_add_items_categories.h"
-#include "widget/online_items/custom_online_add_items_categorise.h"
+#include "widget/items/item_category_picker.h"
 #include "widget/items/item_barcode_section.h"
 #include "widget/items/item_image_section.h"
 #include "widget/items/item_rows_section.h"
@@ -17,7 +16,7 @@
 #include <QVBoxLayout>
 
 void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddControllerImp* entry) {
-    LocalAddItemsControllerImp* form = Services::find<LocalAddItemsControllerImp>();
+    ItemAddController* form = Services::find<ItemAddController>();
     if (!form) return;  // the page's route registers it
     QPointer<LocalPurchasesInvoiceAddControllerImp> guard(entry);
     form->clearAddItemsForm(page, [guard](qint64) {
@@ -32,11 +31,11 @@ void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddController
 }
 
 void showOnlinePurchaseAddItemDialog(QWidget* page, PurchaseEntryController* entry) {
-    OnlineItemsAddControllerImp* form = Services::find<OnlineItemsAddControllerImp>();
+    ItemAddController* form = Services::find<ItemAddController>();
     if (!form) return;  // the page's route registers it
     QPointer<PurchaseEntryController> guard(entry);
     // The category stays from an earlier opening; the list comes from the server.
-    form->clearAddItemsForm(page, [guard] {
+    form->clearAddItemsForm(page, [guard](qint64) {
         if (guard) guard->showAllItems();
     });
     form->getCategorise();
@@ -44,14 +43,9 @@ void showOnlinePurchaseAddItemDialog(QWidget* page, PurchaseEntryController* ent
     dialog->openOver(page);
 }
 
-PurchaseQuickItemDialog::PurchaseQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
+PurchaseQuickItemDialog::PurchaseQuickItemDialog(ItemAddController* form, QWidget* parent)
     : QuickItemDialog(form, parent) {
-    placeSections(form, new CustomLocalAddItemsCategories);
-}
-
-PurchaseQuickItemDialog::PurchaseQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent)
-    : QuickItemDialog(form, parent) {
-    placeSections(form, new CustomOnlineAddItemsCategorise);
+    placeSections(form, new ItemCategoryPicker(form));
 }
 
 void PurchaseQuickItemDialog::placeSections(ItemFormController* form, QWidget* categoryPicker) {

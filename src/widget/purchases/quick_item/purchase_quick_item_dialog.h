@@ -22,8 +22,7 @@ void showOnlinePurchaseAddItemDialog(QWidget* page, PurchaseEntryController* ent
 class PurchaseQuickItemDialog : public QuickItemDialog {
     Q_OBJECT
 public:
-    explicit PurchaseQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent = nullptr);
-    explicit PurchaseQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent = nullptr);
+    explicit PurchaseQuickItemDialog(ItemAddController* form, QWidget* parent = nullptr);
 
 private:
     void placeSections(ItemFormController* form, QWidget* categoryPicker);

@@ -1,6 +1,6 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "controller/local_controller/sales/payment_options.h"
 #include "controller/sales/cart_lines.h"
 #include "controller/sales/sale_stock.h"
@@ -150,10 +150,12 @@ void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
     if (given) {
         m_choices = *given;
     } else {
-        // The sale's route registers the item form the units come from.
-        m_local = Services::find<LocalAddItemsControllerImp>();
+        // The local sale's route registers the item form the units come from
+        // (online the sale gives its choices).
+        m_local = Services::find<ItemAddController>();
+        if (m_local && m_local->store().online()) m_local = nullptr;
         if (m_local) {
-            m_local->getUnitsAndAddonsForItemLocal(m_item.itemsId.value_or(QString()));
+            m_local->getUnitsAndAddonsForItem(m_item.itemsId.value_or(QString()));
             m_choices.units = m_local->itemUnits();
             m_choices.addons = m_local->itemAddons();
         }

@@ -12,7 +12,7 @@
 #include <functional>
 
 class CartLines;
-class LocalAddItemsControllerImp;
+class ItemAddController;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -125,7 +125,7 @@ private:
     Look m_look;
     CartLineChoices m_choices;
     // The local item form controller, told of the unit chosen (local only).
-    LocalAddItemsControllerImp* m_local = nullptr;
+    ItemAddController* m_local = nullptr;
     ItemsModel m_item;
     int m_lineIndex = -1;
     bool m_keypad = true;

@@ -1,9 +1,9 @@
 #include "widget/sales/pos/custom_local_sales_chose_units.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/localization/my_translation.h"
 
-CustomLocalSalesChoseUnits::CustomLocalSalesChoseUnits(LocalAddItemsControllerImp* units, Chosen onChosen,
+CustomLocalSalesChoseUnits::CustomLocalSalesChoseUnits(ItemAddController* units, Chosen onChosen,
                                                        QWidget* parent)
     : CustomLocalSalesChoseUnits(Units::of(units), std::move(onChosen), parent) {}
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class LocalAddItemsControllerImp;
+class ItemAddController;
 
 // The unit drop-down of the cart dialogs: one entry per unit of the item in
 // the dialog, named in the interface language, showing the controller's
@@ -36,7 +36,7 @@ public:
         }
     };
 
-    CustomLocalSalesChoseUnits(LocalAddItemsControllerImp* units, Chosen onChosen, QWidget* parent = nullptr);
+    CustomLocalSalesChoseUnits(ItemAddController* units, Chosen onChosen, QWidget* parent = nullptr);
     CustomLocalSalesChoseUnits(Units units, Chosen onChosen, QWidget* parent = nullptr);
 
     // Reads the units and the chosen unit again.

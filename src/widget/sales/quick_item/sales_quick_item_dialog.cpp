@@ -1,10 +1,9 @@
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
-#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/items/item_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "widget/items/custom_local_add_items_categories.h"
-#include "widget/online_items/custom_online_add_items_categorise.h"
+#include "widget/items/item_category_picker.h"
 #include "widget/items/item_barcode_section.h"
 #include "widget/items/item_form_sections_kit.h"
 #include "widget/items/item_rows_section.h"
@@ -14,7 +13,7 @@
 #include <QVBoxLayout>
 
 void showAddItemDialog(QWidget* parent, std::function<void()> added) {
-    LocalAddItemsControllerImp* form = Services::find<LocalAddItemsControllerImp>();
+    ItemAddController* form = Services::find<ItemAddController>();
     if (!form) return;  // the page's route registers it
     form->clearAddItemsForm(parent, [added = std::move(added)](qint64) {
         if (added) added();
@@ -24,10 +23,10 @@ void showAddItemDialog(QWidget* parent, std::function<void()> added) {
 }
 
 void showOnlineAddItemDialog(QWidget* parent, std::function<void()> added) {
-    OnlineItemsAddControllerImp* form = Services::find<OnlineItemsAddControllerImp>();
+    ItemAddController* form = Services::find<ItemAddController>();
     if (!form) return;  // the page's route registers it
     // The category stays from an earlier opening; the list comes from the server.
-    form->clearAddItemsForm(parent, [added = std::move(added)] {
+    form->clearAddItemsForm(parent, [added = std::move(added)](qint64) {
         if (added) added();
     });
     form->getCategorise();
@@ -35,16 +34,9 @@ void showOnlineAddItemDialog(QWidget* parent, std::function<void()> added) {
     dialog->openOver(parent);
 }
 
-SalesQuickItemDialog::SalesQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent)
+SalesQuickItemDialog::SalesQuickItemDialog(ItemAddController* form, QWidget* parent)
     : QuickItemDialog(form, parent) {
-    placeSections(ItemFormSectionsKit::sections(form, {.categoryPicker = new CustomLocalAddItemsCategories,
-                                                       .barcodeCard = new ItemBarcodeSection(form)}),
-                  form);
-}
-
-SalesQuickItemDialog::SalesQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent)
-    : QuickItemDialog(form, parent) {
-    placeSections(ItemFormSectionsKit::sections(form, {.categoryPicker = new CustomOnlineAddItemsCategorise,
+    placeSections(ItemFormSectionsKit::sections(form, {.categoryPicker = new ItemCategoryPicker(form),
                                                        .barcodeCard = new ItemBarcodeSection(form)}),
                   form);
 }

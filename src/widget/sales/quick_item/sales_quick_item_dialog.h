@@ -19,8 +19,7 @@ void showOnlineAddItemDialog(QWidget* parent, std::function<void()> added);
 class SalesQuickItemDialog : public QuickItemDialog {
     Q_OBJECT
 public:
-    SalesQuickItemDialog(LocalAddItemsControllerImp* form, QWidget* parent = nullptr);
-    SalesQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent = nullptr);
+    SalesQuickItemDialog(ItemAddController* form, QWidget* parent = nullptr);
 
 private:
     void placeSections(QWidget* sections, ItemFormController* form);

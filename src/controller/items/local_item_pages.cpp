@@ -1,10 +1,11 @@
-#include "controller/local_controller/items/local_item_pages.h"
+#include "controller/items/local_item_pages.h"
 
 #include "core/services/report_read/report_read.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/items/local_items_data.h"
 #include "data/data_source/local/items/local_items_records.h"
+#include "data/data_source/local/items/local_items_store.h"
 
 #include <QVariant>
 
@@ -45,29 +46,13 @@ void search(QObject* receiver, const QString& text, const PausedSearch::Gate& ga
     // The search passes over every name and barcode: its count and first
     // page are read on a worker, the rows past them a page at a time as the
     // grid scrolls to them.
-    auto page = std::make_shared<Rows::FirstPage>();
-    ReportRead::run(
-        receiver,
-        [query, page, gate, text](QSqlDatabase& db) {
-            if (gate) gate(text);
-            if (query.from.isEmpty()) throw SqlRunner::Error(QStringLiteral("the search was not built"));
-            Rows rows;
-            rows.setQuery(db, query, &LocalItemsRecords::readRow, &LocalItemsRecords::keyOf);
-            *page = rows.readFirstPage();
-            if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
-            return QVariant();
-        },
-        [query, page, done = std::move(done)](const ReportRead::Result& result) {
-            if (!result.ok()) {
-                fail(result.error);
-                done(std::nullopt);
-                return;
-            }
-            Rows rows;
-            rows.setQuery(SqliteService::db(), query, &LocalItemsRecords::readRow, &LocalItemsRecords::keyOf);
-            rows.takeFirstPage(std::move(*page));
-            done(std::move(rows));
-        });
+    LocalItemsStore::readOnWorker(receiver, query, text, gate, [done = std::move(done)](StoreAnswer<Rows> found) {
+        if (!found.ok()) {
+            fail(found.message);
+            return done(std::nullopt);
+        }
+        done(std::move(found.value));
+    });
 }
 
 std::optional<ItemsModel> withBarcode(const QString& code) {

@@ -1,18 +1,15 @@
-#include "controller/online_controller/online_item_lists/online_item_lists.h"
+#include "data/data_source/remote/items_data/online_item_lists.h"
 
-#include "core/class/crud_outcome.h"
 #include "core/services/my_services.h"
-#include "data/data_source/local/items/pos_item_catalogue.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
-Crud::FormFields OnlineItemLists::requestFields() const {
+Crud::FormFields OnlineItemLists::requestFields(bool seesAll, const std::optional<QString>& branchId) {
     const QString type = prefs().getString(QStringLiteral("userType"));
     Crud::FormFields f{{QStringLiteral("user_type"), type.isEmpty() ? QStringLiteral("user") : type}};
-    if (!m_branches.canViewAllBranches() && m_branches.selectedBranchId())
-        f.append({QStringLiteral("branch_id"), *m_branches.selectedBranchId()});
+    if (!seesAll && branchId) f.append({QStringLiteral("branch_id"), *branchId});
     return f;
 }
 
@@ -49,17 +46,4 @@ StatusRequest OnlineItemLists::readCategories(const CrudResult& r, QList<QVarian
         for (const QJsonValue& v : data.toArray())
             if (v.isObject()) out.append(v.toObject().toVariantMap());
     return StatusRequest::success;
-}
-
-void OnlineItemLists::hold(QList<ItemsModel> items) {
-    PosItemCatalogue::buildKeys(items, m_keys, m_keyStarts);
-    m_held = std::move(items);
-}
-
-std::optional<ItemsModel> OnlineItemLists::heldWithBarcode(const QString& code) {
-    const QString wanted = code.trimmed();
-    if (wanted.isEmpty()) return std::nullopt;
-    const ItemsModel* found = m_barcodes.find(m_held, wanted);
-    if (!found) return std::nullopt;
-    return *found;
 }

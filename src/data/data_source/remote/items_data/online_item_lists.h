@@ -3,15 +3,12 @@
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/status_request.h"
-#include "controller/branches/branches_mixin.h"
-#include "controller/sales/paused_search.h"
-#include "controller/sales/pos_barcode_index.h"
 #include "data/model/items_model.h"
 
 #include <QList>
+#include <QString>
 #include <QVariantMap>
 
-#include <functional>
 #include <optional>
 
 // The company server's item lists as both online entry pages read them (the
@@ -19,21 +16,17 @@
 // user's scope ("branch_id" only for users bound to a branch), "All" is read
 // from the reply's bytes in one pass, and a reply that comes after a newer
 // request of its kind is dropped, so what is shown always belongs to the
-// last choice. Held by the controller as a member; the data source is the
-// controller's (any with getAllItemsData, getCategoriesData, getItemsData).
+// last choice. The data source is the caller's (any with getAllItemsData,
+// getCategoriesData, getItemsData).
 class OnlineItemLists {
 public:
     // The category list is read only under "success"; any other answer is
     // its failure state.
     static constexpr CrudOutcome::ListReading kCategoriesReading = CrudOutcome::ListReading::failureUnlessSuccess;
 
-    explicit OnlineItemLists(Controller* host) : m_branches(host) {}
-
-    BranchesMixin& branches() { return m_branches; }
-    const BranchesMixin& branches() const { return m_branches; }
-
-    // "user_type" and, for a user who may not see every branch, "branch_id".
-    Crud::FormFields requestFields() const;
+    // "user_type" and, for a user who may not see every branch (seesAll
+    // false), "branch_id" of his branch when he has one.
+    static Crud::FormFields requestFields(bool seesAll, const std::optional<QString>& branchId);
 
     // What a reply gives: the state to show and, where it gives any, the items.
     struct Read {
@@ -68,24 +61,7 @@ public:
         });
     }
 
-    // The last "All" reply's items, held as the server sent them (it sends
-    // them whole): their folded names and barcodes made once per reply, a
-    // typed search over them on a worker, a scan one hash look-up.
-    void hold(QList<ItemsModel> items);
-    const QList<ItemsModel>& held() const { return m_held; }
-    void searchHeld(QObject* receiver, const PausedSearch::Gate& gate, const QString& text,
-                    std::function<void(QList<ItemsModel> found)> done) const {
-        PausedSearch::heldItems(receiver, m_held, m_keys, m_keyStarts, gate, text, std::move(done));
-    }
-    std::optional<ItemsModel> heldWithBarcode(const QString& code);
-
 private:
-    BranchesMixin m_branches;
-    QList<ItemsModel> m_held;
-    // PosItemCatalogue::buildKeys of m_held.
-    QString m_keys;
-    QList<qsizetype> m_keyStarts;
-    PosBarcodeIndex m_barcodes;
     quint64 m_allLoad = 0;
     quint64 m_categoryLoad = 0;
 };
