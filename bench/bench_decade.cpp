@@ -35,7 +35,8 @@
 #include "controller/treasury/cash_movements_controller.h"
 #include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
 #include "controller/purchase_orders/purchase_orders_view_controller.h"
@@ -449,7 +450,7 @@ Steps steps() {
         {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
         {"sales_returns_register", openReturns<LocalReturnsSalesInvoiceViewControllerImp>},
         {"purchase_returns_register", openReturns<LocalReturnsPurchasesInvoiceViewControllerImp>},
-        {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
+        {"quotations", [] { QuoteRegisterController(std::make_unique<LocalQuoteRegisterStore>()).getData(); }},
         {"purchase_orders",
          [] {
              // As the page opens it: the counts and the first screen of cards.

@@ -105,8 +105,8 @@ const char* const kLocalRows[] = {
     "/local-purchase-orders_edit LocalPurchaseOrdersEditScreen single PurchaseOrdersEditController",
     "/local-purchase-orders_print LocalPurchaseOrderPrintScreen none",
     "/local_quote-invoice-add LocalScreenQuoteInvoiceAdd lazy LocalSalesInvoiceAddControllerImp "
-        "LocalQuoteCartController LocalAddItemsControllerImp",
-    "/local_quote-invoice-view LocalScreenQuoteInvoiceView lazy LocalQuoteInvoiceViewControllerImp",
+        "QuoteCartController LocalAddItemsControllerImp",
+    "/local_quote-invoice-view LocalScreenQuoteInvoiceView lazy QuoteRegisterController",
     "/localAboutPage LocalAboutPage none",
     "/local_login_log LocalLoginLogScreen single LoginLogController",
     "/localTaxReport LocalTaxReportView single TaxReportController",
@@ -217,8 +217,8 @@ const char* const kOnlineRows[] = {
     "/online-purchase-orders_edit OnlinePurchaseOrdersEditScreen single PurchaseOrdersEditController",
     "/online-purchase-orders_print OnlinePurchaseOrderPrintScreen none",
     "/online_quote-invoice-add OnlineScreenQuoteInvoiceAdd lazy OnlineSalesInvoiceAddControllerImp "
-        "OnlineQuoteCartController OnlineItemsAddControllerImp",
-    "/online_quote-invoice-view OnlineScreenQuoteInvoiceView lazy OnlineQuoteInvoiceViewControllerImp",
+        "QuoteCartController OnlineItemsAddControllerImp",
+    "/online_quote-invoice-view OnlineScreenQuoteInvoiceView lazy QuoteRegisterController",
     "/onlineAboutPage OnlineAboutPage none",
     "/online_login_log OnlineLoginLogScreen single LoginLogController",
     "/onlineTaxReport OnlineTaxReportView single TaxReportController",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/stored_cart_mark.h"
+#include "data/data_source/local/cart_marks/stored_cart_mark.h"
 #include "controller/purchases/purchase_cart_base.h"
 
 // The purchase invoice being entered on the local purchase entry page (the
