@@ -25,7 +25,8 @@
 // --steps a,b (only the steps named, as printed: "journal_register,home").
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/local/journal/local_journal_store.h"
 #include "controller/login_log/login_log_controller.h"
@@ -492,8 +493,8 @@ Steps steps() {
         {"closures_history",
          [] {
              // As the page opens it: the count, the totals and the first screen of rows.
-             LocalClosuresHistoryControllerImp c;
-             c.setReadHereForTesting(true);
+             ClosuresHistoryController c(std::make_unique<LocalCashierClosureStore>());
+             static_cast<LocalCashierClosureStore&>(c.store()).setReadHereForTesting(true);
              c.onInit();
              for (int i = 0; i < 40 && i < c.closures.size(); ++i) benchmark::DoNotOptimize(c.closures.at(i).size());
              c.onClose();

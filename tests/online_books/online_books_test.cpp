@@ -6,7 +6,8 @@
 #include "support/client_replies.h"
 #include "support/kept_papers.h"
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
-#include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
+#include "controller/cashier_closure/cashier_closure_controller.h"
+#include "data/data_source/remote/cashier_closure/online_cashier_closure_store.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
 #include "controller/expenses/expenses_add_controller.h"
 #include "data/data_source/remote/expenses_data/online_expenses_store.h"
@@ -399,7 +400,7 @@ TEST_F(BooksAddUp, TheOnlineShiftClosingSendsTheCountTheScreenCompares) {
                                             {"total_returns", kind("0", 0)}, {"last_closure_balance", "0"},
                                             {"period_info", "today"}}}});
     server->replyJson("/cashier_closure/close_cashier_account.php", {{"status", "success"}, {"closure_id", 15}, {"data", QJsonObject{}}});
-    OnlineCashierClosureControllerImp closing;
+    CashierClosureController closing(std::make_unique<OnlineCashierClosureStore>());
     closing.onInit();
     ASSERT_TRUE(waitFor([&] { return closing.summaryStatus != StatusRequest::loading; }, 5000));
     closing.actualCashController.setText(QStringLiteral("209.245"));
