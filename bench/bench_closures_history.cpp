@@ -10,7 +10,8 @@
 // Also prints the time of one keystroke's load and repaint of the page.
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -111,7 +112,7 @@ void BM_Load_Ours(benchmark::State& state) {
         const QVariantMap reply = data.getClosuresHistory(filter);
         SqlPagedRows<QVariantMap> rows;
         rows.setQuery(SqliteService::db(), LocalClosuresHistoryData::historyRows(filter),
-                      LocalClosuresHistoryData::recordReader(), &ClosuresHistoryControllerBase::closureKey);
+                      LocalClosuresHistoryData::recordReader(), &ClosuresHistoryController::closureKey);
         rows.setKnownCount(reply.value(QStringLiteral("totals")).toMap().value(QStringLiteral("count")).toLongLong());
         for (int i = 0; i < 40 && i < rows.size(); ++i) benchmark::DoNotOptimize(rows.at(i).size());
     }
@@ -149,7 +150,7 @@ void BM_A4_Bare(benchmark::State& state) {
             double x = 56.69;
             for (const char* c : columns) {
                 p.drawText(QRectF(x, y, w, 24), Qt::AlignCenter,
-                           LocalClosuresHistoryControllerImp::_formatMoney(r.value(QLatin1String(c))));
+                           ClosuresHistoryController::_formatMoney(r.value(QLatin1String(c))));
                 x += w;
             }
             p.drawText(QRectF(x, y, w, 24), Qt::AlignCenter,
@@ -180,7 +181,7 @@ void BM_A4_Ours(benchmark::State& state) {
 // held only while the keystroke starts the read and repaints, and again
 // while the rows that came back are shown and painted. Prints both (each
 // against a 16 ms frame) and the time until the rows show.
-double keystrokeMs(LocalClosuresHistoryControllerImp* c, ClosuresHistoryPage& page, const QString& typed) {
+double keystrokeMs(ClosuresHistoryController* c, ClosuresHistoryPage& page, const QString& typed) {
     QElapsedTimer total;
     total.start();
     QElapsedTimer timer;
@@ -211,7 +212,7 @@ double keystrokeMs(LocalClosuresHistoryControllerImp* c, ClosuresHistoryPage& pa
 void keystrokes() {
     prefs().setString(QStringLiteral("id"), QStringLiteral("7"));
     prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-    auto* c = new LocalClosuresHistoryControllerImp;
+    auto* c = new ClosuresHistoryController(std::make_unique<LocalCashierClosureStore>());
     c->onInit();
     {
         ClosuresHistoryPage page(c, false);

@@ -27,7 +27,8 @@
 #include "data/data_source/local/parties/local_parties_store.h"
 #include "core/functions/app_clock.h"
 #include "data/data_source/local/items/local_items_store.h"
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "controller/journal/journal_register_controller.h"
 #include "data/data_source/local/journal/local_journal_store.h"
 #include "controller/login_log/login_log_controller.h"
@@ -38,9 +39,10 @@
 #include "data/data_source/local/treasury/local_cash_store.h"
 #include "controller/vouchers/voucher_register_view_controller.h"
 #include "data/data_source/local/vouchers/local_vouchers_store.h"
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/items/items_view_controller.h"
 #include "controller/parties/party_list_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
@@ -454,7 +456,7 @@ Steps steps() {
         {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
         {"sales_returns_register", openReturns<ReturnsSalesInvoiceViewControllerImp, ReturnSide::Sales>},
         {"purchase_returns_register", openReturns<ReturnsPurchasesInvoiceViewControllerImp, ReturnSide::Purchases>},
-        {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
+        {"quotations", [] { QuoteRegisterController(std::make_unique<LocalQuoteRegisterStore>()).getData(); }},
         {"purchase_orders",
          [] {
              // As the page opens it: the counts and the first screen of cards.
@@ -496,8 +498,8 @@ Steps steps() {
         {"closures_history",
          [] {
              // As the page opens it: the count, the totals and the first screen of rows.
-             LocalClosuresHistoryControllerImp c;
-             c.setReadHereForTesting(true);
+             ClosuresHistoryController c(std::make_unique<LocalCashierClosureStore>());
+             static_cast<LocalCashierClosureStore&>(c.store()).setReadHereForTesting(true);
              c.onInit();
              for (int i = 0; i < 40 && i < c.closures.size(); ++i) benchmark::DoNotOptimize(c.closures.at(i).size());
              c.onClose();

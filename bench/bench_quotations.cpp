@@ -16,7 +16,8 @@
 //   bench_quotations [--db FILE] [benchmark flags]
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -122,7 +123,7 @@ void BM_Load_Bare(benchmark::State& state) {
 }
 
 void BM_Load_Ours(benchmark::State& state) {
-    LocalQuoteInvoiceViewControllerImp c;
+    QuoteRegisterController c(std::make_unique<LocalQuoteRegisterStore>());
     for (auto _ : state) {
         c.getData();
         if (c.filteredQuotes.size() < kQuotes) state.SkipWithError("not everything loaded");
@@ -150,7 +151,7 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
-    LocalQuoteInvoiceViewControllerImp c;
+    QuoteRegisterController c(std::make_unique<LocalQuoteRegisterStore>());
     c.getData();
     for (auto _ : state) {
         c.filterByInvoiceNumber(QStringLiteral("12"));
@@ -196,7 +197,7 @@ void BM_Details_Bare(benchmark::State& state) {
 }
 
 void BM_Details_Ours(benchmark::State& state) {
-    LocalQuoteInvoiceViewControllerImp c;
+    QuoteRegisterController c(std::make_unique<LocalQuoteRegisterStore>());
     qint64 id = 1;
     for (auto _ : state) {
         id = id % kQuotes + 1;
@@ -382,7 +383,7 @@ void BM_Convert_Bare(benchmark::State& state) {
 
 void BM_Convert_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        const LocalQuoteInvoiceViewControllerImp::Conversion c = LocalQuoteInvoiceViewControllerImp::convertInOneCommit(
+        const LocalQuoteRegisterStore::Conversion c = LocalQuoteRegisterStore::convertInOneCommit(
             nextToConvert(), QStringLiteral("cash_payment"), QStringLiteral("cash"), QStringLiteral("7"), std::nullopt);
         if (!c.converted) state.SkipWithError(qPrintable(QStringLiteral("refused: ") + c.error));
     }

@@ -18,7 +18,8 @@
 // With --db the data is a copy of FILE; it must hold the items and customers.
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/class/dialog_presenter.h"
@@ -104,17 +105,17 @@ CartItemsModel lineOf(int item, bool withAddon) {
     return line;
 }
 
-LocalQuoteCartController& benchCart() {
-    static std::unique_ptr<LocalQuoteCartController> cart;
+QuoteCartController& benchCart() {
+    static std::unique_ptr<QuoteCartController> cart;
     if (!cart) {
-        prefs().remove(LocalQuoteCartController::kCartKey);
-        cart = std::make_unique<LocalQuoteCartController>();
+        prefs().remove(LocalQuoteCartStore::kCartKey);
+        cart = std::make_unique<QuoteCartController>(std::make_unique<LocalQuoteCartStore>());
         cart->onInit();
     }
     return *cart;
 }
 
-void fillCart(LocalQuoteCartController& cart) {
+void fillCart(QuoteCartController& cart) {
     cart.cartItems.clear();
     for (int l = 0; l < kCartLines; ++l) cart.cartItems.append(lineOf(1 + l, l < kAddonLines));
 }
@@ -149,7 +150,7 @@ void BM_Catalogue_Bare(benchmark::State& state) {
 // ---- a line added to 200 ----
 
 void BM_AddLine_Ours(benchmark::State& state) {
-    LocalQuoteCartController& cart = benchCart();
+    QuoteCartController& cart = benchCart();
     fillCart(cart);
     const ItemsModel item = lineOf(kCartLines, false).items;
     for (auto _ : state) cart.addToCart(item, {}, QStringLiteral("حبة"), 1, 2.5);
@@ -200,7 +201,7 @@ std::vector<double>& keystrokeTimes() {
 }
 
 void BM_TaxKeystroke_Ours(benchmark::State& state) {
-    LocalQuoteCartController& cart = benchCart();
+    QuoteCartController& cart = benchCart();
     QuoteCartBottomBar& bar = benchBar();
     fillCart(cart);
     // The lines are told as the screen tells them, so the bar shows them.
@@ -237,7 +238,7 @@ void BM_TaxKeystroke_Bare(benchmark::State& state) {
 // ---- saving ----
 
 void BM_Save_Ours(benchmark::State& state) {
-    LocalQuoteCartController& cart = benchCart();
+    QuoteCartController& cart = benchCart();
     for (auto _ : state) {
         state.PauseTiming();
         fillCart(cart);

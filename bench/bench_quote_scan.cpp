@@ -23,7 +23,8 @@
 //   bench_quote_scan [--db FILE] [benchmark flags]
 
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
@@ -103,14 +104,14 @@ public:
 struct ScanScreen {
     QWidget host;
     LocalSalesInvoiceAddControllerImp browser;
-    LocalQuoteCartController cart;
+    QuoteCartController cart{std::make_unique<LocalQuoteCartStore>()};
     QuoteCartBarcodeMode* mode = nullptr;
     QuoteCartSummary* summary = nullptr;
     QuoteCartBottomBar* bar = nullptr;
     QPointer<CartLineDialog> dialog;
 
     ScanScreen() {
-        prefs().remove(LocalQuoteCartController::kCartKey);
+        prefs().remove(LocalQuoteCartStore::kCartKey);
         browser.onInit();
         cart.onInit();
         host.resize(1366, 768);
@@ -285,7 +286,7 @@ void BM_Scan_Bare(benchmark::State& state) {
     }
 }
 
-void fillLines(LocalQuoteCartController& cart) {
+void fillLines(QuoteCartController& cart) {
     cart.cartItems.clear();
     for (int l = 0; l < kCartLines; ++l) {
         CartItemsModel line;

@@ -2,7 +2,8 @@
 // carry, and its report tells when it was made.
 #include "cashier_closure/closure_fixture.h"
 
-#include "controller/local_controller/cashier_closure/local_cashier_closure_report_controller.h"
+#include "controller/cashier_closure/closure_report_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "core/localization/my_translation.h"
 #include "data/domain/cashier_closure/closure_figures.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure_report.h"
@@ -29,7 +30,7 @@ class BooksAddUp : public ClosureTest {
 protected:
     void TearDown() override {
         window.reset();
-        LocalCashierClosureReportController::resetForTesting();
+        ClosureReportController::resetForTesting();
         ClosureTest::TearDown();
     }
     QString label(const char* name) const {
@@ -88,7 +89,7 @@ TEST_F(BooksAddUp, ClosureReportKeepsItsTimeAcrossALanguageSwitch) {
     const ClosingOutcome o = LocalCashierClosureData().closeShift(request("0", "40"), false);
     ASSERT_GE(o.closureId, 1);
     run("UPDATE cashier_closures SET created_at = '2026-03-01T13:02:11.123' WHERE id = ?", {o.closureId});
-    LocalCashierClosureReportController::seed(o.closureId, closureRow(o.closureId));
+    ClosureReportController::seed(o.closureId, closureRow(o.closureId));
     prefs().setString("mode", "local");
     prefs().setString("lang", "en");
     window = std::make_unique<AppWindow>();

@@ -3,7 +3,8 @@
 #include "cashier_closure/closure_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/cashier_closure/local_cashier_closure_controller.h"
+#include "controller/cashier_closure/cashier_closure_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "data/data_source/local/returns/local_returns_sales_invoice_data.h"
 #include "support/recording_dialogs.h"
 #include "data/domain/cashier_closure/closure_figures.h"
@@ -211,8 +212,8 @@ TEST_F(ClosureTest, DocumentsSavedByTheStoresAreClosed) {
 // Without a signed-in user: "624", nothing loaded, and a close answers "627".
 TEST_F(ClosureTest, ControllerWithoutUserRefusesLoadAndClose) {
     prefs().remove(QStringLiteral("id"));
-    LocalCashierClosureControllerImp c;
-    c.setImmediateForTesting(true);
+    CashierClosureController c(std::make_unique<LocalCashierClosureStore>());
+    static_cast<LocalCashierClosureStore&>(c.store()).setImmediateForTesting(true);
     c.onInit();
     EXPECT_EQ(dialogs->lastRequest().message, txt("624"));
     EXPECT_FALSE(c.isSummaryLoaded);
@@ -225,8 +226,8 @@ TEST_F(ClosureTest, ControllerWithoutUserRefusesLoadAndClose) {
 // The form's rules and the figures computed while the cashier types.
 TEST_F(ClosureTest, ControllerValidatesAndComputesAsTheCashierTypes) {
     workedExample();
-    LocalCashierClosureControllerImp c;
-    c.setImmediateForTesting(true);
+    CashierClosureController c(std::make_unique<LocalCashierClosureStore>());
+    static_cast<LocalCashierClosureStore&>(c.store()).setImmediateForTesting(true);
     c.onInit();
     ASSERT_TRUE(c.isSummaryLoaded);
     EXPECT_EQ(c.openingBalanceController.text(), "0.00");
@@ -243,8 +244,8 @@ TEST_F(ClosureTest, ControllerValidatesAndComputesAsTheCashierTypes) {
         {"12.5", "", "", ""},
     };
     for (const auto& [text, name, opening, actual] : rules) {
-        EXPECT_EQ(CashierClosureControllerBase::validateCashierName(text), name) << text.toStdString();
-        EXPECT_EQ(CashierClosureControllerBase::validateOpeningBalance(text), opening) << text.toStdString();
-        EXPECT_EQ(CashierClosureControllerBase::validateActualCash(text), actual) << text.toStdString();
+        EXPECT_EQ(CashierClosureController::validateCashierName(text), name) << text.toStdString();
+        EXPECT_EQ(CashierClosureController::validateOpeningBalance(text), opening) << text.toStdString();
+        EXPECT_EQ(CashierClosureController::validateActualCash(text), actual) << text.toStdString();
     }
 }

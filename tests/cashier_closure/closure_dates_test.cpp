@@ -2,7 +2,8 @@
 // from the closures history later on.
 #include "cashier_closure/closure_fixture.h"
 
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "core/services/service_registry.h"
 #include "support/pdf_text.h"
 #include "support/test_clock.h"
@@ -24,7 +25,7 @@ TEST_F(OneFactOnePlace, AReprintFromTheHistoryKeepsTheClosingsCreationDate) {
             closure = LocalCashierClosureData().closeCashierAccount(request("0", "12"));
         }
         TestClock::At reprinting(QDateTime(QDate(2027, 1, 1), QTime(13, 15)));
-        LocalClosuresHistoryControllerImp history;
+        ClosuresHistoryController history(std::make_unique<LocalCashierClosureStore>());
         history.onInit();
         history.setLoaded({closureRow(closure)}, true);
         const qsizetype before = recorder->shares.size();

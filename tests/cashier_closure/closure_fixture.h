@@ -4,7 +4,8 @@
 #include "returns/returns_fixture.h"
 #include "core/functions/kill_points.h"
 
-#include "controller/local_controller/cashier_closure/local_cashier_closure_report_controller.h"
+#include "controller/cashier_closure/closure_report_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 #include "documents/print/print_output.h"
 
@@ -82,7 +83,7 @@ protected:
         run("INSERT OR IGNORE INTO myadmin (id, user_name, name, password) VALUES (7, 'cashier', 'Cashier', 'h')");
         run("INSERT OR IGNORE INTO myadmin (id, user_name, name, password) VALUES (8, 'other', 'Other', 'h')");
         prefs().setString(QStringLiteral("name"), QStringLiteral("Cashier"));
-        LocalCashierClosureReportController::resetForTesting();
+        ClosureReportController::resetForTesting();
         LocalCashierClosureData::setNowForTesting({});
     }
     void TearDown() override {

@@ -2,7 +2,8 @@
 // the rows of the loaded closures, their totals, and a row's print action.
 #include "cashier_closure/closure_fixture.h"
 
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "core/services/service_registry.h"
 #include "data/domain/cashier_closure/closure_figures.h"
 #include "screen/local_screen/cashier_closure/local_closures_history_view.h"
@@ -49,7 +50,7 @@ TEST_F(ClosureHistoryTest, TableAndTotalsOfLoadedClosuresAndPrintFromARow) {
     window->open(QStringLiteral("/localClosuresHistoryView"));
     auto* view = window->page<LocalClosuresHistoryView>();
     ASSERT_TRUE(view);
-    auto* c = Services::find<LocalClosuresHistoryControllerImp>();
+    auto* c = Services::find<ClosuresHistoryController>();
     ASSERT_TRUE(c);
     // Before any filter: the closures there are.
     ASSERT_TRUE(waitFor([c] { return c->status == StatusRequest::success && !c->isLoadPending(); }, 5000));
@@ -97,7 +98,7 @@ TEST_F(ClosureHistoryTest, AShiftClosedAboveTheHistoryIsListedWhenTheHistoryOpen
     window = std::make_unique<AppWindow>();
     setLanguage(QStringLiteral("en"));
     window->open(QStringLiteral("/localClosuresHistoryView"));
-    auto* c = Services::find<LocalClosuresHistoryControllerImp>();
+    auto* c = Services::find<ClosuresHistoryController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([c] { return c->status == StatusRequest::success && !c->isLoadPending(); }, 5000));
     ASSERT_EQ(c->closures.size(), 1);
@@ -108,7 +109,7 @@ TEST_F(ClosureHistoryTest, AShiftClosedAboveTheHistoryIsListedWhenTheHistoryOpen
     LocalCashierClosureData().closeCashierAccount(request("0", "20"));
     window->nav()->to(QStringLiteral("/localClosuresHistoryView"));
     QApplication::processEvents();
-    ASSERT_EQ(Services::find<LocalClosuresHistoryControllerImp>(), c);
+    ASSERT_EQ(Services::find<ClosuresHistoryController>(), c);
     ASSERT_TRUE(waitFor([c] { return c->closures.size() == 2 && !c->isLoadPending(); }, 5000));
     CustomDataTable* table = window->page<LocalClosuresHistoryView>()->page()->table();
     EXPECT_EQ(table->rowCount(), 2);

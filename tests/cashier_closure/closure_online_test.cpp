@@ -5,9 +5,10 @@
 
 #include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "support/sent_once_table.h"
-#include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
-#include "controller/online_controller/cashier_closure/online_cashier_closure_report_controller.h"
-#include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
+#include "controller/cashier_closure/cashier_closure_controller.h"
+#include "data/data_source/remote/cashier_closure/online_cashier_closure_store.h"
+#include "controller/cashier_closure/closure_report_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
 #include "screen/online_screen/cashier_closure/online_cashier_closure.h"
 #include "screen/online_screen/cashier_closure/online_cashier_closure_report.h"
 #include "screen/online_screen/cashier_closure/online_closures_history_view.h"
@@ -87,12 +88,12 @@ protected:
         server.reset();
     }
     // A controller as the binding makes it, started.
-    std::unique_ptr<OnlineCashierClosureControllerImp> started() {
-        auto c = std::make_unique<OnlineCashierClosureControllerImp>();
+    std::unique_ptr<CashierClosureController> started() {
+        auto c = std::make_unique<CashierClosureController>(std::make_unique<OnlineCashierClosureStore>());
         c->onInit();
         return c;
     }
-    bool settled(OnlineCashierClosureControllerImp* c) {
+    bool settled(CashierClosureController* c) {
         return waitFor([c] { return c->summaryStatus != StatusRequest::loading; }, 5000);
     }
     QString lastMessage() const { return dialogs->count() ? dialogs->lastRequest().message : QString(); }
@@ -257,7 +258,7 @@ TEST_F(OnlineClosureTest, OnlineCashierClosesAndPrintsThroughTheWindow) {
     EXPECT_EQ(report->findChild<QLabel*>("reportNetwork")->text(), "50.00");
     // The printout takes the company from the reply once it is read, not
     // when the server has merely been asked.
-    auto* reportController = Services::find<OnlineCashierClosureReportController>();
+    auto* reportController = Services::find<ClosureReportController>();
     ASSERT_TRUE(reportController);
     ASSERT_TRUE(waitFor([&] { return reportController->companyInfo.has_value(); }, 5000));
 
@@ -285,7 +286,7 @@ TEST_F(OnlineClosureTest, OnlineCashierClosesAndPrintsThroughTheWindow) {
 
 // The online history prints a listed closure by id, and refuses one it does not hold.
 TEST_F(OnlineClosureTest, HistoryPrintsListedClosureById) {
-    OnlineClosuresHistoryControllerImp c;
+    ClosuresHistoryController c(std::make_unique<OnlineCashierClosureStore>());
     c.onInit();
     // The page first opens on the server's closures, once the branches are
     // known; the listed row is put in after that answer, which would
@@ -316,7 +317,7 @@ TEST_F(OnlineClosureTest, OnlineHistoryTableShowsBranchColumn) {
     window->open(QStringLiteral("/onlineClosuresHistoryView"));
     auto* view = window->page<OnlineClosuresHistoryView>();
     ASSERT_TRUE(view);
-    auto* c = Services::find<OnlineClosuresHistoryControllerImp>();
+    auto* c = Services::find<ClosuresHistoryController>();
     ASSERT_TRUE(c);
     QVariantMap row = closureData().toVariantMap();
     row.insert("id", 15);
@@ -358,7 +359,7 @@ protected:
 
 TEST_F(SentOnceClosing, AClosingWhoseReplyWasLostIsKeptOnce) {
     dialogs->setAutoAnswer(true);
-    std::unique_ptr<OnlineCashierClosureControllerImp> c;
+    std::unique_ptr<CashierClosureController> c;
     int shownBefore = 0;
     const SentOnceDoc doc{
         "shift closing",

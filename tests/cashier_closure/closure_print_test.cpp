@@ -3,7 +3,8 @@
 // a table of shifts equal on the report screen, A4, receipt and raw rows.
 #include "cashier_closure/closure_fixture.h"
 
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "data/domain/cashier_closure/closure_figures.h"
 #include "documents/closure_print/closure_report_print.h"
 #include "support/pdf_text.h"
@@ -153,7 +154,7 @@ TEST_F(ClosurePrintTest, LocalHistoryPrintsByIdAndRefusesUnknown) {
     const qint64 first = LocalCashierClosureData().closeCashierAccount(request("0", "12"));
     sale({.amount = 7});
     const qint64 second = LocalCashierClosureData().closeCashierAccount(request("0", "7"));
-    LocalClosuresHistoryControllerImp c;
+    ClosuresHistoryController c(std::make_unique<LocalCashierClosureStore>());
     c.onInit();
     c.setLoaded({closureRow(second), closureRow(first)}, true);
     EXPECT_DOUBLE_EQ(c.totals.value("total_cash_sales").toDouble(), 19);
@@ -211,8 +212,8 @@ TEST_F(ClosurePrintTest, TableOfShiftsAgreesOnScreenA4ReceiptAndRawRows) {
         EXPECT_EQ(ClosureFigures::differenceText(k.counted.toDouble() - expected), k.difference);
 
         // The report screen.
-        LocalCashierClosureReportController::seed(id, row);
-        LocalCashierClosureReportController controller;
+        ClosureReportController::seed(id, row);
+        ClosureReportController controller(std::make_unique<LocalCashierClosureStore>());
         controller.onInit();
         ClosureReportPage page(&controller);
         EXPECT_EQ(page.findChild<QLabel*>("reportNetCashNetwork")->text(), k.net1);

@@ -2,7 +2,8 @@
 // the counted cash typed, the close confirmed, the report shown and printed.
 #include "cashier_closure/closure_fixture.h"
 
-#include "controller/local_controller/cashier_closure/local_cashier_closure_controller.h"
+#include "controller/cashier_closure/cashier_closure_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure_report.h"
 #include "support/app_window.h"
@@ -247,7 +248,7 @@ TEST_F(ClosureWindowTest, LongShiftClosesUnderProgressIndicator) {
     WindowInput::scrollTo(actual->lineEdit());
     WindowInput::typeInto(actual->lineEdit(), "20000");
     // When the close starts, the page shows the indicator before anything is written.
-    auto* controller = Services::find<LocalCashierClosureControllerImp>();
+    auto* controller = Services::find<CashierClosureController>();
     ASSERT_TRUE(controller);
     QWidget* page = window->page();
     auto* closing = find<QWidget>("closureClosing");
@@ -261,7 +262,7 @@ TEST_F(ClosureWindowTest, LongShiftClosesUnderProgressIndicator) {
     });
     // The window keeps turning its event loop while the shift closes.
     int turnsWhileClosing = 0;
-    QPointer<LocalCashierClosureControllerImp> watched(controller);
+    QPointer<CashierClosureController> watched(controller);
     QTimer turn;
     QObject::connect(&turn, &QTimer::timeout, [&] {
         if (watched && watched->closeStatus == StatusRequest::loading) ++turnsWhileClosing;

@@ -4,7 +4,8 @@
 #include "core/functions/money.h"
 #include "cashier_closure/closure_fixture.h"
 
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
@@ -70,7 +71,7 @@ protected:
     static QList<QVariantMap> rowsOf(const ClosuresHistoryFilter& f) {
         SqlPagedRows<QVariantMap> rows;
         rows.setQuery(SqliteService::db(), LocalClosuresHistoryData::historyRows(f), LocalClosuresHistoryData::recordReader(),
-                      &ClosuresHistoryControllerBase::closureKey);
+                      &ClosuresHistoryController::closureKey);
         return rows.all();
     }
     static QList<qint64> ids(const QList<QVariantMap>& rows) {
@@ -90,14 +91,14 @@ protected:
         }
         return total;
     }
-    LocalClosuresHistoryControllerImp* openPage(const QString& language = QStringLiteral("ar")) {
+    ClosuresHistoryController* openPage(const QString& language = QStringLiteral("ar")) {
         window = std::make_unique<AppWindow>();
         setLanguage(language);
         window->open(QStringLiteral("/localClosuresHistoryView"));
-        return Services::find<LocalClosuresHistoryControllerImp>();
+        return Services::find<ClosuresHistoryController>();
     }
     // Applies the filters and waits for the rows read on a worker.
-    static bool applyAndWait(LocalClosuresHistoryControllerImp* c) {
+    static bool applyAndWait(ClosuresHistoryController* c) {
         c->applyFilters();
         return waitFor([c] { return !c->isLoadPending(); }, 5000);
     }
@@ -163,7 +164,7 @@ TEST_F(ClosuresHistoryTest, FiltersSelectRowsAndSqlTotalsEqualRawSums) {
     EXPECT_TRUE(broken.value("totals").toMap().isEmpty());
     SqlPagedRows<QVariantMap> gone;
     gone.setQuery(SqliteService::db(), LocalClosuresHistoryData::historyRows({}), LocalClosuresHistoryData::recordReader(),
-                  &ClosuresHistoryControllerBase::closureKey);
+                  &ClosuresHistoryController::closureKey);
     EXPECT_TRUE(gone.all().isEmpty());
     EXPECT_FALSE(gone.lastError().isEmpty());
     run("ALTER TABLE cashier_closures_gone RENAME TO cashier_closures");
@@ -386,12 +387,12 @@ TEST_F(ClosuresHistoryTest, PrintedHistoryA4AndRoll) {
 }
 
 TEST_F(ClosuresHistoryTest, MoneyAndDatesOfTheHistory) {
-    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(1234.5), "1234.50");
-    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney("12.5"), "12.50");
-    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(-0.001), "0.00");
-    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(-20), "-20.00");
-    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney("abc"), "0.00");
-    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(QVariant()), "0.00");
+    EXPECT_EQ(ClosuresHistoryController::_formatMoney(1234.5), "1234.50");
+    EXPECT_EQ(ClosuresHistoryController::_formatMoney("12.5"), "12.50");
+    EXPECT_EQ(ClosuresHistoryController::_formatMoney(-0.001), "0.00");
+    EXPECT_EQ(ClosuresHistoryController::_formatMoney(-20), "-20.00");
+    EXPECT_EQ(ClosuresHistoryController::_formatMoney("abc"), "0.00");
+    EXPECT_EQ(ClosuresHistoryController::_formatMoney(QVariant()), "0.00");
     EXPECT_EQ(ClosuresHistoryReport::_formatDateRange("2025-03-05T08:00:00.000", "2025-03-05T21:07:33.123"),
               "03-05 08:00\n03-05 21:07");
     EXPECT_EQ(ClosuresHistoryReport::_formatDateRange(QVariant(), "2025-03-05T21:07:33.123"), "-");

@@ -3,7 +3,8 @@
 // newest load alone counting, the details dialog and the printed history.
 #include "cashier_closure/closure_fixture.h"
 
-#include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/remote/cashier_closure/online_cashier_closure_store.h"
 #include "core/constant/app_link.h"
 #include "core/services/service_registry.h"
 #include "screen/online_screen/cashier_closure/online_closures_history_view.h"
@@ -76,15 +77,15 @@ protected:
                            {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"},
                                                            {"user_type", type}, {"branch_id", "3"}}}}});
     }
-    OnlineClosuresHistoryControllerImp* openPage() {
+    ClosuresHistoryController* openPage() {
         window = std::make_unique<AppWindow>();
         setLanguage(QStringLiteral("en"));
         window->open(QStringLiteral("/onlineClosuresHistoryView"));
-        auto* c = Services::find<OnlineClosuresHistoryControllerImp>();
-        if (c) waitFor([c] { return c->branches().isBranchesLoaded() && c->companyInfo.has_value(); }, 5000);
+        auto* c = Services::find<ClosuresHistoryController>();
+        if (c) waitFor([c] { return c->branches()->isBranchesLoaded() && c->companyInfo.has_value(); }, 5000);
         return c;
     }
-    bool settled(OnlineClosuresHistoryControllerImp* c) {
+    bool settled(ClosuresHistoryController* c) {
         return waitFor([c] { return c->status != StatusRequest::loading; }, 5000);
     }
     FakeCompanyServer::Request lastHistory() const {

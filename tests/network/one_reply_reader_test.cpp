@@ -2,7 +2,8 @@
 #include "data/data_source/remote/online_employee_data/online_employees_store.h"
 #include "data/data_source/remote/budgets/online_budgets_store.h"
 #include "controller/budgets/budget_analysis_controller.h"
-#include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/remote/cashier_closure/online_cashier_closure_store.h"
 #include "controller/depreciation/depreciation_calculate_controller.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "controller/journal/journal_register_controller.h"
@@ -109,11 +110,11 @@ const QList<Row>& rows() {
 
         // The closures history and the category list of the item panels read
         // only "success" as a list: "empty" too is their failure state.
-        {"closures history: success", false, OnlineClosuresHistoryControllerImp::kReplyReading,
+        {"closures history: success", false, OnlineCashierClosureStore::kReplyReading,
          R"({"status":"success","data":[],"totals":{}})", StatusRequest::success},
-        {"closures history: empty is a failure", false, OnlineClosuresHistoryControllerImp::kReplyReading,
+        {"closures history: empty is a failure", false, OnlineCashierClosureStore::kReplyReading,
          R"({"status":"empty"})", StatusRequest::failure},
-        {"closures history: a refusal", false, OnlineClosuresHistoryControllerImp::kReplyReading,
+        {"closures history: a refusal", false, OnlineCashierClosureStore::kReplyReading,
          R"({"status":"error","message":"no"})", StatusRequest::failure},
         {"item panel categories: empty is a failure", false, OnlineItemLists::kCategoriesReading, R"({"status":"empty"})",
          StatusRequest::failure},

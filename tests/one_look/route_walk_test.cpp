@@ -8,8 +8,9 @@
 
 #include "app/app_navigator.h"
 #include "app/zoomable_content.h"
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "support/purchase_carts.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
@@ -68,7 +69,7 @@ QList<SecondLook> secondLooks() {
     return {
         {QStringLiteral("/local_quote-invoice-add"), QStringLiteral("barcode mode"), {},
          [](RealWindow& w) {
-             if (auto* cart = Services::find<LocalQuoteCartController>()) {
+             if (auto* cart = Services::find<QuoteCartController>()) {
                  cart->addToCart(seededItem(1), {}, QStringLiteral("علبة"), 12, 1250.5);
                  cart->addToCart(seededItem(2), {}, QStringLiteral("حبة"), 3, 3);
              }

@@ -5,7 +5,8 @@
 // quotation's, and each figure of its totals follows its label.
 #include "quote_cart/quote_cart_fixture.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "core/functions/money.h"
 #include "support/test_clock.h"
 
@@ -29,7 +30,7 @@ TEST_F(DocumentPaperEveryPath, AQuotationsPaperKeepsWhatWasQuotedOnEveryPath) {
                                      .toStdString());
                     setLanguage(lang);
                     prefs().setString("invoice_template_type", layout);
-                    LocalQuoteCartController& cart = makeQuoteCart();
+                    QuoteCartController& cart = makeQuoteCart();
                     cart.customerNameController.setText(QStringLiteral("Sara"));
                     cart.addToCart(itemNamed(tea, QStringLiteral("شاي"), "Tea"), {}, QStringLiteral("box"), 3, 38.75);
                     cart.addToCart(itemNamed(cup, QStringLiteral("كوب"), "Cup"), {}, QStringLiteral("piece"), 4, 12.35);
@@ -44,7 +45,7 @@ TEST_F(DocumentPaperEveryPath, AQuotationsPaperKeepsWhatWasQuotedOnEveryPath) {
                     const qint64 id = scalar("SELECT MAX(id) FROM quote_invoices").toLongLong();
                     if (fromRegister) {
                         printer->dialogPrints.clear();
-                        LocalQuoteInvoiceViewControllerImp registerPage;
+                        QuoteRegisterController registerPage(std::make_unique<LocalQuoteRegisterStore>());
                         registerPage.loadQuoteDetails(id);
                         ASSERT_TRUE(registerPage.selectedQuote.has_value());
                         registerPage.reprintQuote(*registerPage.selectedQuote);

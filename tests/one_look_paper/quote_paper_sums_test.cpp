@@ -37,7 +37,7 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prefs().setString("invoice_template_type", c.layout);
-        LocalQuoteCartController& cart = makeQuoteCart();
+        QuoteCartController& cart = makeQuoteCart();
         for (const Line& l : c.lines) cart.addToCart(itemNamed(l.item, l.name, l.name), {}, QString(l.unit), 1, l.price);
         cart.taxController.setText("15");
         if (c.inclusive) cart.toggleTaxInclusive();

@@ -8,10 +8,12 @@
 #include "support/recording_print_output.h"
 #include "support/sale_seed_test.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "support/purchase_carts.h"
 #include "support/return_controllers.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
@@ -245,7 +247,7 @@ protected:
     RecordingPrintOutput* output = nullptr;
     RecordingZatca* zatca = nullptr;
     std::unique_ptr<PosSalesInvoicePrinter> salePrinter;
-    std::unique_ptr<LocalQuoteCartController> quoteCart;
+    std::unique_ptr<QuoteCartController> quoteCart;
     std::unique_ptr<OnlineSalesCartController> onlineCart;
     std::unique_ptr<FakeCompanyServer> server;
 };
@@ -361,10 +363,10 @@ TEST_F(OneMoneyRule, AQuotationAndItsSaleKeepTheSameFigures) {
     for (const Basket& b : baskets()) {
         SCOPED_TRACE(b.name);
         quoteCart.reset();
-        prefs().remove(LocalQuoteCartController::kCartKey);
-        quoteCart = std::make_unique<LocalQuoteCartController>();
+        prefs().remove(LocalQuoteCartStore::kCartKey);
+        quoteCart = std::make_unique<QuoteCartController>(std::make_unique<LocalQuoteCartStore>());
         quoteCart->onInit();
-        LocalQuoteCartController& q = *quoteCart;
+        QuoteCartController& q = *quoteCart;
         for (int i = 0; i < b.lines.size(); ++i)
             q.addToCart(lineItem(i), {}, QStringLiteral("حبة"), b.lines[i].quantity, b.lines[i].price);
         q.taxController.setText("15");
@@ -386,7 +388,7 @@ TEST_F(OneMoneyRule, AQuotationAndItsSaleKeepTheSameFigures) {
                                           .toPdf()),
                         b, stored);
 
-        LocalQuoteInvoiceViewControllerImp view;
+        QuoteRegisterController view(std::make_unique<LocalQuoteRegisterStore>());
         view.onInit();
         view.convertToSalesInvoice({}, model, "cash_payment", "cash");
         const qint64 sale = scalar("SELECT sales_invoice_id FROM quote_invoices WHERE id = ?", {quote}).toLongLong();

@@ -7,9 +7,10 @@
 #include "support/kept_papers.h"
 #include "controller/accounts_reports/accounts_financial_reports_controller.h"
 #include "data/data_source/remote/accounts/online_accounts_statements_store.h"
-#include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
+#include "controller/cashier_closure/cashier_closure_controller.h"
+#include "data/data_source/remote/cashier_closure/online_cashier_closure_store.h"
 #include "controller/expenses/expenses_add_controller.h"
 #include "data/data_source/remote/expenses_data/online_expenses_store.h"
 #include "support/purchase_carts.h"
@@ -401,7 +402,7 @@ TEST_F(BooksAddUp, TheOnlineShiftClosingSendsTheCountTheScreenCompares) {
                                             {"total_returns", kind("0", 0)}, {"last_closure_balance", "0"},
                                             {"period_info", "today"}}}});
     server->replyJson("/cashier_closure/close_cashier_account.php", {{"status", "success"}, {"closure_id", 15}, {"data", QJsonObject{}}});
-    OnlineCashierClosureControllerImp closing;
+    CashierClosureController closing(std::make_unique<OnlineCashierClosureStore>());
     closing.onInit();
     ASSERT_TRUE(waitFor([&] { return closing.summaryStatus != StatusRequest::loading; }, 5000));
     closing.actualCashController.setText(QStringLiteral("209.245"));

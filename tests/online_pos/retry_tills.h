@@ -4,7 +4,8 @@
 // (a sale, a purchase, a quotation), each rung up and saved by its own cart,
 // for the tests of a retry after a lost reply.
 #include "support/purchase_carts.h"
-#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "core/class/crud.h"
 #include "core/functions/device_identity.h"
@@ -134,9 +135,9 @@ protected:
                 [c] { c->saveInvoice(); }, [c] { return c->isSaving; }, [c] { return c->cartItems.size(); }};
     }
     Till quoteTill() {
-        quote = std::make_unique<OnlineQuoteCartController>();
+        quote = std::make_unique<QuoteCartController>(std::make_unique<OnlineQuoteCartStore>());
         quote->onInit();
-        OnlineQuoteCartController* c = quote.get();
+        QuoteCartController* c = quote.get();
         EXPECT_TRUE(waitFor([c] { return !c->customers.isEmpty() && c->companyInfo; }));
         return {"quotation",
                 {QStringLiteral("/quote_invoice/add_quote_invoice.php"), QStringLiteral("/quote_invoice/get_quote_invoices.php"),
@@ -211,5 +212,5 @@ protected:
 
     std::unique_ptr<OnlineSalesCartController> sale;
     std::unique_ptr<PurchasesCartController> purchase;
-    std::unique_ptr<OnlineQuoteCartController> quote;
+    std::unique_ptr<QuoteCartController> quote;
 };

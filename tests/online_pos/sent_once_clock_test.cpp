@@ -33,7 +33,7 @@ protected:
         const QString name = QString::fromLatin1(t.name);
         if (name == QLatin1String("sale")) return sale ? &sale->guard() : nullptr;
         if (name == QLatin1String("purchase")) return purchase ? &PurchaseCarts::guard(*purchase) : nullptr;
-        return quote ? &quote->guard() : nullptr;
+        return quote ? &static_cast<OnlineQuoteCartStore&>(quote->store()).guard() : nullptr;
     }
     // The time the pending attempt was sent, as the question shows it.
     QString attemptSentAt(const Till& t) const {

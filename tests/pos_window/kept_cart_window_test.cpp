@@ -1,9 +1,9 @@
 #include "pos_window_fixture.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "support/purchase_carts.h"
-#include "support/purchase_carts.h"
-#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/sales/sales_cart_json.h"
 #include "core/functions/money.h"
@@ -177,12 +177,12 @@ protected:
         members[3].chooseParty = &chooseSupplier<PurchasesCartController>;
         members[3].party = &supplierOf<PurchasesCartController>;
         members[3].forget = [] { Services::remove<PurchasesCartController>(true); };
-        members[4].chooseParty = &chooseQuoteCustomer<LocalQuoteCartController>;
-        members[4].party = &customerOf<LocalQuoteCartController>;
-        members[4].forget = [] { Services::remove<LocalQuoteCartController>(true); };
-        members[5].chooseParty = &chooseQuoteCustomer<OnlineQuoteCartController>;
-        members[5].party = &customerOf<OnlineQuoteCartController>;
-        members[5].forget = [] { Services::remove<OnlineQuoteCartController>(true); };
+        members[4].chooseParty = &chooseQuoteCustomer<QuoteCartController>;
+        members[4].party = &customerOf<QuoteCartController>;
+        members[4].forget = [] { Services::remove<QuoteCartController>(true); };
+        members[5].chooseParty = &chooseQuoteCustomer<QuoteCartController>;
+        members[5].party = &customerOf<QuoteCartController>;
+        members[5].forget = [] { Services::remove<QuoteCartController>(true); };
         return members;
     }
     static QList<Family> familyMembers() {
@@ -202,14 +202,14 @@ protected:
                                                   PurchasesCartController::kCartKey,
                                                   PurchasesCartController::kTermsKey, M::Null,
                                                   "purchaseDiscountPercent", &purchaseWhole<PurchasesCartController>),
-            member<LocalQuoteCartController>("the local quotation", "local", "/local_quote-invoice-add",
-                                             LocalQuoteCartController::kCartKey,
-                                             LocalQuoteCartController::kCartKey + QStringLiteral("_terms"), M::EmptyText,
-                                             "quoteDiscountField", &quoteWhole<LocalQuoteCartController>),
-            member<OnlineQuoteCartController>("the online quotation", "online", "/online_quote-invoice-add",
-                                              OnlineQuoteCartController::kCartKey,
-                                              OnlineQuoteCartController::kCartKey + QStringLiteral("_terms"),
-                                              M::EmptyText, "quoteDiscountField", &quoteWhole<OnlineQuoteCartController>),
+            member<QuoteCartController>("the local quotation", "local", "/local_quote-invoice-add",
+                                             LocalQuoteCartStore::kCartKey,
+                                             LocalQuoteCartStore::kCartKey + QStringLiteral("_terms"), M::EmptyText,
+                                             "quoteDiscountField", &quoteWhole<QuoteCartController>),
+            member<QuoteCartController>("the online quotation", "online", "/online_quote-invoice-add",
+                                              OnlineQuoteCartStore::kCartKey,
+                                              OnlineQuoteCartStore::kCartKey + QStringLiteral("_terms"),
+                                              M::EmptyText, "quoteDiscountField", &quoteWhole<QuoteCartController>),
         };
     }
     static QList<AppRoute> familyRoutes() {
@@ -357,8 +357,8 @@ TEST_F(KeptCartWhole, EveryKeptCartComesBackWithItsPartyAfterARestart) {
     const CartItemsModel line = keptLine("1", 2, 50);
     const QStringList partyKeys{LocalSalesCartController::kCustomerKey, PurchasesCartController::kSupplierKey,
                                 PurchasesCartController::kSupplierKey,
-                                LocalQuoteCartController::kCartKey + QStringLiteral("_customer"),
-                                OnlineQuoteCartController::kCartKey + QStringLiteral("_customer")};
+                                LocalQuoteCartStore::kCartKey + QStringLiteral("_customer"),
+                                OnlineQuoteCartStore::kCartKey + QStringLiteral("_customer")};
     for (const Family& f : family())
         for (const char* lang : {"ar", "en"}) {
             SCOPED_TRACE(std::string(f.name) + " in " + lang);

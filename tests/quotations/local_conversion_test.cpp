@@ -132,13 +132,13 @@ TEST_F(LocalConversionTest, PostingFollowsTheSwitchesAndPermissionsAreAsked) {
 TEST_F(LocalConversionTest, TheEInvoiceIsSimplifiedWithoutACustomerAndNetOfTheDiscount) {
     const qint64 plain = saveQuote({quoteItem(tea, "شاي", 10, 10, "علبة")}, QVariant(), "x", QVariant(), 15, 10);
     const QuoteInvoiceModel q = stored(plain);
-    const ZatcaSendInput in = LocalQuoteInvoiceViewControllerImp::eInvoiceOf("12", {}, q);
+    const ZatcaSendInput in = QuoteRegisterController::eInvoiceOf("12", {}, q);
     EXPECT_EQ(in.invoiceType, "simplified");
     EXPECT_NEAR(in.netAmount, q.finalAmount - q.taxAmount, 1e-9);
     EXPECT_NEAR(in.netAmount, 88.5, 1e-9);  // 115 less 11.5 discount is 103.5, of which 15 is tax
     EXPECT_NEAR(in.vatAmount, 15, 1e-9);
     const qint64 named = quoteOf100(QString::number(customer));
-    EXPECT_EQ(LocalQuoteInvoiceViewControllerImp::eInvoiceOf("13", {}, stored(named)).invoiceType, "standard");
+    EXPECT_EQ(QuoteRegisterController::eInvoiceOf("13", {}, stored(named)).invoiceType, "standard");
 }
 
 }  // namespace

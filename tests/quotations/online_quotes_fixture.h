@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_register_store.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -88,8 +89,8 @@ protected:
     void listReply(const QJsonArray& quotes) { server->replyJson(kList, {{"status", "success"}, {"data", quotes}}); }
     void detailsReply(const QJsonObject& q) { server->replyJson(kDetails, {{"status", "success"}, {"data", q}}); }
 
-    OnlineQuoteInvoiceViewControllerImp& makeController(bool init = true) {
-        controller = std::make_unique<OnlineQuoteInvoiceViewControllerImp>();
+    QuoteRegisterController& makeController(bool init = true) {
+        controller = std::make_unique<QuoteRegisterController>(std::make_unique<OnlineQuoteRegisterStore>());
         if (init) {
             controller->onInit();
             waitFor([this] { return controller->statusRequest != StatusRequest::loading; });
@@ -98,7 +99,7 @@ protected:
     }
     // Runs a conversion as the dialog does; true when it closed the dialog.
     bool convert(const QuoteInvoiceModel& q, const QString& type, const QString& method) {
-        OnlineQuoteInvoiceViewControllerImp& c = controller ? *controller : makeController(false);
+        QuoteRegisterController& c = controller ? *controller : makeController(false);
         auto closed = std::make_shared<bool>(false);
         c.convertToSalesInvoice([closed] { *closed = true; }, q, type, method);
         EXPECT_TRUE(waitFor([&c] { return !c.isConverting; }, 8000));
@@ -119,5 +120,5 @@ protected:
         return out;
     }
 
-    std::unique_ptr<OnlineQuoteInvoiceViewControllerImp> controller;
+    std::unique_ptr<QuoteRegisterController> controller;
 };

@@ -13,7 +13,7 @@ namespace {
 // The online sale's retry mark kept for a quotation's conversion.
 OnlineSaleGuard quoteMark(qint64 quoteId) {
     static OnlineSalesInvoiceData sales(nullptr);
-    return OnlineSaleGuard(&sales, OnlineQuoteInvoiceViewControllerImp::pendingKey(quoteId));
+    return OnlineSaleGuard(&sales, OnlineQuoteRegisterStore::pendingKey(quoteId));
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ using OnlineRegisterTest = OnlineQuotesTest;
 
 TEST_F(OnlineRegisterTest, TheListIsTheBranchsForACashierAndEveryBranchsForAnAdministrator) {
     listReply({quote(7, QJsonValue(), "3"), quote(8, 12, "4"), quote(9, QJsonValue(), "3")});
-    OnlineQuoteInvoiceViewControllerImp& admin = makeController();
+    QuoteRegisterController& admin = makeController();
     ASSERT_EQ(admin.statusRequest, StatusRequest::success);
     ASSERT_EQ(to(kList).size(), 1);
     EXPECT_EQ(field(to(kList).last(), "user_type"), "admin");
@@ -57,7 +57,7 @@ TEST_F(OnlineRegisterTest, TheListIsTheBranchsForACashierAndEveryBranchsForAnAdm
 
 TEST_F(OnlineRegisterTest, AnUnreadableListFailsTheFirstLoadAndLeavesAnEarlierOneShown) {
     server->replyRaw(kList, "[notice] {\"status\":\"success\",\"data\":[]}");
-    OnlineQuoteInvoiceViewControllerImp& c = makeController();
+    QuoteRegisterController& c = makeController();
     EXPECT_EQ(c.statusRequest, StatusRequest::serverFailure);
     EXPECT_TRUE(c.allQuotes.isEmpty());
     listReply({quote(7)});
@@ -74,7 +74,7 @@ TEST_F(OnlineRegisterTest, AnUnreadableListFailsTheFirstLoadAndLeavesAnEarlierOn
 TEST_F(OnlineRegisterTest, ALateDetailsReplyForAnotherRowIsDropped) {
     listReply({quote(7), quote(8)});
     detailsReply(quote(7, QJsonValue(), "3", {line("Tea", 2, 50)}));
-    OnlineQuoteInvoiceViewControllerImp& c = makeController();
+    QuoteRegisterController& c = makeController();
     ASSERT_EQ(c.filteredQuotes.size(), 2);
     // The load selects the first quotation and asks for its lines.
     ASSERT_TRUE(waitFor([&] { return to(kDetails).size() == 1 && ClientReplies::noneInFlight(&c); }));
@@ -97,7 +97,7 @@ TEST_F(OnlineRegisterTest, ALateDetailsReplyForAnotherRowIsDropped) {
 
 TEST_F(OnlineRegisterTest, DeleteNeedsTheRightThenReloads) {
     listReply({quote(7)});
-    OnlineQuoteInvoiceViewControllerImp& c = makeController();
+    QuoteRegisterController& c = makeController();
     c.deleteQuote(7);
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }));
     EXPECT_EQ(messages().last(), "Updated | Quote deleted successfully");
@@ -276,7 +276,7 @@ TEST_F(OnlineConversionTest, ASilentServerEndsInAnErrorAndASecondConvertFindsThe
                                                        {"total_amount", "100"}, {"tax_amount", "15"},
                                                        {"final_amount", "115"}}}}});
     dialogs->clear();
-    OnlineQuoteInvoiceViewControllerImp& c = *controller;
+    QuoteRegisterController& c = *controller;
     auto closed = std::make_shared<bool>(false);
     c.convertToSalesInvoice([closed] { *closed = true; }, model(quote(7)), "cash_payment", "cash");
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }, 4000));

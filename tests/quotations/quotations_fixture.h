@@ -3,7 +3,8 @@
 #include "support/sale_seed_test.h"
 #include "core/functions/kill_points.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "posting/posting_fixture.h"
 
@@ -52,8 +53,8 @@ protected:
     qint64 quoteOf100(const QVariant& customerId = {}) const {
         return saveQuote({quoteItem(tea, "شاي", 8, 10, "علبة"), quoteItem(cup, "كوب", 5, 4, "حبة")}, customerId);
     }
-    LocalQuoteInvoiceViewControllerImp& makeController() {
-        controller = std::make_unique<LocalQuoteInvoiceViewControllerImp>();
+    QuoteRegisterController& makeController() {
+        controller = std::make_unique<QuoteRegisterController>(std::make_unique<LocalQuoteRegisterStore>());
         controller->onInit();
         return *controller;
     }
@@ -63,7 +64,7 @@ protected:
     // Converts through the controller as the dialog does; true when it
     // asked the dialog to close.
     bool convert(qint64 id, const QString& type, const QString& method, std::optional<QuoteInvoiceModel> given = {}) {
-        LocalQuoteInvoiceViewControllerImp& c = controller ? *controller : makeController();
+        QuoteRegisterController& c = controller ? *controller : makeController();
         bool closed = false;
         c.convertToSalesInvoice([&closed] { closed = true; }, given.value_or(stored(id)), type, method);
         EXPECT_FALSE(c.isConverting);
@@ -87,5 +88,5 @@ protected:
             .join(" / ");
     }
 
-    std::unique_ptr<LocalQuoteInvoiceViewControllerImp> controller;
+    std::unique_ptr<QuoteRegisterController> controller;
 };

@@ -1,6 +1,7 @@
 #include "quotations_fixture.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "support/kill_harness.h"
 
 #include <QJsonArray>
@@ -49,8 +50,8 @@ TEST_F(QuoteKillTest, ASaveKilledAnywhereIsWholeOrAbsent) {
 
 TEST_F(QuoteKillTest, ASaveFromTheStoredCartKilledAnywhereKeepsTheCartUntilTheCommit) {
     {
-        prefs().remove(LocalQuoteCartController::kCartKey);
-        LocalQuoteCartController cart;
+        prefs().remove(LocalQuoteCartStore::kCartKey);
+        QuoteCartController cart(std::make_unique<LocalQuoteCartStore>());
         ItemsModel teaItem;
         teaItem.itemsId = QString::number(tea);
         teaItem.itemsNameAr = QStringLiteral("شاي");
@@ -65,7 +66,7 @@ TEST_F(QuoteKillTest, ASaveFromTheStoredCartKilledAnywhereKeepsTheCartUntilTheCo
         cart.addToCart(cupItem, {}, QStringLiteral("حبة"), 1, 4);
     }
     prefs().sync();
-    const QString storedCart = prefs().getString(LocalQuoteCartController::kCartKey);
+    const QString storedCart = prefs().getString(LocalQuoteCartStore::kCartKey);
     ASSERT_FALSE(storedCart.isEmpty());
     const QJsonObject args{{"from_cart", true}};
     for (const char* point : {"header", "line", "addon", "before_commit"}) {
@@ -75,13 +76,13 @@ TEST_F(QuoteKillTest, ASaveFromTheStoredCartKilledAnywhereKeepsTheCartUntilTheCo
         EXPECT_TRUE(r.killed) << r.output.toStdString();
         EXPECT_EQ(quoteState(), "0/0/0");
         prefs().sync();
-        EXPECT_EQ(prefs().getString(LocalQuoteCartController::kCartKey), storedCart);
+        EXPECT_EQ(prefs().getString(LocalQuoteCartStore::kCartKey), storedCart);
     }
     const KillRun whole = runChild("create_quote", "", args);
     EXPECT_FALSE(whole.killed) << whole.output.toStdString();
     EXPECT_EQ(quoteState(), "1/2/1");
     prefs().sync();
-    EXPECT_TRUE(prefs().getString(LocalQuoteCartController::kCartKey).isEmpty());
+    EXPECT_TRUE(prefs().getString(LocalQuoteCartStore::kCartKey).isEmpty());
 }
 
 TEST_F(QuoteKillTest, AConversionKilledAnywhereSellsNothingOrSellsAndMarks) {

@@ -43,7 +43,7 @@ TEST_F(LocalQuotePrintTest, AReprintReadsTheLinesAndPrintsPricesBeforeTax) {
                                                                      15, 0, 115);
     const qint64 id = r.value("quote_id").toLongLong();
     run("UPDATE quote_invoices SET created_at = 'soon' WHERE id = ?", {id});
-    LocalQuoteInvoiceViewControllerImp& c = makeController();
+    QuoteRegisterController& c = makeController();
     ASSERT_TRUE(c.selectedQuote.has_value());
     // A header without its lines, as a list row gives it.
     QuoteInvoiceModel header = *c.selectedQuote;
@@ -64,7 +64,7 @@ TEST_F(LocalQuotePrintTest, AReprintReadsTheLinesAndPrintsPricesBeforeTax) {
 
 TEST_F(LocalQuotePrintTest, AFailedReprintSaysWhy) {
     quoteOf100();
-    LocalQuoteInvoiceViewControllerImp& c = makeController();
+    QuoteRegisterController& c = makeController();
     recorder->answer = PrintOutcome::failure("printer offline");
     dialogs->clear();
     c.reprintQuote(*c.selectedQuote);
@@ -113,7 +113,7 @@ TEST_F(OnlineQuotePrintTest, AReprintFetchesTheLinesAndPrintsWithoutTheMissingLo
     QJsonObject full = quote(7, QJsonValue(), "3", {line("Green tea", 2, 50)});
     full.insert("created_at", "not a date");
     detailsReply(full);
-    OnlineQuoteInvoiceViewControllerImp& c = makeController();
+    QuoteRegisterController& c = makeController();
     ASSERT_TRUE(c.selectedQuote.has_value());
     c.reprintQuote(*c.selectedQuote);
     ASSERT_TRUE(waitFor([&] { return recorder->pdfs.size() == 1; }));

@@ -2,7 +2,8 @@
 #include "quotations_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "core/services/service_registry.h"
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
@@ -170,7 +171,7 @@ TEST_F(QuoteRegisterWindowTest, TheRegisterLeftForHomeReadsTheStoreWhenOpenedAga
 
     ASSERT_TRUE(ui.goHome("/localHome"));
     EXPECT_EQ(window->nav()->stack(), QStringList{"/localHome"});
-    EXPECT_FALSE(Services::isRegistered<LocalQuoteInvoiceViewControllerImp>());
+    EXPECT_FALSE(Services::isRegistered<QuoteRegisterController>());
     ASSERT_TRUE(ui.switchLanguage(dialogs, "ar"));
     const qint64 second = quoteOf("Second");  // saved after the switch
     ASSERT_TRUE(ui.openFromMenu("/local_quote-invoice-view"));

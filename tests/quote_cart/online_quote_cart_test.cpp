@@ -1,7 +1,8 @@
 // The online quotation cart against a company server on the loopback: the
 // customers of the branch, the save and its refusals, the printed quotation
 // from the server's copy, and the screen's browser, dialog and panel.
-#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -57,7 +58,7 @@ protected:
         prefs().setString("mode", "online");
         prefs().setString("id", "9");
         prefs().setString("userType", "admin");
-        prefs().remove(OnlineQuoteCartController::kCartKey);
+        prefs().remove(OnlineQuoteCartStore::kCartKey);
         printer = new RecordingPrintOutput;
         printer->dialogAnswer = PrintOutcome{};
         Services::replaceNamed(QStringLiteral("PrintOutput"), printer);
@@ -88,8 +89,8 @@ protected:
         NavoTest::TearDown();
         server.reset();
     }
-    OnlineQuoteCartController& makeCart() {
-        cart = std::make_unique<OnlineQuoteCartController>();
+    QuoteCartController& makeCart() {
+        cart = std::make_unique<QuoteCartController>(std::make_unique<OnlineQuoteCartStore>());
         cart->onInit();
         EXPECT_TRUE(waitFor([this] { return cart->customers.size() == 2 && cart->companyInfo; }));
         return *cart;
@@ -136,13 +137,13 @@ protected:
     }
 
     std::unique_ptr<FakeCompanyServer> server;
-    std::unique_ptr<OnlineQuoteCartController> cart;
+    std::unique_ptr<QuoteCartController> cart;
     std::unique_ptr<RealScreens> screens;
     RecordingPrintOutput* printer = nullptr;
 };
 
 TEST_F(OnlineQuoteCartTest, CustomersOfTheBranchAndTheSaveSendTheBranchAndTheUser) {
-    OnlineQuoteCartController& c = makeCart();
+    QuoteCartController& c = makeCart();
     ASSERT_EQ(requestsTo(kCustomers).size(), 1);
     EXPECT_EQ(requestsTo(kCustomers).first().form.value("branch_id"), "1");  // none stored
     EXPECT_EQ(c.customers.first().name, "Rice Trading");
@@ -165,7 +166,7 @@ TEST_F(OnlineQuoteCartTest, CustomersOfTheBranchAndTheSaveSendTheBranchAndTheUse
     EXPECT_EQ(dialogs->lastRequest().title, txt("7701"));
     EXPECT_EQ(dialogs->lastRequest().message, "Quote Number: #7\n" + txt("103") + "230.00");
     EXPECT_TRUE(c.cartItems.isEmpty());
-    EXPECT_FALSE(prefs().contains(OnlineQuoteCartController::kCartKey));
+    EXPECT_FALSE(prefs().contains(OnlineQuoteCartStore::kCartKey));
 }
 
 TEST_F(OnlineQuoteCartTest, ARefusedOrUnansweredSaveSaysWhyAndKeepsTheCart) {
@@ -181,7 +182,7 @@ TEST_F(OnlineQuoteCartTest, ARefusedOrUnansweredSaveSaysWhyAndKeepsTheCart) {
         {"no JSON", [](FakeCompanyServer& s) { s.replyRaw(kAdd, "empty"); }, {}},
         {"no answer", [](FakeCompanyServer& s) { s.replyNever(kAdd); }, {}},
     };
-    OnlineQuoteCartController& c = makeCart();
+    QuoteCartController& c = makeCart();
     c.addToCart(teaItem(), {}, "box", 1, 10);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -194,7 +195,7 @@ TEST_F(OnlineQuoteCartTest, ARefusedOrUnansweredSaveSaysWhyAndKeepsTheCart) {
         if (!k.message.isEmpty()) EXPECT_EQ(dialogs->lastRequest().message, k.message);
         else EXPECT_FALSE(dialogs->lastRequest().message.isEmpty());
         EXPECT_EQ(c.cartItems.size(), 1);
-        EXPECT_TRUE(prefs().contains(OnlineQuoteCartController::kCartKey));
+        EXPECT_TRUE(prefs().contains(OnlineQuoteCartStore::kCartKey));
     }
 }
 
@@ -217,11 +218,11 @@ TEST_F(OnlineQuoteCartTest, TheScreenAddsThroughTheServersUnitsAndShowsTheLinesO
     WindowInput::click(d->findChild<QPushButton*>("cartDialogKey_1"));
     WindowInput::click(d->findChild<QPushButton*>("cartDialogSubmit"));
     RealScreens::settle();
-    OnlineQuoteCartController* c = page->quoteCart();
+    QuoteCartController* c = page->quoteCart();
     ASSERT_EQ(c->cartItems.size(), 1);
     EXPECT_EQ(c->cartItems.first().unit, "box");
     EXPECT_EQ(c->cartItems.first().price, 115);
-    EXPECT_TRUE(prefs().getString(OnlineQuoteCartController::kCartKey).contains("\"price\":115"));
+    EXPECT_TRUE(prefs().getString(OnlineQuoteCartStore::kCartKey).contains("\"price\":115"));
 
     QuoteCartSummary* panel = page->summary();
     WindowInput::click(panel->taxInclusiveChip());
@@ -251,7 +252,7 @@ TEST_F(OnlineQuoteCartTest, TheScreenAddsThroughTheServersUnitsAndShowsTheLinesO
 TEST_F(OnlineQuoteCartTest, TheLineEditWaitsForTheServersUnitsAndAddOns) {
     OnlineScreenQuoteInvoiceAdd* page = openScreen();
     ASSERT_NE(page, nullptr);
-    OnlineQuoteCartController* c = page->quoteCart();
+    QuoteCartController* c = page->quoteCart();
     c->addToCart(teaItem(), {}, QStringLiteral("علبة"), 2, 100);  // a unit named in the other language
     RealScreens::settle();
     server->hold("/items/get_units.php");
@@ -279,7 +280,7 @@ TEST_F(OnlineQuoteCartTest, TheLineEditWaitsForTheServersUnitsAndAddOns) {
     RealScreens::settle();
     EXPECT_EQ(c->cartItems.first().quantity, 2.5);
     EXPECT_EQ(c->cartItems.first().unit, QStringLiteral("علبة"));
-    EXPECT_TRUE(prefs().getString(OnlineQuoteCartController::kCartKey).contains("\"quantity\":2.5"));
+    EXPECT_TRUE(prefs().getString(OnlineQuoteCartStore::kCartKey).contains("\"quantity\":2.5"));
 
     // A failed units load: no chooser, and the line keeps its unit.
     server->replyStatus("/items/get_units.php", 500);
@@ -352,7 +353,7 @@ TEST_F(AfterWeekOne, ARetryFindsItsQuotationWhenTheServersNumbersStartAgainBelow
                           {kAdd, "/quote_invoice/get_quote_invoices.php", "quote_id", "customer_name",
                            [](const FakeCompanyServer::Request& r) { return r.form.value("customer_name"); }},
                           901);
-    OnlineQuoteCartController& c = makeCart();
+    QuoteCartController& c = makeCart();
     const auto ringUp = [&](double price) {
         c.addToCart(teaItem(), {}, "box", 1, price);
         c.selectCustomers(c.customers.first());
@@ -394,7 +395,7 @@ TEST_F(AfterWeekOne, TheQuotationsFailuresSayQuotationNotInvoice) {
     ASSERT_NE(page, nullptr);
     auto* save = page->findChild<QPushButton*>("saveQuoteButton");
     ASSERT_NE(save, nullptr);
-    OnlineQuoteCartController* c = page->quoteCart();
+    QuoteCartController* c = page->quoteCart();
     const auto saveAndRead = [&]() -> QString {
         dialogs->clear();
         WindowInput::click(save);

@@ -45,7 +45,7 @@ TEST_F(QuoteCartRulesTest, TotalsFollowTheTypedPercents) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LocalQuoteCartController& cart = makeQuoteCart();
+        QuoteCartController& cart = makeQuoteCart();
         for (const auto& [price, quantity] : c.lines) cart.addToCart(itemNamed(tea, "شاي", "Tea"), {}, "box", quantity, price);
         cart.cartItems.first().addonsTotal = c.addonsTotal;
         cart.taxController.setText(c.tax);
@@ -62,7 +62,7 @@ TEST_F(QuoteCartRulesTest, TotalsFollowTheTypedPercents) {
 // The percents are read once per change of their text, the plain forms
 // without the full conversion: every form reads as the till reads it.
 TEST_F(QuoteCartRulesTest, ATypedPercentReadsAsTheTillReadsIt) {
-    LocalQuoteCartController& cart = makeQuoteCart();
+    QuoteCartController& cart = makeQuoteCart();
     for (const char* typed : {"15", "7.5", "-5", "0.1", "0.3", "99.99", "100", "-100", "-150.5", "015", "00", "0.0",
                               "5.", ".5", "-.5", " 15 ", "1e2", "+5", "abc", "", "-", "--5", "1.2.3", "5%", "٥",
                               "123456789012345", "12345678901234.5", "1234567890123456789", "0.30000000000000004",
@@ -78,7 +78,7 @@ TEST_F(QuoteCartRulesTest, ATypedPercentReadsAsTheTillReadsIt) {
 }
 
 TEST_F(QuoteCartRulesTest, EqualLinesMergeAndARemovalTakesEveryLineOfTheItem) {
-    LocalQuoteCartController& cart = makeQuoteCart();
+    QuoteCartController& cart = makeQuoteCart();
     const ItemsModel teaItem = itemNamed(tea, "شاي", "Tea");
     cart.addToCart(teaItem, {}, "box", 2, 10);
     cart.addToCart(teaItem, {}, "box", 3, 12);
@@ -104,13 +104,13 @@ TEST_F(QuoteCartRulesTest, EqualLinesMergeAndARemovalTakesEveryLineOfTheItem) {
     ASSERT_EQ(cart.cartItems.size(), 1);
     EXPECT_EQ(cart.cartItems.first().items.itemsNameEn, "Cup");
     // Reopened: what the removal left.
-    LocalQuoteCartController& again = makeQuoteCart(true);
+    QuoteCartController& again = makeQuoteCart(true);
     ASSERT_EQ(again.cartItems.size(), 1);
     EXPECT_EQ(again.cartItems.first().unit, "piece");
 }
 
 TEST_F(QuoteCartRulesTest, TheStoredLinesKeepTheirLayoutAndComeBackAsWritten) {
-    LocalQuoteCartController& cart = makeQuoteCart();
+    QuoteCartController& cart = makeQuoteCart();
     ItemsModel bare;
     bare.itemsId = QString::number(water);
     bare.itemsNameEn = "Water";
@@ -123,38 +123,38 @@ TEST_F(QuoteCartRulesTest, TheStoredLinesKeepTheirLayoutAndComeBackAsWritten) {
                   .arg(water));
     // Back after a restart with the empty unit: a new line without unit no
     // longer merges with it.
-    LocalQuoteCartController& again = makeQuoteCart(true);
+    QuoteCartController& again = makeQuoteCart(true);
     ASSERT_EQ(again.cartItems.size(), 1);
     EXPECT_EQ(again.cartItems.first().unit, QString(""));
     again.addToCart(bare, {}, std::nullopt, 1, 2);
     EXPECT_EQ(again.cartItems.size(), 2);
     // The online cart never sees the local lines.
-    EXPECT_TRUE(prefs().getString(OnlineQuoteCartController::kCartKey).isEmpty());
+    EXPECT_TRUE(prefs().getString(OnlineQuoteCartStore::kCartKey).isEmpty());
 }
 
 TEST_F(QuoteCartRulesTest, AnUnreadableStoredLineIsSkippedLocallyAndEndsTheOnlineReading) {
     const QString line = R"({"items_id":"%1","items_name_ar":"","items_name_en":"L%1","items_barcode":"","items_image":"",)"
                          R"("items_categories_id":"","quantity":%2,"price":1,"unit":"","addons_total":0,"addons":[]})";
     const QString text = "[" + line.arg(1).arg("1") + "," + line.arg(2).arg("\"2\"") + "," + line.arg(3).arg("3") + "]";
-    prefs().setString(LocalQuoteCartController::kCartKey, text);
-    prefs().setString(OnlineQuoteCartController::kCartKey, text);
-    LocalQuoteCartController& local = makeQuoteCart(true);
+    prefs().setString(LocalQuoteCartStore::kCartKey, text);
+    prefs().setString(OnlineQuoteCartStore::kCartKey, text);
+    QuoteCartController& local = makeQuoteCart(true);
     QStringList ids;
     for (const CartItemsModel& l : local.cartItems) ids.append(*l.items.itemsId);
     EXPECT_EQ(ids, (QStringList{"1", "3"}));
 
-    OnlineQuoteCartController onlineCart;
+    QuoteCartController onlineCart(std::make_unique<OnlineQuoteCartStore>());
     onlineCart._loadCartFromPrefs();
     ids.clear();
     for (const CartItemsModel& l : onlineCart.cartItems) ids.append(*l.items.itemsId);
     EXPECT_EQ(ids, QStringList{"1"});
 
-    prefs().setString(LocalQuoteCartController::kCartKey, "{\"not\":\"a list\"}");
+    prefs().setString(LocalQuoteCartStore::kCartKey, "{\"not\":\"a list\"}");
     EXPECT_TRUE(makeQuoteCart(true).cartItems.isEmpty());
 }
 
 TEST_F(QuoteCartRulesTest, SavingStoresTheQuotationThenEmptiesTheCart) {
-    LocalQuoteCartController& cart = makeQuoteCart();
+    QuoteCartController& cart = makeQuoteCart();
     cart.saveQuote();
     EXPECT_EQ(messages(), QStringList{txt("123") + " | No items in the quotation"});
     EXPECT_FALSE(cart.isSaving);
@@ -185,7 +185,7 @@ TEST_F(QuoteCartRulesTest, SavingStoresTheQuotationThenEmptiesTheCart) {
     EXPECT_EQ(cart.taxController.text(), "15");
     EXPECT_FALSE(cart.selectedCustomer.has_value());
     EXPECT_TRUE(cart.customerNameController.text().isEmpty());
-    EXPECT_FALSE(prefs().contains(LocalQuoteCartController::kCartKey));
+    EXPECT_FALSE(prefs().contains(LocalQuoteCartStore::kCartKey));
     EXPECT_FALSE(cart.isSaving);
 
     // No customer and no typed name: the empty name; prices with tax are
@@ -202,7 +202,7 @@ TEST_F(QuoteCartRulesTest, SavingStoresTheQuotationThenEmptiesTheCart) {
 }
 
 TEST_F(QuoteCartRulesTest, ARefusedSaveKeepsTheCart) {
-    LocalQuoteCartController& cart = makeQuoteCart();
+    QuoteCartController& cart = makeQuoteCart();
     cart.addToCart(itemNamed(tea, "شاي", "Tea"), {}, "box", 1, 10);
     run("CREATE TRIGGER refuse BEFORE INSERT ON quote_invoices BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
     cart.saveQuote();
@@ -211,7 +211,7 @@ TEST_F(QuoteCartRulesTest, ARefusedSaveKeepsTheCart) {
     EXPECT_TRUE(dialogs->lastRequest().message.contains("disk says no")) << dialogs->lastRequest().message.toStdString();
     EXPECT_EQ(cart.cartItems.size(), 1);
     EXPECT_FALSE(cart.isSaving);
-    EXPECT_TRUE(prefs().contains(LocalQuoteCartController::kCartKey));
+    EXPECT_TRUE(prefs().contains(LocalQuoteCartStore::kCartKey));
     run("DROP TRIGGER refuse");
 
     // A refusal of a later row, a line or an add-on, leaves no part of the
@@ -240,7 +240,7 @@ TEST_F(QuoteCartRulesTest, ARefusedSaveKeepsTheCart) {
 }
 
 TEST_F(QuoteCartRulesTest, SaveAndPrintPrintsTheStoredQuotationAndAFailedPrintStillEmptiesTheCart) {
-    LocalQuoteCartController& cart = makeQuoteCart();
+    QuoteCartController& cart = makeQuoteCart();
     cart.addToCart(itemNamed(tea, "شاي", "Tea"), {}, "box", 2, 100);
     cart.saveAndPrintQuote();
     ASSERT_EQ(printer->dialogPrints.size(), 1);
@@ -280,7 +280,7 @@ TEST_F(QuoteCartRulesTest, SaveAndPrintPrintsTheStoredQuotationAndAFailedPrintSt
 }
 
 TEST_F(QuoteCartRulesTest, TheCustomersComeFromTheFileByName) {
-    LocalQuoteCartController& cart = makeQuoteCart();
+    QuoteCartController& cart = makeQuoteCart();
     QStringList names;
     for (const CustomersModel& c : cart.customers) names.append(c.name.value_or(QString()));
     EXPECT_EQ(names, (QStringList{"Omar", "Rice Trading"}));
@@ -297,7 +297,7 @@ class CashierHandsQuote : public QuoteCartTest {};
 // nothing stored, never saved as 0.
 TEST_F(CashierHandsQuote, APercentIsSavedAsTypedInAnyDigitsOrRefusedInTheScreensLanguage) {
     setLanguage("ar");
-    LocalQuoteCartController& cart = makeQuoteCart();
+    QuoteCartController& cart = makeQuoteCart();
     cart.addToCart(itemNamed(tea, "شاي", "Tea"), {}, "box", 2, 100);
     cart.discountController.setText("abc");
     cart.saveQuote();

@@ -2,8 +2,10 @@
 
 #include "support/sale_seed_test.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
-#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -44,10 +46,10 @@ protected:
         SaleSeedTest::TearDown();
     }
 
-    LocalQuoteCartController& makeQuoteCart(bool keepStored = false) {
+    QuoteCartController& makeQuoteCart(bool keepStored = false) {
         quote.reset();
-        if (!keepStored) prefs().remove(LocalQuoteCartController::kCartKey);
-        quote = std::make_unique<LocalQuoteCartController>();
+        if (!keepStored) prefs().remove(LocalQuoteCartStore::kCartKey);
+        quote = std::make_unique<QuoteCartController>(std::make_unique<LocalQuoteCartStore>());
         quote->onInit();
         return *quote;
     }
@@ -76,7 +78,7 @@ protected:
         for (auto it = amount.globalMatch(line); it.hasNext();) out.append(it.next().captured().toDouble());
         return out;
     }
-    QString stored(const QString& key = LocalQuoteCartController::kCartKey) { return prefs().getString(key); }
+    QString stored(const QString& key = LocalQuoteCartStore::kCartKey) { return prefs().getString(key); }
     QStringList messages() const {
         QStringList out;
         for (const RecordingDialogs::Shown& s : dialogs->shown()) out.append(s.request.title + " | " + s.request.message);
@@ -89,8 +91,8 @@ protected:
     }
 
     RecordingPrintOutput* printer = nullptr;
-    std::unique_ptr<LocalQuoteCartController> quote;
-    std::unique_ptr<OnlineQuoteCartController> online;
+    std::unique_ptr<QuoteCartController> quote;
+    std::unique_ptr<QuoteCartController> online;
     qint64 rice = 0;
     qint64 omar = 0;
     qint64 lamp = 0;

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         QuoteCartTest::SetUp();
         if (HasFatalFailure()) return;
-        prefs().remove(LocalQuoteCartController::kCartKey);
+        prefs().remove(LocalQuoteCartStore::kCartKey);
         screens = std::make_unique<RealScreens>(appRoutes());
         setLanguage("en");
     }
@@ -303,8 +303,8 @@ TEST_F(QuoteCartPageTest, TheCustomerPickerFindsByNameOrPhone) {
 TEST_F(QuoteCartPageTest, TheKeptQuotationComesBackWithItsCustomerAfterARestart) {
     for (const char* language : {"ar", "en"}) {
         SCOPED_TRACE(language);
-        prefs().removeAll({LocalQuoteCartController::kCartKey, LocalQuoteCartController::kCartKey + QStringLiteral("_terms"),
-                           LocalQuoteCartController::kCartKey + QStringLiteral("_customer")});
+        prefs().removeAll({LocalQuoteCartStore::kCartKey, LocalQuoteCartStore::kCartKey + QStringLiteral("_terms"),
+                           LocalQuoteCartStore::kCartKey + QStringLiteral("_customer")});
         setLanguage(QString::fromLatin1(language));
         screens = std::make_unique<RealScreens>(appRoutes());
         ASSERT_NE(open(), nullptr);

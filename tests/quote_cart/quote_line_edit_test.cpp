@@ -38,7 +38,7 @@ protected:
         run("INSERT INTO items_addons (items_id, addons_name_ar, addons_name_en, addons_price, quantity) VALUES "
             "(?, 'سكر', 'Sugar', 3, 0)",
             {tea});
-        prefs().remove(LocalQuoteCartController::kCartKey);
+        prefs().remove(LocalQuoteCartStore::kCartKey);
         screens = std::make_unique<RealScreens>(appRoutes());
         setLanguage("en");
     }

@@ -10,9 +10,10 @@
 
 #include "returns_print_fixture.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "support/return_controllers.h"
-#include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_register_store.h"
 #include "core/constant/app_link.h"
 #include "core/functions/document_totals.h"
 #include "core/functions/money.h"
@@ -201,8 +202,8 @@ protected:
             q.finalAmount = t.finalAmount;
             q.taxInclusive = true;
             const qint64 quote = LocalQuoteInvoiceData().createQuote(q).value("quote_id").toLongLong();
-            const LocalQuoteInvoiceViewControllerImp::Conversion c =
-                LocalQuoteInvoiceViewControllerImp::convertInOneCommit(quote, "cash_payment", "deferred", "7", std::nullopt);
+            const LocalQuoteRegisterStore::Conversion c =
+                LocalQuoteRegisterStore::convertInOneCommit(quote, "cash_payment", "deferred", "7", std::nullopt);
             EXPECT_TRUE(c.converted) << c.error.toStdString();
             k.id = c.invoiceId;
             // A file from before the flag holds 0 on every sale, its
@@ -273,7 +274,7 @@ protected:
                                     {"details", details}};
             server->replyJson("/quote_invoice/get_quote_details.php", {{"status", "success"}, {"data", quote}});
             server->clearRequests();
-            OnlineQuoteInvoiceViewControllerImp c;
+            QuoteRegisterController c(std::make_unique<OnlineQuoteRegisterStore>());
             bool closed = false;
             c.convertToSalesInvoice([&closed] { closed = true; }, QuoteInvoiceModel::fromJson(quote.toVariantMap()),
                                     "cash_payment", "deferred");

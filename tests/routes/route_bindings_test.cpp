@@ -103,7 +103,7 @@ TEST_F(RouteBindingsTest, FreshRoutesGiveEachOpeningANewControllerAndEndTheOld) 
     };
     const Case cases[] = {
         {"/localHome", "/localStatementView", "StatementViewControllerImp"},
-        {"/localHome", "/localCashierClosureReport", "LocalCashierClosureReportController"},
+        {"/localHome", "/localCashierClosureReport", "ClosureReportController"},
         {"/onlineHome", "/onlineStatementView", "StatementViewControllerImp"},
     };
     for (const Case& c : cases) {
@@ -173,9 +173,9 @@ TEST_F(RouteBindingsTest, SingleRouteSharesTheRegisteredControllerAndBuildsNoSec
 
     // The online closure report is single: a second closing keeps the instance.
     nav->to(QStringLiteral("/onlineCashierClosureReport"), QVariantMap{{QStringLiteral("closure_id"), 1}});
-    QObject* report = lookup("OnlineCashierClosureReportController");
+    QObject* report = lookup("ClosureReportController");
     nav->to(QStringLiteral("/onlineCashierClosureReport"), QVariantMap{{QStringLiteral("closure_id"), 2}});
-    EXPECT_EQ(lookup("OnlineCashierClosureReportController"), report);
+    EXPECT_EQ(lookup("ClosureReportController"), report);
 
     // The customers' controller belongs to the route that registered it.
     while (nav->stack().size() > 2) nav->back();

@@ -1,7 +1,8 @@
 #include "sales_cart/sales_cart_fixture.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "support/purchase_carts.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "core/functions/money.h"
 #include "core/services/my_services.h"
 
@@ -90,11 +91,11 @@ protected:
              },
              [this] { purchase->clearCart(); }},
             {"the quotation cart",
-             {LocalQuoteCartController::kCartKey, LocalQuoteCartController::kCartKey + QStringLiteral("_terms"),
-              LocalQuoteCartController::kCartMarkKey},
+             {LocalQuoteCartStore::kCartKey, LocalQuoteCartStore::kCartKey + QStringLiteral("_terms"),
+              LocalQuoteCartStore::kCartMarkKey},
              [this] {
                  quote.reset();
-                 quote = std::make_unique<LocalQuoteCartController>();
+                 quote = std::make_unique<QuoteCartController>(std::make_unique<LocalQuoteCartStore>());
                  quote->onInit();
              },
              [this](int n, double q, double p) { quote->addToCart(item(QString::number(n), QStringLiteral("صنف")), {}, QStringLiteral("حبة"), q, p); },
@@ -121,7 +122,7 @@ protected:
     }
 
     std::unique_ptr<PurchasesCartController> purchase;
-    std::unique_ptr<LocalQuoteCartController> quote;
+    std::unique_ptr<QuoteCartController> quote;
 };
 
 TEST_F(KeptCartWhole, EveryKeptCartComesBackWithItsTermsAndTotal) {

@@ -34,7 +34,7 @@ TEST_F(ShopDecade, ClosuresHistoryFiltersAgreeWithTheFullRead) {
         {"a number the cashier searched", false, "", "7", {}, {}},
     };
     prefs().setString("id", QString::number(kCashier));
-    std::unique_ptr<LocalClosuresHistoryControllerImp> c = openHistory();
+    std::unique_ptr<ClosuresHistoryController> c = openHistory();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         prefs().setString("userType", k.admin ? "admin" : "cashier");

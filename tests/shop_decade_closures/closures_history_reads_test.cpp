@@ -15,7 +15,7 @@ TEST_F(ShopDecade, ClosuresHistoryReadsWhatItShows) {
     ASSERT_EQ(every.size(), kClosures);
     {
         SqliteRowsRead read;
-        std::unique_ptr<LocalClosuresHistoryControllerImp> c = openHistory();
+        std::unique_ptr<ClosuresHistoryController> c = openHistory();
         ASSERT_EQ(c->status, StatusRequest::success);
         ASSERT_EQ(c->closures.size(), kClosures);
         for (int i = 0; i < 40; ++i) EXPECT_EQ(c->closures.at(i), every.at(i)) << i;
@@ -32,7 +32,7 @@ TEST_F(ShopDecade, ClosuresHistoryReadsWhatItShows) {
     window = std::make_unique<RealWindow>();
     SqliteRowsRead read;
     window->open(QStringLiteral("/localClosuresHistoryView"));
-    auto* c = Services::find<LocalClosuresHistoryControllerImp>();
+    auto* c = Services::find<ClosuresHistoryController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([c] { return !c->isLoadPending() && c->status == StatusRequest::success; }, 8000));
     RealWindow::settle();

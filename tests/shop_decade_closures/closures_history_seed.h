@@ -2,7 +2,8 @@
 
 #include "shop_decade/shop_decade_fixture.h"
 
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "core/functions/money.h"
 #include "core/services/sqlite/bound_query.h"
 
@@ -95,9 +96,9 @@ inline QStringList shownTotals(const QVariantMap& totals) {
     return out;
 }
 
-inline std::unique_ptr<LocalClosuresHistoryControllerImp> openHistory() {
-    auto c = std::make_unique<LocalClosuresHistoryControllerImp>();
-    c->setReadHereForTesting(true);
+inline std::unique_ptr<ClosuresHistoryController> openHistory() {
+    auto c = std::make_unique<ClosuresHistoryController>(std::make_unique<LocalCashierClosureStore>());
+    static_cast<LocalCashierClosureStore&>(c->store()).setReadHereForTesting(true);
     c->onInit();
     return c;
 }

@@ -1,6 +1,7 @@
 #include "shop_decade/shop_decade_fixture.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "register_ids.h"
 #include "support/sqlite_rows_read.h"
@@ -47,7 +48,7 @@ QList<qint64> fullReadSearched(const QString& text) {
 TEST_F(ShopDecade, TheQuotationsRegisterReadsWhatItShowsAndItsSearchAgreesWithTheFullRead) {
     fillQuotes();
     const QList<qint64> every = fullReadSearched(QString());
-    LocalQuoteInvoiceViewControllerImp c;
+    QuoteRegisterController c(std::make_unique<LocalQuoteRegisterStore>());
     {
         SqliteRowsRead read;
         c.getData();

@@ -1,10 +1,10 @@
 #include "shop_meets_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "support/purchase_carts.h"
-#include "support/purchase_carts.h"
-#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
 #include "core/constant/app_link.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
@@ -82,13 +82,13 @@ TEST_F(WhatTheShopMeets, APurchaseKilledAfterItsCommitIsNeverEnteredTwice) {
 // already and which quotation it became, and no second quotation is made.
 TEST_F(WhatTheShopMeets, AQuotationKilledAfterItsCommitIsNeverSavedTwice) {
     {
-        LocalQuoteCartController cart;
+        QuoteCartController cart(std::make_unique<LocalQuoteCartStore>());
         cart.onInit();
         cart.addToCart(teaItem(tea), {}, QStringLiteral("علبة"), 2, 10);
     }
     prefs().sync();
     const auto cartOnDisk = [this] {
-        return QSettings(prefs().filePath(), QSettings::IniFormat).value(LocalQuoteCartController::kCartKey).toString();
+        return QSettings(prefs().filePath(), QSettings::IniFormat).value(LocalQuoteCartStore::kCartKey).toString();
     };
     ASSERT_FALSE(cartOnDisk().isEmpty());
 
@@ -188,15 +188,15 @@ TEST_F(WhatTheShopMeets, AnOnlineQuotationWhoseAnswerWasLostIsNeverSavedTwice) {
         for (const FakeCompanyServer::Request& r : server->requests()) n += r.path == add;
         return n;
     };
-    OnlineQuoteCartController cart;
+    QuoteCartController cart(std::make_unique<OnlineQuoteCartStore>());
     cart.onInit();
     cart.addToCart(teaItem(tea), {}, QStringLiteral("box"), 2, 50);
     cart.saveQuote();
     ASSERT_TRUE(waitFor([&] { return sends() == 1; }));
     ASSERT_TRUE(waitFor([&] { return !cart.isSaving; }, 8000));
     EXPECT_EQ(cart.cartItems.size(), 1);
-    ASSERT_TRUE(cart.guard().pending().has_value());
-    const auto row = cart.guard().pending();
+    ASSERT_TRUE(static_cast<OnlineQuoteCartStore&>(cart.store()).guard().pending().has_value());
+    const auto row = static_cast<OnlineQuoteCartStore&>(cart.store()).guard().pending();
     server->replyJson(list, {{"status", "success"},
                              {"data", QJsonArray{QJsonObject{{"id", "60"}, {"customer_name", row->customerName},
                                                              {"created_at", AppClock::now().toString("yyyy-MM-dd HH:mm:ss")},
@@ -207,7 +207,7 @@ TEST_F(WhatTheShopMeets, AnOnlineQuotationWhoseAnswerWasLostIsNeverSavedTwice) {
     cart.saveQuote();
     ASSERT_TRUE(waitFor([&] { return cart.cartItems.isEmpty() && !cart.isSaving; }, 8000)) << messagesShown().join(" | ").toStdString();
     EXPECT_EQ(sends(), 1) << "the quotation found was taken, nothing was sent again";
-    EXPECT_FALSE(cart.guard().pending().has_value());
+    EXPECT_FALSE(static_cast<OnlineQuoteCartStore&>(cart.store()).guard().pending().has_value());
     EXPECT_TRUE(messagesShown().join(" | ").contains("#60")) << messagesShown().join(" | ").toStdString();
     server.reset();
 }

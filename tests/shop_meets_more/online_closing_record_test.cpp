@@ -3,7 +3,8 @@
 #include "shop_meets_more_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/remote/cashier_closure/online_cashier_closure_store.h"
 #include "core/constant/app_link.h"
 #include "screen/online_screen/cashier_closure/online_closures_history_view.h"
 #include "support/app_window.h"
@@ -51,7 +52,7 @@ TEST_F(WhatTheShopMeets, TheOnlineClosingRecordListsTheClosuresWhenItOpens) {
             AppWindow window(QSize(1280, 720));
             setLanguage("en");
             window.open(QStringLiteral("/onlineClosuresHistoryView"));
-            auto* c = Services::find<OnlineClosuresHistoryControllerImp>();
+            auto* c = Services::find<ClosuresHistoryController>();
             ASSERT_TRUE(c);
             ASSERT_TRUE(waitFor([&] { return server->count(history) == 1 && c->status == StatusRequest::success; }, 5000))
                 << "no closures were asked for as the page opened";

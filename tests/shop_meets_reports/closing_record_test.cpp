@@ -2,7 +2,8 @@
 #include "shop_meets_reports_fixture.h"
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
+#include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "screen/local_screen/cashier_closure/local_closures_history_view.h"
 #include "support/app_window.h"
 #include "support/window_input.h"
@@ -25,7 +26,7 @@ TEST_F(WhatTheShopMeets, TheClosingRecordShowsYesterdaysClosureWhenItOpens) {
     AppWindow window(QSize(1280, 720));
     setLanguage("en");
     window.open(QStringLiteral("/localClosuresHistoryView"));
-    auto* c = Services::find<LocalClosuresHistoryControllerImp>();
+    auto* c = Services::find<ClosuresHistoryController>();
     ASSERT_TRUE(c);
     ASSERT_TRUE(waitFor([c] { return c->status == StatusRequest::success && !c->isLoadPending(); }, 5000));
     QApplication::processEvents();

@@ -13,6 +13,9 @@
 #include "core/services/my_services.h"
 #include "core/functions/json_read.h"
 #include "controller/sales/typed_percents.h"
+#include "data/data_source/local/cart_marks/stored_cart_mark.h"
+#include "documents/print/document_print_helper.h"
+#include "documents/quote_print/quote_document.h"
 
 #include <QPointer>
 
@@ -29,7 +32,8 @@ double typedPercent(const QString& text) {
 
 }  // namespace
 
-QuoteCartController::QuoteCartController(QObject* parent) : CartLines(parent) {
+QuoteCartController::QuoteCartController(std::unique_ptr<QuoteCartStore> store, QObject* parent)
+    : CartLines(parent), m_store(std::move(store)) {
     _taxTyped();
     _discountTyped();
     connect(&taxController, &TextEditingController::textChanged, this, &QuoteCartController::_taxTyped);
@@ -37,6 +41,34 @@ QuoteCartController::QuoteCartController(QObject* parent) : CartLines(parent) {
 }
 
 QuoteCartController::~QuoteCartController() = default;
+
+void QuoteCartController::onInit() {
+    const std::optional<QString> saved = m_store->keptCartSaved();
+    loadCompanyInfo();
+    _loadCartFromPrefs();
+    if (saved) StoredCartMark::tellSavedAlready(CartMarks::Document::Quotation, *saved);
+    _loadCustomers();
+}
+
+void QuoteCartController::loadCompanyInfo() {
+    QPointer<QuoteCartController> self(this);
+    m_store->company(StoreReply<CompanyInfoModel>(this, [self](StoreAnswer<CompanyInfoModel> a) {
+        if (self && a.ok()) self->companyInfo = a.value;
+    }));
+}
+
+void QuoteCartController::_loadCustomers() {
+    QPointer<QuoteCartController> self(this);
+    m_store->customers(StoreReply<QList<CustomersModel>>(this, [self](StoreAnswer<QList<CustomersModel>> a) {
+        if (!self || !a.ok()) return;
+        self->customers = std::move(a.value);
+        Q_EMIT self->changed();
+    }));
+}
+
+QString QuoteCartController::_numberLine(const QString& id) const {
+    return translateDatabase("عرض السعر رقم: #", m_store->online() ? "Quote Number: #" : "Quote #: #") + id;
+}
 
 QString QuoteCartController::_termsText() const {
     return SalesCartJson::termsText(
@@ -120,7 +152,7 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
         }
         text.append(']');
         QList<QPair<QString, QString>> values{{cartKey(), QString::fromUtf8(text)}};
-        values.append(_storedAlongside());
+        values.append(m_store->alongside());
         values.append({termsKey(), _termsText()});
         values.append({customerKey(), SalesCartJson::recordText(selectedCustomer ? std::optional<QVariantMap>(selectedCustomer->toJson())
                                                                                : std::nullopt)});
@@ -136,8 +168,8 @@ void QuoteCartController::_clearCartFromPrefs() const {
     m_typedTerms.drop();
     try {
         QStringList keys{cartKey(), termsKey(), customerKey()};
-        for (const auto& [key, value] : _storedAlongside()) keys.append(key);
-        _cartCleared();
+        for (const auto& [key, value] : m_store->alongside()) keys.append(key);
+        m_store->cartCleared();
         prefs().removeAll(keys);
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ stored quotation cart not removed: ") + QString::fromUtf8(e.what()));
@@ -304,29 +336,6 @@ QList<NewQuoteLine> QuoteCartController::_buildLinesToStore() const {
     return out;
 }
 
-QVariantList QuoteCartController::itemsOf(const QList<NewQuoteLine>& lines) {
-    QVariantList out;
-    out.reserve(lines.size());
-    for (const NewQuoteLine& line : lines) {
-        QVariantList addons;
-        for (const InvoiceAddonsModel& a : line.addons)
-            addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
-                                      {QStringLiteral("addons_price"), a.addonsPrice},
-                                      {QStringLiteral("addons_quantity"), a.addonsQuantity}});
-        out.append(QVariantMap{
-            {QStringLiteral("product_id"), line.productId},
-            {QStringLiteral("product_name"), line.productName},
-            {QStringLiteral("quantity"), line.quantity},
-            {QStringLiteral("unit_price"), line.unitPrice},
-            {QStringLiteral("total_price"), line.totalPrice},
-            {QStringLiteral("unit"), line.unit},
-            {QStringLiteral("addons"), addons},
-            {QStringLiteral("addons_price"), line.addonsPrice},
-        });
-    }
-    return out;
-}
-
 QuoteCartController::QuoteToStore QuoteCartController::quoteToStore() const {
     QuoteToStore q;
     if (selectedCustomer) q.customerId = selectedCustomer->id;
@@ -374,25 +383,23 @@ void QuoteCartController::_save(bool print) {
     }
     const double amount = quote.finalAmount;
     QPointer<QuoteCartController> self(this);
-    _store(quote, [self, print, amount](const QVariantMap& reply) {
+    m_store->save(quote, StoreReply<QString>(this, [self, print, amount](StoreAnswer<QString> a) {
         if (!self) return;
-        const QString status = CrudOutcome::word(reply);
         // The user answered a question about an earlier attempt with "no": nothing more to say.
-        if (status == QLatin1String("cancelled")) {
+        if (a.outcome == StoreOutcome::empty) {
             self->_setSaving(false);
             return;
         }
-        if (!CrudOutcome::meansSuccess(status)) {
-            const QString message = reply.value(QStringLiteral("message")).toString();
+        if (!a.ok()) {
             CustomDefaultDialogs::error(
                 txt("105"),
-                message.isEmpty() ? translateDatabase("فشل حفظ عرض السعر", "Failed to save the quotation") : message,
+                a.message.isEmpty() ? translateDatabase("فشل حفظ عرض السعر", "Failed to save the quotation") : a.message,
                 QStringLiteral("105"));
             self->_setSaving(false);
             return;
         }
-        self->_afterStored(reply.value(QStringLiteral("quote_id")).toString(), print, amount);
-    });
+        self->_afterStored(a.value, print, amount);
+    }));
 }
 
 void QuoteCartController::_afterStored(const QString& id, bool print, double amount) {
@@ -448,11 +455,27 @@ void QuoteCartController::_showQuoteSuccessDialog(const QString& id, bool printe
 void QuoteCartController::printQuote(const QString& quoteId, std::function<void(const PrintOutcome&)> done) {
     bool ok = false;
     const qint64 id = quoteId.trimmed().toLongLong(&ok);
-    _printStored(ok ? id : 0, [done](const PrintOutcome& outcome) {
+    const bool online = m_store->online();
+    const auto tell = [done](const PrintOutcome& outcome) {
         if (done) {
             done(outcome);
             return;
         }
         if (!outcome.ok) CustomDefaultDialogs::error(txt("105"), outcome.error, QStringLiteral("105"));
-    });
+    };
+    m_store->printed(ok ? id : 0, StoreReply<QuoteToPrint>(this, [online, tell](StoreAnswer<QuoteToPrint> a) {
+        if (!a.ok()) {
+            tell(PrintOutcome::failure(a.message.isEmpty()
+                                           ? translateDatabase("لم يتم العثور على عرض السعر", "Quotation not found")
+                                           : a.message));
+            return;
+        }
+        const QuoteInvoiceModel& quote = a.value.quote;
+        DocumentPrintHelper::printDocument(
+            QuoteDocument::data(quote, a.value.company, !online,
+                                online ? QuoteDocument::onlineDate(quote.createdAt)
+                                       : QuoteDocument::localDate(quote.createdAt),
+                                a.value.logo),
+            tell);
+    }));
 }

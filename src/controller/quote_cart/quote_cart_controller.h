@@ -7,6 +7,7 @@
 #include "data/model/customers_model.h"
 #include "data/model/document_amounts.h"
 #include "data/model/new_quote_line.h"
+#include "data/store/quote_cart_store.h"
 #include "documents/print/print_output.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The quotation being put together on the quotation cart screen, shared by
@@ -24,15 +26,24 @@
 // removal and change of a line, so that a restart restores them), the
 // customer, the delivery number, the tax and discount percents as typed and
 // whether the prices include tax; the totals, saving (with or without
-// printing), the success message and emptying the cart. Each system adds
-// where its customers come from, where the quotation is stored and how a
-// stored quotation is printed.
+// printing), the success message and emptying the cart. Its store says
+// where the customers come from, where the quotation is stored and what a
+// stored quotation prints with.
 class QuoteCartController : public CartLines {
     Q_OBJECT
 public:
-    explicit QuoteCartController(QObject* parent = nullptr);
+    explicit QuoteCartController(std::unique_ptr<QuoteCartStore> store, QObject* parent = nullptr);
     ~QuoteCartController() override;
 
+    // The company (where the store reads it at the start), the kept lines
+    // (a kept cart already saved is not restored, and the user is told
+    // which quotation it became), then the customers.
+    void onInit() override;
+    void loadCompanyInfo();
+    void _loadCustomers();
+    QuoteCartStore& store() const { return *m_store; }
+
+    std::optional<CompanyInfoModel> companyInfo;
     QList<CustomersModel> customers;
     std::optional<CustomersModel> selectedCustomer;
     TextEditingController customerNameController;
@@ -43,14 +54,14 @@ public:
     bool isTaxInclusive() const { return taxInclusive; }
 
     // The preference that holds this cart's lines.
-    virtual QString cartKey() const = 0;
+    QString cartKey() const { return m_store->cartKey(); }
     // The terms that change its total (SalesCartJson::Terms), kept with the
     // lines and dropped with them.
     QString termsKey() const { return cartKey() + QStringLiteral("_terms"); }
     // The chosen customer (its record), kept with the lines and dropped with
     // them, as the till and the purchase cart keep their party.
     QString customerKey() const { return cartKey() + QStringLiteral("_customer"); }
-    virtual bool isOnline() const = 0;
+    bool isOnline() const { return m_store->online(); }
 
     // ---- lines ----
     // Merges into the first line of the same item id, the same unit (exact
@@ -120,38 +131,20 @@ public:
     // ---- saving and printing ----
     // The lines as stored: effective prices, the name in the screen's language.
     QList<NewQuoteLine> _buildLinesToStore() const;
-    // The same lines as the server's item maps ("product_id" ... "addons_price").
-    static QVariantList itemsOf(const QList<NewQuoteLine>& lines);
-    QVariantList _buildItemsList() const { return itemsOf(_buildLinesToStore()); }
     void saveQuote();
     void saveAndPrintQuote();
     // Prints the stored quotation with that number; done (when given) hears
     // how the print ended. Without done a failure is shown ("105").
     void printQuote(const QString& quoteId, std::function<void(const PrintOutcome&)> done = {});
 
-    struct QuoteToStore : DocumentAmounts {
-        std::optional<QString> customerId;
-        QString customerName;
-        std::optional<QString> deliveryNumber;
-        QList<NewQuoteLine> lines;
-        bool taxInclusive = false;
-    };
+    using QuoteToStore = ::QuoteToStore;
     QuoteToStore quoteToStore() const;
 
-protected:
-    // The store's reply: "status", "quote_id" or "message".
-    virtual void _store(const QuoteToStore& quote, std::function<void(const QVariantMap& reply)> done) = 0;
-    // The stored quotation as the document prints it, to done; an empty
-    // error means it was printed (or the print was cancelled).
-    virtual void _printStored(qint64 id, std::function<void(const PrintOutcome&)> done) = 0;
-    // "Quote #: #7" locally, "Quote Number: #7" online.
-    virtual QString _numberLine(const QString& id) const = 0;
-    // Keys written in the same preferences write as the stored lines, and
-    // removed with them; told when the stored cart is removed.
-    virtual QList<QPair<QString, QString>> _storedAlongside() const { return {}; }
-    virtual void _cartCleared() const {}
-
 private:
+    // "Quote #: #7" locally, "Quote Number: #7" online.
+    QString _numberLine(const QString& id) const;
+    std::unique_ptr<QuoteCartStore> m_store;
+
     void _taxTyped();
     void _discountTyped();
     void _linesChanged(int row = -1);

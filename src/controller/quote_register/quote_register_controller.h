@@ -1,28 +1,45 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/local_quote_invoice_data/quote_register_row.h"
+#include "data/model/company_info_model.h"
 #include "data/model/quote_invoice_model.h"
+#include "data/store/quote_register_store.h"
 #include "documents/print/document_print_data.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QTimer>
+
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-// What the two quotation registers share: the loaded list and the shown
-// one, the selection, the search, the reprint and conversion flags, the
-// checks before a conversion and the messages after one. Each system adds
-// its loading, details, delete, reprint and conversion.
+// The quotation register of either system, over its store: the loaded list
+// and the shown one, the selection, the search, the branch filter (a store
+// whose list belongs to branches), the reprint and conversion flags, the
+// checks before a conversion, the new invoice's e-invoice and the messages
+// after one.
+struct ZatcaSendInput;
+
 class QuoteRegisterController : public Controller {
     Q_OBJECT
 public:
-    explicit QuoteRegisterController(QObject* parent = nullptr);
+    static constexpr int kBranchFilterDelayMs = 500;
+
+    explicit QuoteRegisterController(std::unique_ptr<QuoteRegisterStore> store, QObject* parent = nullptr);
+    ~QuoteRegisterController() override;
+
+    void onInit() override;
+    // While the branches load, the start's own load is still to come.
+    void onRevisit() override;
 
     // The local file's quotations are read as they are shown; the company
     // server's answer is held as it came.
@@ -36,41 +53,40 @@ public:
     std::optional<qint64> defaultCostCenterId;
     // The first load's state, for the page's loading look.
     StatusRequest statusRequest = StatusRequest::none;
+    QString branchFilter = BranchesMixin::kAll;
+    std::optional<CompanyInfoModel> companyInfo;
 
-    virtual bool isOnline() const = 0;
-    virtual void getData() = 0;
-    virtual void selectQuote(int position) = 0;
-    virtual void loadQuoteDetails(qint64 id) = 0;
-    virtual void reprintQuote(const QuoteInvoiceModel& quote) = 0;
-    virtual void deleteQuote(qint64 id) = 0;
+    bool isOnline() const { return m_store->online(); }
+    QuoteRegisterStore& store() const { return *m_store; }
+    // The branches of a store whose list belongs to them; none otherwise.
+    BranchesMixin* branches() const { return m_branches.get(); }
+
+    void getData();
+    void selectQuote(int position);
+    void loadQuoteDetails(qint64 id);
+    void reprintQuote(const QuoteInvoiceModel& quote);
+    void deleteQuote(qint64 id);
     // closeDialog closes the conversion dialog that asked, if it is still
     // open; it is called once, after a conversion that succeeded.
-    virtual void convertToSalesInvoice(std::function<void()> closeDialog, const QuoteInvoiceModel& quote,
-                                       const QString& paymentType, const QString& paymentMethod) = 0;
+    void convertToSalesInvoice(std::function<void()> closeDialog, const QuoteInvoiceModel& quote,
+                               const QString& paymentType, const QString& paymentMethod);
 
     // Every quotation whose number contains text, or whose customer's name
-    // contains it whatever the letter case; all of them for an empty text.
-    // The selection stays as it was.
-    virtual void filterByInvoiceNumber(const QString& text);
+    // contains it whatever the letter case; all of them for an empty text
+    // (a store that reads as shown searches in SQL). The selection stays as
+    // it was.
+    void filterByInvoiceNumber(const QString& text);
+    void applyBranchFilter(const QString& value);
+    void applyFilters();
     // The quotation cart's route of this system.
     QString addRoute() const;
-    // The lines a quotation's sale keeps, as the till keeps a sale's: with
-    // prices entered with their tax (the quotation's flag), each unit price
-    // as entered and each amount the line's entered amount, together the
-    // quotation's subtotal and tax, so that the sale is kept with its flag
-    // and every later reader (its return, its paper) reads its stored
-    // amounts instead of working the divided prices out again; otherwise
-    // the quotation's lines as stored.
-    static QList<QuoteInvoiceDetailModel> soldLines(const QuoteInvoiceModel& quote,
-                                                    const QList<QuoteInvoiceDetailModel>& lines);
-    // The sale keeps the quotation's prices with their tax.
-    static bool soldWithTaxIncluded(const QuoteInvoiceModel& quote);
-    // The invoice lines of a conversion: the quotation's lines with their
-    // add-on totals and no add-on rows.
-    static QVariantList invoiceLines(const QList<QuoteInvoiceDetailModel>& lines);
     static QString arEn(const char* ar, const char* en);
+    // What a locally converted quotation hands to e-invoicing: "standard"
+    // with a customer, "simplified" without; the net is the final amount
+    // less tax.
+    static ZatcaSendInput eInvoiceOf(const QString& invoiceId, const QVariantList& lines, const QuoteInvoiceModel& quote);
 
-protected:
+private:
     // The permission to approve invoices and the "already converted"
     // warning; false when the conversion stops here.
     bool mayConvert(const QuoteInvoiceModel& quote) const;
@@ -82,9 +98,21 @@ protected:
     bool takeRows(QList<QuoteRegisterRow> rows);
     // The same once allQuotes holds the load (rows in hand or a query).
     bool takeLists();
+    void _loadCompanyInfo();
+    // The converted invoice's e-invoice: the local one through the linked
+    // e-invoicing service (it records and retries a failed sending), the
+    // online one signed and submitted by the server when it is active there.
+    void _sendConvertedInvoiceToZatca(const QuoteConversion& c);
+    void _sendLocalEInvoice(const QuoteConversion& c);
+    void _sendOnlineEInvoice(const QuoteConversion& c);
     // Prints the document through the system print dialog, with the loading
     // layer up meanwhile; a failure says why ("105").
     void printQuoteDocument(const DocumentPrintData& data);
 
-private:
+    std::unique_ptr<QuoteRegisterStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
+    // A list held as it came: its quotations by number.
+    QHash<qint64, QuoteInvoiceModel> m_records;
+    QTimer m_filterTimer;
 };
+

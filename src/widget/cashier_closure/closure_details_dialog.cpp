@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closure_details_dialog.h"
 
-#include "controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/general/accent_bar.h"
@@ -114,9 +114,9 @@ ClosureDetailsDialog::ClosureDetailsDialog(const QVariantMap& c, bool online,
                                    QStringLiteral("detailsCashier"))};
     if (online) first << dlgInfoItem(txt("95"), branch, AppIcon::Store, QStringLiteral("detailsBranch"));
     col->addWidget(dlgPanel({first,
-                          {dlgInfoItem(txt("1469"), ClosuresHistoryControllerBase::_formatDateTime(v("shift_start_date")),
+                          {dlgInfoItem(txt("1469"), ClosuresHistoryController::_formatDateTime(v("shift_start_date")),
                                     AppIcon::Clock, QStringLiteral("detailsStart")),
-                           dlgInfoItem(txt("1470"), ClosuresHistoryControllerBase::_formatDateTime(v("shift_end_date")),
+                           dlgInfoItem(txt("1470"), ClosuresHistoryController::_formatDateTime(v("shift_end_date")),
                                     AppIcon::Clock, QStringLiteral("detailsEnd"))}}));
 
     col->addWidget(dlgSectionTitle(online ? txt("669") : txt("420")));

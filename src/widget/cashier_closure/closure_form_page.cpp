@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closure_form_page.h"
 
-#include "controller/cashier_closure/cashier_closure_controller_base.h"
+#include "controller/cashier_closure/cashier_closure_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
@@ -69,7 +69,7 @@ QString fmtCount(const QVariantMap& summary, const QString& kind) {
 
 }  // namespace
 
-ClosureFormPage::ClosureFormPage(CashierClosureControllerBase* controller, bool online, std::function<void()> onBack,
+ClosureFormPage::ClosureFormPage(CashierClosureController* controller, bool online, std::function<void()> onBack,
                                  QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("ClosureFormPage"));
@@ -100,12 +100,12 @@ ClosureFormPage::ClosureFormPage(CashierClosureControllerBase* controller, bool 
 QWidget* ClosureFormPage::buildCashierCard() {
     QVBoxLayout* body = nullptr;
     QWidget* card = sectionCard(txt("635"), AppIcon::Badge, &body, QStringLiteral("closureCashierCard"));
-    CashierClosureControllerBase* c = m_c;
+    CashierClosureController* c = m_c;
     m_name = new CustomTextForm({.hintText = txt("636"),
                                  .labelText = txt("636"),
                                  .icon = AppIcon::Person,
                                  .controller = c ? &c->cashierNameController : nullptr,
-                                 .validator = [](const QString& t) { return CashierClosureControllerBase::validateCashierName(t); },
+                                 .validator = [](const QString& t) { return CashierClosureController::validateCashierName(t); },
                                  .readOnly = true});
     m_name->setObjectName(QStringLiteral("closureCashierName"));
     m_opening = new CustomTextForm(
@@ -113,7 +113,7 @@ QWidget* ClosureFormPage::buildCashierCard() {
          .labelText = txt("640"),
          .icon = AppIcon::Wallet,
          .controller = c ? &c->openingBalanceController : nullptr,
-         .validator = [](const QString& t) { return CashierClosureControllerBase::validateOpeningBalance(t); },
+         .validator = [](const QString& t) { return CashierClosureController::validateOpeningBalance(t); },
          .isNumber = true,
          .onChanged = [this](const QString& t) {
              if (m_c) m_c->updateOpeningBalance(t);
@@ -214,13 +214,13 @@ QWidget* ClosureFormPage::buildSummaryCard() {
 QWidget* ClosureFormPage::buildCashCard() {
     QVBoxLayout* body = nullptr;
     QWidget* card = sectionCard(txt("651"), AppIcon::Wallet, &body, QStringLiteral("closureCashCard"));
-    CashierClosureControllerBase* c = m_c;
+    CashierClosureController* c = m_c;
     m_actual = new CustomTextForm(
         {.hintText = QStringLiteral("0.00"),
          .labelText = txt("652"),
          .icon = AppIcon::Money,
          .controller = c ? &c->actualCashController : nullptr,
-         .validator = [](const QString& t) { return CashierClosureControllerBase::validateActualCash(t); },
+         .validator = [](const QString& t) { return CashierClosureController::validateActualCash(t); },
          .isNumber = true,
          .onChanged = [this](const QString& t) {
              if (m_c) m_c->updateActualCash(t);
@@ -284,7 +284,7 @@ void ClosureFormPage::pressClose() {
     bool valid = true;
     for (CustomTextForm* f : {m_name, m_opening, m_actual, m_notes}) valid = f->validateField() && valid;
     if (!valid) return;
-    QPointer<CashierClosureControllerBase> c(m_c);
+    QPointer<CashierClosureController> c(m_c);
     DialogPresenter::confirmMoney(txt("659"), txt("660"), txt("661"), txt("141"),
                                   [c](bool accepted) {
                                       if (accepted && c) c->closeCashierAccount();
@@ -372,7 +372,7 @@ void ClosureFormPage::refresh() {
 
     m_expected->setText(Money::text(m_c->getExpectedCash()));
     m_actualShown->setText(
-        Money::text(CashierClosureControllerBase::numberOf(m_c->actualCashController.text()).value_or(0)));
+        Money::text(CashierClosureController::numberOf(m_c->actualCashController.text()).value_or(0)));
     const double diff = m_c->getCashDifference();
     const bool shortage = Money::text(diff).startsWith(u'-');
     const QColor color = shortage ? kDiffRed : kDiffGreen;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class CashierClosureControllerBase;
+class CashierClosureController;
 class CustomTextForm;
 class QLabel;
 class QPushButton;
@@ -21,7 +21,7 @@ class StatusAnimation;
 class ClosureFormPage : public QWidget {
     Q_OBJECT
 public:
-    ClosureFormPage(CashierClosureControllerBase* controller, bool online, std::function<void()> onBack,
+    ClosureFormPage(CashierClosureController* controller, bool online, std::function<void()> onBack,
                     QWidget* parent = nullptr);
 
     bool isWide() const { return m_wide; }
@@ -41,7 +41,7 @@ private:
     void arrangeStats();
     void pressClose();
 
-    QPointer<CashierClosureControllerBase> m_c;
+    QPointer<CashierClosureController> m_c;
     QWidget* m_body = nullptr;
     ClosureParts::Columns m_cols;
     QWidget* m_cashierCard = nullptr;

@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closure_report_page.h"
 
-#include "controller/cashier_closure/closure_report_controller_base.h"
+#include "controller/cashier_closure/closure_report_controller.h"
 #include "core/class/navigator.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
@@ -30,7 +30,7 @@ using namespace ClosureParts;
 namespace {
 
 // Isolated: a date and time inside a right-to-left line keeps its order.
-QString madeAt(const ClosureReportControllerBase* c) {
+QString madeAt(const ClosureReportController* c) {
     return ltrIsolate(ClosureFigures::createdAt(c ? c->shownRecord() : QVariantMap{}));
 }
 
@@ -95,7 +95,7 @@ QWidget* statBox(const QString& label, const QString& value, AppIcon icon, const
 
 }  // namespace
 
-ClosureReportPage::ClosureReportPage(ClosureReportControllerBase* controller, QWidget* parent)
+ClosureReportPage::ClosureReportPage(ClosureReportController* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("ClosureReportPage"));
     m_body = new QWidget;

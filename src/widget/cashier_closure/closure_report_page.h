@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class ClosureReportControllerBase;
+class ClosureReportController;
 class PrintingOverlay;
 class QLabel;
 class QPushButton;
@@ -18,7 +18,7 @@ class QVBoxLayout;
 class ClosureReportPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ClosureReportPage(ClosureReportControllerBase* controller, QWidget* parent = nullptr);
+    explicit ClosureReportPage(ClosureReportController* controller, QWidget* parent = nullptr);
     bool isWide() const { return m_wide; }
 
 protected:
@@ -34,7 +34,7 @@ private:
     void refreshPrinting();
     void arrange();
 
-    QPointer<ClosureReportControllerBase> m_c;
+    QPointer<ClosureReportController> m_c;
     QWidget* m_body = nullptr;
     ClosureParts::Columns m_cols;
     QWidget* m_header = nullptr;

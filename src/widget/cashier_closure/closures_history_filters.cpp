@@ -1,7 +1,6 @@
 #include "widget/cashier_closure/closures_history_filters.h"
 
-#include "controller/cashier_closure/closures_history_controller_base.h"
-#include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/cashier_closure/closure_parts.h"
@@ -58,7 +57,7 @@ QString HistoryDateBox::shownText() const { return m_text->text(); }
 namespace {
 
 QLineEdit* historySearchField(const QString& hint, AppIcon icon, TextEditingController* bound,
-                       QPointer<ClosuresHistoryControllerBase> c, const QString& name) {
+                       QPointer<ClosuresHistoryController> c, const QString& name) {
     auto* field = new QLineEdit;
     field->setObjectName(name);
     field->setPlaceholderText(hint);
@@ -82,7 +81,7 @@ QLineEdit* historySearchField(const QString& hint, AppIcon icon, TextEditingCont
 
 }  // namespace
 
-ClosuresHistoryFilters::ClosuresHistoryFilters(ClosuresHistoryControllerBase* controller, QWidget* parent)
+ClosuresHistoryFilters::ClosuresHistoryFilters(ClosuresHistoryController* controller, QWidget* parent)
     : QFrame(parent), m_c(controller) {
     setObjectName(QStringLiteral("closuresFiltersCard"));
     setStyleSheet(QStringLiteral("QFrame#closuresFiltersCard { background: white; border: 1px solid %1; border-radius: 10px; }")
@@ -96,7 +95,7 @@ ClosuresHistoryFilters::ClosuresHistoryFilters(ClosuresHistoryControllerBase* co
     col->addLayout(head);
 
     // Top section: the searches and the print button.
-    QPointer<ClosuresHistoryControllerBase> c(controller);
+    QPointer<ClosuresHistoryController> c(controller);
     m_top = new QBoxLayout(QBoxLayout::LeftToRight);
     m_searchFields = new QWidget;
     auto* searches = new QBoxLayout(QBoxLayout::LeftToRight, m_searchFields);
@@ -173,9 +172,9 @@ ClosuresHistoryFilters::ClosuresHistoryFilters(ClosuresHistoryControllerBase* co
     m_dates->addWidget(m_from, 1);
     m_dates->addWidget(m_to, 1);
     boxCol->addLayout(m_dates);
-    if (auto* online = qobject_cast<OnlineClosuresHistoryControllerImp*>(controller)) {
-        QPointer<OnlineClosuresHistoryControllerImp> o(online);
-        m_branch = new BranchFilterWidget(&online->branches(),
+    if (controller && controller->branches()) {
+        QPointer<ClosuresHistoryController> o(controller);
+        m_branch = new BranchFilterWidget(controller->branches(),
                                           {.selectedBranchId = [o]() -> std::optional<QString> {
                                                if (!o) return std::nullopt;
                                                return o->selectedBranchFilter;

@@ -10,7 +10,7 @@
 #include <optional>
 
 class BranchFilterWidget;
-class ClosuresHistoryControllerBase;
+class ClosuresHistoryController;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -45,7 +45,7 @@ private:
 class ClosuresHistoryFilters : public QFrame {
     Q_OBJECT
 public:
-    ClosuresHistoryFilters(ClosuresHistoryControllerBase* controller, QWidget* parent = nullptr);
+    ClosuresHistoryFilters(ClosuresHistoryController* controller, QWidget* parent = nullptr);
 
     void refresh();
     // Laid out by the card's width.
@@ -58,7 +58,7 @@ protected:
 private:
     void applyWidth(int width);
 
-    QPointer<ClosuresHistoryControllerBase> m_c;
+    QPointer<ClosuresHistoryController> m_c;
     QBoxLayout* m_top = nullptr;
     QBoxLayout* m_dates = nullptr;
     QWidget* m_searchFields = nullptr;

@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closures_history_page.h"
 
-#include "controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/table/table_row.h"
 #include "data/domain/cashier_closure/closure_figures.h"
@@ -40,9 +40,9 @@ QFrame* whiteCard(const QString& name) {
 
 }  // namespace
 
-QString ClosuresHistoryPage::_fmtDate(const QVariant& value) { return ClosuresHistoryControllerBase::_formatDateTime(value); }
+QString ClosuresHistoryPage::_fmtDate(const QVariant& value) { return ClosuresHistoryController::_formatDateTime(value); }
 
-ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controller, bool online, QWidget* parent)
+ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryController* controller, bool online, QWidget* parent)
     : QWidget(parent), m_c(controller), m_online(online) {
     setObjectName(QStringLiteral("ClosuresHistoryPage"));
     auto* content = new QWidget;
@@ -84,7 +84,7 @@ ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controll
     QStringList columns{QStringLiteral("#"), txt("1456"), txt("1470"), txt("665"), txt("1424"), txt("869")};
     if (online) columns = {QStringLiteral("#"), txt("95"), txt("1456"), txt("665"), txt("1424"), txt("869")};
     {
-        QPointer<ClosuresHistoryControllerBase> c(m_c);
+        QPointer<ClosuresHistoryController> c(m_c);
         // One pair of actions serves every row: each gets the row's key.
         TableAction view{.id = QStringLiteral("view"), .icon = AppIcon::Visibility, .toolTip = txt("585"),
                          .look = TableAction::Look::Icon, .color = KitPalette::navy,
@@ -161,14 +161,14 @@ ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controll
     m_overlay->hide();
     if (m_c) {
         connect(m_c, &Controller::changed, this, &ClosuresHistoryPage::refresh);
-        connect(m_c, &ClosuresHistoryControllerBase::detailsReady, this, &ClosuresHistoryPage::openDetails);
+        connect(m_c, &ClosuresHistoryController::detailsReady, this, &ClosuresHistoryPage::openDetails);
     }
     refresh();
 }
 
 ClosureDetailsDialog* ClosuresHistoryPage::openDetails(const QVariantMap& closure) {
     if (!m_c) return nullptr;
-    QPointer<ClosuresHistoryControllerBase> c(m_c);
+    QPointer<ClosuresHistoryController> c(m_c);
     std::function<void()> onPrint;
     if (m_online) {
         const qint64 id = qint64(JsonRead::finiteDouble(closure.value(QStringLiteral("id"))));
@@ -177,7 +177,7 @@ ClosureDetailsDialog* ClosuresHistoryPage::openDetails(const QVariantMap& closur
         };
     }
     auto* dialog = new ClosureDetailsDialog(
-        closure, m_online, [grouped = !m_online](const QVariant& v) { return ClosuresHistoryControllerBase::_formatMoney(v, grouped); },
+        closure, m_online, [grouped = !m_online](const QVariant& v) { return ClosuresHistoryController::_formatMoney(v, grouped); },
         onPrint);
     if (QWidget* w = window()) dialog->setPanelMaxHeight(int(w->height() * 0.9));
     dialog->openOver(this);

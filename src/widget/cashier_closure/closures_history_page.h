@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class ClosureDetailsDialog;
-class ClosuresHistoryControllerBase;
+class ClosuresHistoryController;
 class ClosuresHistoryFilters;
 class HandlingDataView;
 class ClosuresHistoryRows;
@@ -20,7 +20,7 @@ class QVBoxLayout;
 class ClosuresHistoryPage : public QWidget {
     Q_OBJECT
 public:
-    ClosuresHistoryPage(ClosuresHistoryControllerBase* controller, bool online, QWidget* parent = nullptr);
+    ClosuresHistoryPage(ClosuresHistoryController* controller, bool online, QWidget* parent = nullptr);
 
     // Where the filters section goes.
     QVBoxLayout* filtersSlot() const { return m_filters; }
@@ -37,7 +37,7 @@ private:
     void refresh();
     QWidget* totalsItem(const QString& label, const QColor& dot, QLabel** value, const QString& name);
 
-    QPointer<ClosuresHistoryControllerBase> m_c;
+    QPointer<ClosuresHistoryController> m_c;
     bool m_online = false;
     QVBoxLayout* m_filters = nullptr;
     ClosuresHistoryFilters* m_filtersCard = nullptr;

@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closures_history_rows.h"
 
-#include "controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/domain/cashier_closure/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"
@@ -31,7 +31,7 @@ TableRow ClosuresHistoryRows::build(int i) const {
     difference.foreground = diff < 0 ? kDiffRed : kDiffGreen;
     QList<TableCell> cells{number,
                            TableCell(name.isNull() || name.toString().isEmpty() ? QStringLiteral("-") : name.toString()),
-                           TableCell(ClosuresHistoryControllerBase::_formatDateTime(r.value(QStringLiteral("shift_end_date")))),
+                           TableCell(ClosuresHistoryController::_formatDateTime(r.value(QStringLiteral("shift_end_date")))),
                            TableCell(QString::number(id)),
                            difference,
                            TableCell::withActions(m_actions)};

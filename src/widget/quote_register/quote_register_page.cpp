@@ -2,7 +2,6 @@
 
 #include "widget/general/print_key.h"
 
-#include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
 #include "controller/quote_register/quote_register_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -128,10 +127,10 @@ QWidget* QuoteRegisterPage::buildToolbar() {
     m_search->setFixedSize(240, 40);
     h->addWidget(m_search);
     h->addStretch(1);
-    if (auto* online = qobject_cast<OnlineQuoteInvoiceViewControllerImp*>(m_c.data())) {
-        QPointer<OnlineQuoteInvoiceViewControllerImp> c = online;
+    if (m_c && m_c->branches()) {
+        QPointer<QuoteRegisterController> c = m_c;
         m_branchFilter = new BranchFilterWidget(
-            &online->branches(),
+            m_c->branches(),
             {.selectedBranchId = [c]() -> std::optional<QString> { return c ? std::optional<QString>(c->branchFilter) : std::nullopt; },
              .onChanged = [c](const QString& id) { if (c) c->applyBranchFilter(id); }});
         m_branchFilter->setObjectName(QStringLiteral("quoteBranchFilter"));

@@ -17,8 +17,10 @@
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "data/domain/sales/sale_completion.h"
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
-#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
+#include "controller/quote_register/quote_register_controller.h"
+#include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "core/services/durable_file.h"
@@ -591,12 +593,12 @@ const std::map<QString, Operation>& operations() {
         {QStringLiteral("create_quote"),
          [](const QVariantMap& a) {
              if (a.value("from_cart").toBool()) {
-                 LocalQuoteCartController cart;
+                 QuoteCartController cart(std::make_unique<LocalQuoteCartStore>());
                  cart.onInit();
                  cart.saveQuote();
                  return QVariantMap{
                      {"status", cart.cartItems.isEmpty() ? "success" : "error"},
-                     {"cart_kept", !prefs().getString(LocalQuoteCartController::kCartKey).isEmpty()}};
+                     {"cart_kept", !prefs().getString(LocalQuoteCartStore::kCartKey).isEmpty()}};
              }
              return LocalQuoteInvoiceData().createQuoteInvoice(
                  a.value("customer_id"), a.value("customer_name").toString(), a.value("delivery_number"),
@@ -606,7 +608,7 @@ const std::map<QString, Operation>& operations() {
          }},
         {QStringLiteral("convert_quote"),
          [](const QVariantMap& a) {
-             const LocalQuoteInvoiceViewControllerImp::Conversion c = LocalQuoteInvoiceViewControllerImp::convertInOneCommit(
+             const LocalQuoteRegisterStore::Conversion c = LocalQuoteRegisterStore::convertInOneCommit(
                  a.value("quote_id").toLongLong(), a.value("type", QStringLiteral("network_payment")).toString(),
                  a.value("method", QStringLiteral("cash")).toString(), QStringLiteral("7"), std::nullopt);
              return QVariantMap{{"status", c.converted ? "success" : "error"}, {"invoice_id", c.invoiceId},

@@ -2,7 +2,7 @@
 
 #include "data/domain/sales/sale_completion.h"
 #include "controller/sales/sales_cart_json.h"
-#include "controller/local_controller/sales/stored_cart_mark.h"
+#include "data/data_source/local/cart_marks/stored_cart_mark.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"

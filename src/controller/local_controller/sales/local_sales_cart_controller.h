@@ -2,7 +2,7 @@
 
 #include "controller/sales/sale_stock.h"
 #include "data/domain/sales/sale_completion.h"
-#include "controller/local_controller/sales/stored_cart_mark.h"
+#include "data/data_source/local/cart_marks/stored_cart_mark.h"
 #include "controller/sales/sales_cart_base.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/customers_model.h"

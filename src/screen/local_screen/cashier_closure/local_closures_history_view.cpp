@@ -1,6 +1,6 @@
 #include "screen/local_screen/cashier_closure/local_closures_history_view.h"
 
-#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "controller/cashier_closure/closures_history_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/cashier_closure/closures_history_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalClosuresHistoryView::LocalClosuresHistoryView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalClosuresHistoryView"));
-    m_page = new ClosuresHistoryPage(Services::find<LocalClosuresHistoryControllerImp>(), false);
+    m_page = new ClosuresHistoryPage(Services::find<ClosuresHistoryController>(), false);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

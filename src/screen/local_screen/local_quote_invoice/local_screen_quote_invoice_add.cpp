@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
 
-#include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -8,13 +8,13 @@
 
 LocalScreenQuoteInvoiceAdd::LocalScreenQuoteInvoiceAdd(QWidget* parent)
     : QuoteCartPage(Services::find<LocalSalesInvoiceAddControllerImp>(),
-                    Services::find<LocalQuoteCartController>(), false, parent) {
+                    Services::find<QuoteCartController>(), false, parent) {
     setObjectName(QStringLiteral("LocalScreenQuoteInvoiceAdd"));
     build();
 }
 
-LocalQuoteCartController* LocalScreenQuoteInvoiceAdd::quoteCart() const {
-    return static_cast<LocalQuoteCartController*>(cart());
+QuoteCartController* LocalScreenQuoteInvoiceAdd::quoteCart() const {
+    return static_cast<QuoteCartController*>(cart());
 }
 
 MainLayout* LocalScreenQuoteInvoiceAdd::makeFrame(QWidget* body, const MainLayoutArgs& args) {

@@ -2,7 +2,7 @@
 
 #include "widget/quote_cart/quote_cart_page.h"
 
-class LocalQuoteCartController;
+class QuoteCartController;
 class LocalSalesInvoiceAddControllerImp;
 
 // The local quotation cart screen ("/local_quote-invoice-add").
@@ -13,7 +13,7 @@ public:
 
     void openItem(const ItemsModel& item) override;
     void editLine(int row) override;
-    LocalQuoteCartController* quoteCart() const;
+    QuoteCartController* quoteCart() const;
 
 protected:
     MainLayout* makeFrame(QWidget* body, const MainLayoutArgs& args) override;

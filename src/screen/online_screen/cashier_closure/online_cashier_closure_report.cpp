@@ -1,6 +1,6 @@
 #include "screen/online_screen/cashier_closure/online_cashier_closure_report.h"
 
-#include "controller/online_controller/cashier_closure/online_cashier_closure_report_controller.h"
+#include "controller/cashier_closure/closure_report_controller.h"
 #include "core/class/navigator.h"
 #include "core/services/service_registry.h"
 #include "widget/cashier_closure/closure_report_page.h"
@@ -9,7 +9,7 @@
 
 OnlineCashierClosureReport::OnlineCashierClosureReport(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineCashierClosureReport"));
-    auto* c = Services::find<OnlineCashierClosureReportController>();
+    auto* c = Services::find<ClosureReportController>();
     if (c && Navigator::get()) c->readArguments(Navigator::get()->arguments());
     m_page = new ClosureReportPage(c);
     auto* root = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_quote_invoice/online_screen_quote_invoice_add.h"
 
-#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "controller/quote_cart/quote_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/barcode_cart/page_scanner.h"
@@ -11,7 +11,7 @@
 
 OnlineScreenQuoteInvoiceAdd::OnlineScreenQuoteInvoiceAdd(QWidget* parent)
     : QuoteCartPage(Services::find<OnlineSalesInvoiceAddControllerImp>(),
-                    Services::find<OnlineQuoteCartController>(), true, parent) {
+                    Services::find<QuoteCartController>(), true, parent) {
     setObjectName(QStringLiteral("OnlineScreenQuoteInvoiceAdd"));
     // The item form's controller only fetches units and add-ons here; kept
     // with the page, so the item form's own start never runs beside the cart's.
@@ -25,8 +25,8 @@ bool OnlineScreenQuoteInvoiceAdd::isLoadingItem() const { return m_choices->isLo
 
 ItemAddController* OnlineScreenQuoteInvoiceAdd::units() const { return m_choices->units(); }
 
-OnlineQuoteCartController* OnlineScreenQuoteInvoiceAdd::quoteCart() const {
-    return static_cast<OnlineQuoteCartController*>(cart());
+QuoteCartController* OnlineScreenQuoteInvoiceAdd::quoteCart() const {
+    return static_cast<QuoteCartController*>(cart());
 }
 
 MainLayout* OnlineScreenQuoteInvoiceAdd::makeFrame(QWidget* body, const MainLayoutArgs& args) {

@@ -4,7 +4,7 @@
 
 class OnlineItemChoices;
 class ItemAddController;
-class OnlineQuoteCartController;
+class QuoteCartController;
 
 // The online quotation cart screen ("/online_quote-invoice-add"): a picked
 // item's units and add-ons come from the server before its dialog opens
@@ -17,7 +17,7 @@ public:
 
     void openItem(const ItemsModel& item) override;
     void editLine(int row) override;
-    OnlineQuoteCartController* quoteCart() const;
+    QuoteCartController* quoteCart() const;
     bool isLoadingItem() const;
     ItemAddController* units() const;
 

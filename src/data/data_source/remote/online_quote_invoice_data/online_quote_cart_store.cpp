@@ -1,20 +1,18 @@
-#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
 
-#include "data/services/branch_manager.h"
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/data_source/remote/online_quote_invoice_data/online_quote_paper.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
-#include "documents/print/document_print_helper.h"
-#include "documents/quote_print/quote_document.h"
+#include "data/services/branch_manager.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -46,9 +44,8 @@ const OnlineSaleGuard::Wording& quoteWording() {
 
 }  // namespace
 
-OnlineQuoteCartController::OnlineQuoteCartController(QObject* parent)
-    : QuoteCartController(parent),
-      m_guard(
+OnlineQuoteCartStore::OnlineQuoteCartStore()
+    : m_guard(
           [](const Crud::FormFields& f, QObject* r, Crud::Callback d) {
               OnlineQuoteInvoiceData::post(AppLink::getQuoteInvoices(), f, r,
                                            [d](const QVariantMap& reply) { d(CrudResult::ok(QJsonObject::fromVariantMap(reply))); });
@@ -59,50 +56,59 @@ OnlineQuoteCartController::OnlineQuoteCartController(QObject* parent)
           },
           kPendingKey, quoteWording()) {}
 
-void OnlineQuoteCartController::onInit() {
-    loadCompanyInfo();
-    _loadCartFromPrefs();
-    _loadCustomers();
-}
-
-QString OnlineQuoteCartController::getCurrentBranchId() {
+QString OnlineQuoteCartStore::getCurrentBranchId() {
     return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));
 }
 
-void OnlineQuoteCartController::loadCompanyInfo() {
-    QPointer<OnlineQuoteCartController> self(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [self](const std::optional<CompanyInfoModel>& info, const QString& error) {
-        if (!self) return;
-        if (info) self->companyInfo = info;
-        else Console::print(QStringLiteral("⚠️ company information not loaded: ") + error);
-    });
-}
+void OnlineQuoteCartStore::company(StoreReply<CompanyInfoModel> reply) { OnlineQuotePaper::company(&m_company, reply); }
 
-void OnlineQuoteCartController::_loadCustomers() {
-    QPointer<OnlineQuoteCartController> self(this);
+void OnlineQuoteCartStore::customers(StoreReply<QList<CustomersModel>> reply) {
     OnlineQuoteInvoiceData::post(
-        AppLink::viewCustomers(),
-        {{QStringLiteral("branch_id"), getCurrentBranchId()}}, this, [self](const QVariantMap& reply) {
-            if (!self) return;
-            if (!CrudOutcome::succeeded(reply)) {
-                Console::print(QStringLiteral("⚠️ quotation customers not loaded: ") +
-                               reply.value(QStringLiteral("message")).toString());
+        AppLink::viewCustomers(), {{QStringLiteral("branch_id"), getCurrentBranchId()}}, reply.receiver(),
+        [reply](const QVariantMap& answer) {
+            if (!CrudOutcome::succeeded(answer)) {
+                const QString why = answer.value(QStringLiteral("message")).toString();
+                Console::print(QStringLiteral("⚠️ quotation customers not loaded: ") + why);
+                reply(StoreAnswer<QList<CustomersModel>>::refused(why));
                 return;
             }
             QList<CustomersModel> read;
             try {
-                for (const QVariant& v : reply.value(QStringLiteral("data")).toList())
+                for (const QVariant& v : answer.value(QStringLiteral("data")).toList())
                     read.append(CustomersModel::fromJson(v.toMap()));
             } catch (const std::exception& e) {
                 Console::print(QStringLiteral("⚠️ quotation customers not read: ") + QString::fromUtf8(e.what()));
+                reply(StoreAnswer<QList<CustomersModel>>::refused(QString::fromUtf8(e.what())));
                 return;
             }
-            self->customers = std::move(read);
-            Q_EMIT self->changed();
+            reply(StoreAnswer<QList<CustomersModel>>::done(std::move(read)));
         });
 }
 
-void OnlineQuoteCartController::_store(const QuoteToStore& quote, std::function<void(const QVariantMap&)> done) {
+QVariantList OnlineQuoteCartStore::itemsOf(const QList<NewQuoteLine>& lines) {
+    QVariantList out;
+    out.reserve(lines.size());
+    for (const NewQuoteLine& line : lines) {
+        QVariantList addons;
+        for (const InvoiceAddonsModel& a : line.addons)
+            addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
+                                      {QStringLiteral("addons_price"), a.addonsPrice},
+                                      {QStringLiteral("addons_quantity"), a.addonsQuantity}});
+        out.append(QVariantMap{
+            {QStringLiteral("product_id"), line.productId},
+            {QStringLiteral("product_name"), line.productName},
+            {QStringLiteral("quantity"), line.quantity},
+            {QStringLiteral("unit_price"), line.unitPrice},
+            {QStringLiteral("total_price"), line.totalPrice},
+            {QStringLiteral("unit"), line.unit},
+            {QStringLiteral("addons"), addons},
+            {QStringLiteral("addons_price"), line.addonsPrice},
+        });
+    }
+    return out;
+}
+
+void OnlineQuoteCartStore::save(const QuoteToStore& quote, StoreReply<QString> reply) {
     OnlineQuoteInvoiceData::NewQuote q;
     q.branchId = getCurrentBranchId();
     q.customerId = quote.customerId;
@@ -116,69 +122,49 @@ void OnlineQuoteCartController::_store(const QuoteToStore& quote, std::function<
     const OnlineSaleGuard::Mark mark{QDateTime(), q.branchId, q.totalAmount, q.taxAmount, q.finalAmount, QString(),
                                      q.customerName};
     const OnlineQuoteInvoiceData* data = &m_data;
-    QPointer<OnlineQuoteCartController> self(this);
+    const OnlineSaleGuard* guard = &m_guard;
     m_guard.submit(
         mark, [data, q](QObject* receiver, OnlineSalesInvoiceData::SaleDone sent) { data->addQuote(q, receiver, std::move(sent)); },
-        this, [self, done](const OnlineSaleGuard::Outcome& o) {
-            if (!self) return;
+        reply.receiver(), [guard, reply](const OnlineSaleGuard::Outcome& o) {
+            if (!reply.receiver()) return;
             using K = OnlineSaleGuard::Outcome::Kind;
-            const auto error = [](const QString& why) { return OnlineQuoteInvoiceData::errorMap(why); };
             switch (o.kind) {
             case K::Saved:
-                done({{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("quote_id"), o.invoiceId}});
+                reply(StoreAnswer<QString>::done(o.invoiceId));
                 // The cart is gone (the success empties it at once); its mark goes after it.
-                if (self) self->m_guard.clearPending();
+                if (reply.receiver()) guard->clearPending();
                 return;
             case K::Cancelled:
-                done({{QStringLiteral("status"), QStringLiteral("cancelled")}});
+                reply(StoreAnswer<QString>::empty());
                 return;
             case K::CreditLimit:
             case K::Refused:
-                done(error(o.message));
+                reply(StoreAnswer<QString>::refused(o.message));
                 return;
             case K::NoAnswer:
                 Console::print(QStringLiteral("⚠️ no answer to a quotation: ") + o.message);
-                done(error(OnlineSaleGuard::unreadText(o, quoteWording())));
+                reply(StoreAnswer<QString>::refused(OnlineSaleGuard::unreadText(o, quoteWording())));
                 return;
             }
         });
 }
 
-void OnlineQuoteCartController::_printStored(qint64 id, std::function<void(const PrintOutcome&)> done) {
-    QPointer<OnlineQuoteCartController> self(this);
-    m_data.getQuoteDetails(id, this, [self, done](const QVariantMap& reply) {
-        if (!self) return;
+void OnlineQuoteCartStore::printed(qint64 id, StoreReply<QuoteToPrint> reply) {
+    const std::optional<CompanyInfoModel>* kept = &m_company;
+    m_data.getQuoteDetails(id, reply.receiver(), [kept, reply](const QVariantMap& answer) {
+        if (!reply.receiver()) return;
         std::optional<QuoteInvoiceModel> quote;
-        if (CrudOutcome::succeeded(reply)) {
+        if (CrudOutcome::succeeded(answer)) {
             try {
-                quote = QuoteInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
+                quote = QuoteInvoiceModel::fromJson(answer.value(QStringLiteral("data")).toMap());
             } catch (const std::exception& e) {
                 Console::print(QStringLiteral("⚠️ unreadable quotation: ") + QString::fromUtf8(e.what()));
             }
         }
         if (!quote) {
-            const QString why = reply.value(QStringLiteral("message")).toString();
-            done(PrintOutcome::failure(
-                why.isEmpty() ? translateDatabase("لم يتم العثور على عرض السعر", "Quotation not found") : why));
+            reply(StoreAnswer<QuoteToPrint>::refused(answer.value(QStringLiteral("message")).toString()));
             return;
         }
-        const std::optional<CompanyInfoModel> company = self->companyInfo;
-        const QString logo = self->companyInfo ? self->companyInfo->logo.value_or(QString()) : QString();
-        const QuoteInvoiceModel printed = *quote;
-        const auto print = [printed, company, done](const QByteArray& bytes) {
-            DocumentPrintHelper::printDocument(
-                QuoteDocument::data(printed, company, false, QuoteDocument::onlineDate(printed.createdAt),
-                                    bytes.isEmpty() ? std::nullopt : std::optional<QByteArray>(bytes)),
-                done);
-        };
-        if (logo.isEmpty()) {
-            print({});
-            return;
-        }
-        CompanyInfoRemote::loadLogo(logo, self, [print](const QByteArray& bytes, const QString&) { print(bytes); });
+        OnlineQuotePaper::withLogo({*quote, *kept, std::nullopt}, reply);
     });
-}
-
-QString OnlineQuoteCartController::_numberLine(const QString& id) const {
-    return translateDatabase("عرض السعر رقم: #", "Quote Number: #") + id;
 }

@@ -1,32 +1,40 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "core/class/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "core/table/sql_paged_rows.h"
+#include "data/model/company_info_model.h"
+#include "data/store/cashier_closure_store.h"
 
 #include <QDate>
 #include <QList>
 #include <QVariantMap>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 struct ClosuresHistoryReportInput;
 
-// What both closures histories share: the four filters, the listed closure
-// records with their totals, the filter operations, the details of one
-// closure and the print of one closure by id from that list.
+// The closures history of either system, over its store: the four filters
+// (and, where closures belong to branches, the branch filter for
+// administrators), the listed closure records with their totals, the filter
+// operations, the details of one closure, the print of one closure by id
+// from that list and the printed history.
 //
 // Every filter change (applyFilters) starts a load at once, and only the
 // newest load's answer is kept. The local history lists every closure when
 // it opens and when its filters are cleared, so a closure that exists is a
 // row the page shows; it reads the rows as the page shows them, while the
 // company server's answer is held as it came.
-class ClosuresHistoryControllerBase : public Controller {
+class ClosuresHistoryController : public Controller {
     Q_OBJECT
 public:
-    explicit ClosuresHistoryControllerBase(QObject* parent = nullptr) : Controller(parent) {}
+    explicit ClosuresHistoryController(std::unique_ptr<CashierClosureStore> store, QObject* parent = nullptr);
+    ~ClosuresHistoryController() override;
 
     StatusRequest status = StatusRequest::none;
     // The listed closures in the page's order; only the interface thread
@@ -43,6 +51,17 @@ public:
     TextEditingController* closuresIdFilterController = nullptr;
     TextEditingController* fromDateController = nullptr;
     TextEditingController* toDateController = nullptr;
+    // "all" or a branch id.
+    QString selectedBranchFilter = BranchesMixin::kAll;
+    std::optional<CompanyInfoModel> companyInfo;
+
+    CashierClosureStore& store() const { return *m_store; }
+    // The branches of a store whose closures belong to them; none otherwise.
+    BranchesMixin* branches() const { return m_branches.get(); }
+    void loadCompanyInfo();
+    void applyBranchFilter(const QString& value);
+    // Whether the newest load is still being read.
+    bool isLoadPending() const { return m_store->isLoadPending(); }
 
     void onInit() override;
     void onClose() override;
@@ -51,13 +70,14 @@ public:
     void onRevisit() override { getData(); }
 
     // Loads the history with the current filters.
-    virtual void getData() = 0;
+    void getData();
     // Recomputes filtersApplied, then loads (also when nothing is set).
-    virtual void applyFilters();
-    // Back to the opened state without a load (the last status stays).
-    virtual void clearFilters();
+    void applyFilters();
+    // Back to the opened state (the last status stays); the local history
+    // then lists every closure again.
+    void clearFilters();
     // Whether the page offers the cashier and number searches.
-    virtual bool showsSearchFields() const = 0;
+    bool showsSearchFields() const;
 
     // Shows the loaded closures (and their totals) as the filters selected them.
     void setLoaded(const QList<QVariantMap>& list, bool applied);
@@ -67,10 +87,10 @@ public:
     void printClosure(qint64 closureId);
     bool isPrinting() const { return m_printing; }
     // The details of one closure: detailsReady with its record, or an error.
-    virtual void viewClosureDetails(qint64 closureId) = 0;
+    void viewClosureDetails(qint64 closureId);
     // The printed history of the loaded closures; "1473" when there are none.
     void printClosuresHistory();
-    virtual bool isOnline() const = 0;
+    bool isOnline() const { return m_store->online(); }
     // Money as the printed history writes it (ClosuresHistoryReport::_formatMoney).
     static QString _formatMoney(const QVariant& value, bool grouped = false);
     // A closure record's number, as the row actions give it.
@@ -86,22 +106,24 @@ public:
 Q_SIGNALS:
     void detailsReady(const QVariantMap& closure);
 
-protected:
+private:
     bool anyFilterSet() const;
+    bool isAdmin() const;
     // Fetches the company for the printout and hands it on.
-    virtual void printWithCompany(const QVariantMap& record, const QString& id, std::function<void()> done) = 0;
+    void printWithCompany(const QVariantMap& record, const QString& id, std::function<void()> done);
     // Builds and hands out the printed history; done when it has ended.
-    virtual void printHistory(std::function<void()> done) = 0;
+    void printHistory(std::function<void()> done);
     // The loaded closures, their totals and the filters, as the printed
     // history takes them.
     ClosuresHistoryReportInput reportInput() const;
-    void takeReply(const QVariantMap& reply);
     // Lists these closures (a new list for the page).
     void showClosures(SqlPagedRows<QVariantMap> rows);
     // Only the newest load's answer is taken.
     NewestLoad m_loads;
 
-private:
+    std::unique_ptr<CashierClosureStore> m_store;
+    std::unique_ptr<BranchesMixin> m_branches;
+    bool m_loadStarted = false;  // the opening load or a filter's
     bool m_printing = false;
     quint64 m_listVersion = 0;
 };

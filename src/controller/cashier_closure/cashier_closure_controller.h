@@ -3,20 +3,28 @@
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "data/store/cashier_closure_store.h"
 
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
-// What the local and online closure controllers share: the four fields of
-// the closing form, the statuses, the loaded summary, the validators and
-// the cash figures computed while the cashier types. The closure screen
-// reads and drives either through this class.
-class CashierClosureControllerBase : public Controller {
+// The closing screen of either system, over its store: the four fields of
+// the closing form, the statuses, the loaded summary, the validators, the
+// cash figures computed while the cashier types, and the closing, which
+// replaces the screen by the closure's report.
+class CashierClosureController : public Controller {
     Q_OBJECT
 public:
-    explicit CashierClosureControllerBase(QObject* parent = nullptr);
+    explicit CashierClosureController(std::unique_ptr<CashierClosureStore> store, QObject* parent = nullptr);
+    ~CashierClosureController() override;
+
+    // A closing of a branch warns at once when the installation has none.
+    void onInit() override;
+    CashierClosureStore& store() const { return *m_store; }
+    bool isOnline() const { return m_store->online(); }
 
     TextEditingController cashierNameController;
     TextEditingController openingBalanceController;
@@ -27,11 +35,14 @@ public:
     StatusRequest closeStatus = StatusRequest::none;
     QVariantMap cashierSummary;
     bool isSummaryLoaded = false;
+    // The saved closure's record, as its report opens with it.
+    QVariantMap closureResult;
 
-    virtual void getCashierSummary() = 0;
-    virtual void closeCashierAccount() = 0;
+    void getCashierSummary();
+    void closeCashierAccount();
     // The route "back" leads to.
-    virtual QString homeRoute() const = 0;
+    QString homeRoute() const { return m_store->homeRoute(); }
+    void checkBranchAvailability();
 
     static QString validateCashierName(const QString& text);
     static QString validateOpeningBalance(const QString& text);
@@ -39,7 +50,7 @@ public:
 
     void updateOpeningBalance(const QString& text);
     void updateActualCash(const QString& text);
-    virtual void updateNotes(const QString& text);
+    void updateNotes(const QString& text);
 
     double getExpectedCash() const;
     double getCashDifference() const;
@@ -49,11 +60,17 @@ public:
     // A summary figure read tolerantly: summary[kind][key], or 0.
     double figure(const QString& kind, const QString& key = QStringLiteral("total")) const;
 
-protected:
-    // What getExpectedCash subtracts: local the two return kinds, online total_returns.
-    virtual double returnsForExpectedCash() const = 0;
+private:
+    // What getExpectedCash subtracts: the returns the drawer paid out.
+    double returnsForExpectedCash() const;
     void refresh() { Q_EMIT changed(); }
     // Starts a summary load: shows it loading and answers the signed-in
     // user's id; without one, says so and ends the load as failed ("").
     QString beginSummaryLoad();
+    // A closing of a branch needs the installation's branch ("1351").
+    bool branchMissing() const;
+    void takeCashierName();
+    void closed(StoreAnswer<ClosingDone> answer);
+
+    std::unique_ptr<CashierClosureStore> m_store;
 };
