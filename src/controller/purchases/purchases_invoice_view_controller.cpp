@@ -22,9 +22,7 @@ std::optional<qint64> PurchasesInvoiceViewControllerImp::savedAtKey(const QStrin
 
 PurchasesInvoiceViewControllerImp::PurchasesInvoiceViewControllerImp(std::unique_ptr<PurchasesRegisterStore> store,
                                                                      QObject* parent)
-    : InvoiceRegisterController(addRouteOf(*store), store->online(), parent),
-      m_store(std::move(store)),
-      m_branches(m_store->branches() ? std::make_unique<BranchesMixin>(this) : nullptr) {}
+    : StoreInvoiceRegister(addRouteOf(*store), std::move(store), parent) {}
 
 PurchasesInvoiceViewControllerImp::~PurchasesInvoiceViewControllerImp() = default;
 
@@ -57,38 +55,13 @@ void PurchasesInvoiceViewControllerImp::getData() {
                               this, [this](StoreAnswer<PurchasesRegisterList> answer) { takeList(std::move(answer)); }));
 }
 
-void PurchasesInvoiceViewControllerImp::takeList(StoreAnswer<PurchasesRegisterList> answer) {
-    statusRequest = answer.status();
-    if (answer.outcome == StoreOutcome::done) {
-        invoices = answer.value;
-        filteredInvoices = std::move(answer.value);
-        if (!filteredInvoices.isEmpty()) {
-            currentIndex = 0;
-            loadInvoiceDetails(filteredInvoices.first().id);
-        }
-    } else if (answer.outcome == StoreOutcome::empty) {
-        // What came cannot be shown: nothing is, rather than half of it.
-        invoices = {};
-        filteredInvoices = {};
-        currentInvoice.reset();
-        isInvoiceLocked = false;
-        currentIndex = 0;
-    } else if (answer.outcome == StoreOutcome::refused) {
-        // The lists cannot be read: none is walked.
-        invoices = {};
-        filteredInvoices = {};
-    }
-    Q_EMIT changed();
-    Q_EMIT listLoaded();
-}
-
 void PurchasesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
-    const quint64 load = ++m_detailLoad;
+    const quint64 load = askDetails();
     const int index = currentIndex;
     m_store->invoice(invoiceId, now(),
                      StoreReply<PurchaseInvoiceRead>(this, [this, invoiceId, index, load](StoreAnswer<PurchaseInvoiceRead> a) {
                          // An earlier answer only says it came.
-                         if (load != m_detailLoad) {
+                         if (!latestDetails(load)) {
                              Q_EMIT detailsLoaded();
                              return;
                          }
@@ -122,43 +95,6 @@ void PurchasesInvoiceViewControllerImp::writeBack(const PurchaseInvoiceModel& in
     filteredInvoices.replaceKept(row);
 }
 
-void PurchasesInvoiceViewControllerImp::reloadCurrent() {
-    if (currentInvoice && currentInvoice->id) loadInvoiceDetails(*currentInvoice->id);
-}
-
-// --- the working list ----------------------------------------------------------
-
-void PurchasesInvoiceViewControllerImp::showFirstOf() {
-    showFirstNumber(filteredInvoices.isEmpty() ? std::nullopt : std::optional<qint64>(filteredInvoices.first().id), [this] {
-        // An answer still on its way must show nothing.
-        ++m_detailLoad;
-        currentInvoice.reset();
-    });
-}
-
-void PurchasesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
-    filteredInvoices = m_store->byNumber(text);
-    showFirstOf();
-}
-
-void PurchasesInvoiceViewControllerImp::runFilterPass() {
-    const InvoiceRegisterRules::Filters f{fromDate, toDate, partyFilter, paymentFilter, branchFilter};
-    hasActiveFilters = f.anySet();
-    filteredInvoices = m_store->filtered(f);
-    showFirstOf();
-    endFilterPass();
-}
-
-void PurchasesInvoiceViewControllerImp::applyBranchFilter(const QString& branch) {
-    branchFilter = branch.isEmpty() ? QStringLiteral("all") : branch;
-    applyFilters();
-}
-
-void PurchasesInvoiceViewControllerImp::clearAllFilters() {
-    branchFilter = QStringLiteral("all");
-    InvoiceRegisterController::clearAllFilters();
-}
-
 // --- line changes ------------------------------------------------------------
 
 void PurchasesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
@@ -178,10 +114,7 @@ void PurchasesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
 void PurchasesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) {
     if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
     m_store->updateLine(lineId, quantity, unitPrice, StoreReply<>(this, [this](StoreAnswer<> a) {
-                            // Otherwise the line keeps what the store holds and the user is told why.
-                            if (a.ok()) reloadCurrent();
-                            else InvoiceRegisterActions::lineNotChanged(a.message);
-                            Q_EMIT lineAnswered();
+                            takeChangedLine(a);
                         }));
 }
 
@@ -191,18 +124,6 @@ void PurchasesInvoiceViewControllerImp::addNewItemToInvoice(qint64 invoiceId, qi
     if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
     const PurchaseRegisterNewLine line{invoiceId, itemId, itemName, unit, quantity, lineTotal, unitPrice};
     m_store->addLine(line, StoreReply<>(this, [this, invoiceId](StoreAnswer<> a) {
-                         // The invoice is read again whenever the line may be there.
-                         if (a.ok()) {
-                             loadInvoiceDetails(invoiceId);
-                             InvoiceRegisterActions::lineAdded();
-                         } else if (a.outcome == StoreOutcome::unsure) {
-                             loadInvoiceDetails(invoiceId);
-                             InvoiceRegisterActions::noAnswerToAdd();
-                         } else if (a.message.isEmpty()) {
-                             InvoiceRegisterActions::lineNotAdded();
-                         } else {
-                             CustomDefaultDialogs::error(txt("105"), a.message);
-                         }
-                         Q_EMIT lineAnswered();
+                         takeAddedLine(invoiceId, a);
                      }));
 }

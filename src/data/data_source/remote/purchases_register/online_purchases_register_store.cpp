@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/data_source/remote/sales_invoice_data/register_list_answer.h"
 #include "data/services/branch_manager.h"
 
 #include <QDebug>
@@ -18,17 +19,11 @@ void OnlinePurchasesRegisterStore::prepare(StoreReply<> reply) {
     });
 }
 
-Crud::FormFields OnlinePurchasesRegisterStore::listFields(const std::optional<QString>& branch) {
-    const QString userType = prefs().getString(QStringLiteral("userType"));
-    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    if (branch && !branch->isEmpty()) fields.append({QStringLiteral("branch_id"), *branch});
-    return fields;
-}
-
 void OnlinePurchasesRegisterStore::load(const std::optional<QString>& branch, StoreReply<PurchasesRegisterList> reply) {
     const auto take = [this, reply](const CrudResult& r) { reply(takeListReply(r)); };
-    if (m_listSource) m_listSource(listFields(branch), reply.receiver(), take);
-    else m_data.getInvoiceList(listFields(branch), reply.receiver(), take);
+    const Crud::FormFields fields = RegisterListAnswer::requestFields(branch);
+    if (m_listSource) m_listSource(fields, reply.receiver(), take);
+    else m_data.getInvoiceList(fields, reply.receiver(), take);
 }
 
 PurchasesRegisterList OnlinePurchasesRegisterStore::held(const QList<OnlineInvoiceRow>& rows) const {
@@ -42,27 +37,14 @@ PurchasesRegisterList OnlinePurchasesRegisterStore::held(const QList<OnlineInvoi
 }
 
 StoreAnswer<PurchasesRegisterList> OnlinePurchasesRegisterStore::takeListReply(const CrudResult& r) {
-    using Answer = StoreAnswer<PurchasesRegisterList>;
-    if (!r.isSuccess()) return Answer::unreachable(r.status);
-    CrudListReader::Outcome outcome;
-    qsizetype unreadable = 0;
-    QList<OnlineInvoiceRow> rows = OnlinePurchasesInvoiceData::registerRows(r.body, &outcome, &unreadable);
-    if (!outcome.ok) {
-        // Bytes that are no reply at all: a failed load, never "no data".
-        qWarning().noquote() << QStringLiteral("❌ Unreadable invoice list: ") + outcome.error;
-        return Answer::unreachable(StatusRequest::serverException);
-    }
-    const StatusRequest said = CrudOutcome::ofListReply(outcome.envelope, kReplyReading);
-    if (said != StatusRequest::success) return Answer::unreachable(said);
-    if (unreadable > 0) {
-        // Records the invoice model cannot take: the register shows
-        // nothing rather than invoices it half read.
-        qWarning().noquote() << QStringLiteral("❌ %1 unreadable invoices in the list").arg(unreadable);
-        m_rows.clear();
-        return Answer::empty();
-    }
-    m_rows = std::move(rows);
-    return Answer::done(held(m_rows));
+    const auto rows = [](QByteArrayView body, CrudListReader::Outcome* outcome, qsizetype* unreadable) {
+        return OnlinePurchasesInvoiceData::registerRows(body, outcome, unreadable);
+    };
+    StoreAnswer<QList<OnlineInvoiceRow>> read = RegisterListAnswer::read(r, rows, kReplyReading);
+    if (read.outcome == StoreOutcome::empty) m_rows.clear();
+    if (!read.ok()) return read.as(PurchasesRegisterList());
+    m_rows = std::move(read.value);
+    return StoreAnswer<PurchasesRegisterList>::done(held(m_rows));
 }
 
 PurchasesRegisterList OnlinePurchasesRegisterStore::byNumber(const QString& text) const {

@@ -36,9 +36,6 @@ public:
     // branch filter's); without one it is refused.
     void addLine(const PurchaseRegisterNewLine& line, StoreReply<> reply) override;
 
-    // The fields of the list request: "user_type", then the branch's
-    // "branch_id" when there is one.
-    static Crud::FormFields listFields(const std::optional<QString>& branch);
     // The rows of the last load.
     const QList<OnlineInvoiceRow>& heldRows() const { return m_rows; }
     // The company record forgotten (a register opened while it could not be read).
