@@ -45,7 +45,8 @@
 #include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
+#include "data/data_source/local/purchases_register/local_purchases_register_store.h"
 #include "controller/returns/return_side_controllers.h"
 #include "data/data_source/local/returns/local_returns_side_store.h"
 #include "data/data_source/remote/returns/online_returns_side_store.h"
@@ -453,7 +454,7 @@ Steps steps() {
     static int saleRound = 0;
     return {
         {"sales_register", [] { SalesInvoiceViewControllerImp(std::make_unique<LocalSalesRegisterStore>()).getData(); }},
-        {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
+        {"purchases_register", [] { PurchasesInvoiceViewControllerImp(std::make_unique<LocalPurchasesRegisterStore>()).getData(); }},
         {"sales_returns_register", openReturns<ReturnsSalesInvoiceViewControllerImp, ReturnSide::Sales>},
         {"purchase_returns_register", openReturns<ReturnsPurchasesInvoiceViewControllerImp, ReturnSide::Purchases>},
         {"quotations", [] { QuoteRegisterController(std::make_unique<LocalQuoteRegisterStore>()).getData(); }},

@@ -13,7 +13,8 @@
 //
 //   bench_online_purchase_register [--reply FILE] [benchmark flags]
 
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
+#include "data/data_source/remote/purchases_register/online_purchases_register_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -74,12 +75,20 @@ QByteArray generatedList() {
 
 // No company server here: the first invoice's detail request fails at once
 // and is no part of these targets.
-OnlinePurchasesInvoiceViewControllerImp* loaded() {
-    static std::unique_ptr<OnlinePurchasesInvoiceViewControllerImp> c;
+// The register over the server's store, its list answered at once with the list reply.
+std::unique_ptr<PurchasesInvoiceViewControllerImp> benchRegister() {
+    auto store = std::make_unique<OnlinePurchasesRegisterStore>();
+    store->setListSourceForTesting(
+        [](const Crud::FormFields&, QObject*, OnlineEndpoints::Done done) { done(listResult()); });
+    return std::make_unique<PurchasesInvoiceViewControllerImp>(std::move(store));
+}
+
+PurchasesInvoiceViewControllerImp* loaded() {
+    static std::unique_ptr<PurchasesInvoiceViewControllerImp> c;
     if (!c) {
-        c = std::make_unique<OnlinePurchasesInvoiceViewControllerImp>();
+        c = benchRegister();
         c->setFilterDelayForTesting(0);
-        c->takeListReply(listResult());
+        c->getData();
     }
     return c.get();
 }
@@ -87,10 +96,10 @@ OnlinePurchasesInvoiceViewControllerImp* loaded() {
 void BM_List_Bare(benchmark::State& state) { BenchRegister::bareListParse(state); }
 
 void BM_List_Ours(benchmark::State& state) {
-    OnlinePurchasesInvoiceViewControllerImp c;
+    const std::unique_ptr<PurchasesInvoiceViewControllerImp> c = benchRegister();
     for (auto _ : state) {
-        c.takeListReply(listResult());
-        benchmark::DoNotOptimize(c.filteredInvoices.size());
+        c->getData();
+        benchmark::DoNotOptimize(c->filteredInvoices.size());
     }
 }
 
@@ -108,7 +117,7 @@ void BM_Filter_Bare(benchmark::State& state) {
 }
 
 void BM_Filter_Ours(benchmark::State& state) {
-    OnlinePurchasesInvoiceViewControllerImp* c = loaded();
+    PurchasesInvoiceViewControllerImp* c = loaded();
     const InvoiceRegisterRules::Filters f = benchFilters();
     c->fromDate = f.from;
     c->toDate = f.to;
@@ -129,11 +138,8 @@ const PurchasesListPrintData& printData() {
     static const PurchasesListPrintData d = [] {
         PurchasesListPrintData out;
         out.online = true;
-        OnlinePurchasesInvoiceViewControllerImp* c = loaded();
-        for (int i = 0; i < kPrinted && i < c->invoices.size(); ++i) {
-            const OnlineInvoiceRow& r = c->invoices.at(i);
-            out.invoices.append(PurchaseRegisterRow{r.number, r.customerName, r.createdAtText, r.paymentMethod, r.finalAmount});
-        }
+        PurchasesInvoiceViewControllerImp* c = loaded();
+        for (int i = 0; i < kPrinted && i < c->invoices.size(); ++i) out.invoices.append(c->invoices.at(i));
         out.companyName = QStringLiteral("شركة النور للتجارة");
         out.address = QStringLiteral("الرياض");
         out.phone = QStringLiteral("0555");

@@ -8,7 +8,8 @@
 // strings. Prints "ratio <target>: X" (ours / bare).
 
 #include "core/functions/app_clock.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
+#include "data/data_source/local/purchases_register/local_purchases_register_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -91,7 +92,7 @@ void BM_Load_Bare(benchmark::State& state) {
 }
 
 void BM_Load_Ours(benchmark::State& state) {
-    LocalPurchasesInvoiceViewControllerImp c;
+    PurchasesInvoiceViewControllerImp c{std::make_unique<LocalPurchasesRegisterStore>()};
     for (auto _ : state) {
         c.getData();
         if (c.allInvoices.size() < 1) state.SkipWithError("nothing loaded");
@@ -142,14 +143,14 @@ void BM_Filter_Bare(benchmark::State& state) {
 }
 
 void BM_Filter_Ours(benchmark::State& state) {
-    LocalPurchasesInvoiceViewControllerImp c;
+    PurchasesInvoiceViewControllerImp c{std::make_unique<LocalPurchasesRegisterStore>()};
     c.setFilterDelayForTesting(0);
     c.getData();
     c.supplierFilter = benchSupplier();
     c.fromDate = benchFrom();
     c.toDate = benchTo();
     QEventLoop loop;
-    QObject::connect(&c, &LocalPurchasesInvoiceViewControllerImp::filtered, &loop, &QEventLoop::quit);
+    QObject::connect(&c, &PurchasesInvoiceViewControllerImp::filtered, &loop, &QEventLoop::quit);
     for (auto _ : state) {
         c.applyFilters();
         loop.exec();
@@ -161,7 +162,7 @@ void BM_Filter_Ours(benchmark::State& state) {
 const PurchasesListPrintData& printData() {
     static const PurchasesListPrintData d = [] {
         PurchasesListPrintData out;
-        LocalPurchasesInvoiceViewControllerImp c;
+        PurchasesInvoiceViewControllerImp c{std::make_unique<LocalPurchasesRegisterStore>()};
         c.getData();
         out.invoices = c.allInvoices.all().mid(0, kPrintedInvoices);
         out.companyName = QStringLiteral("شركة النور للتجارة");

@@ -4,7 +4,8 @@
 #include "controller/items/item_add_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
+#include "data/data_source/remote/purchases_register/online_purchases_register_store.h"
 #include "routes/parties_routes.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_store.h"
 #include "documents/purchases_print/online_purchase_print.h"
@@ -38,7 +39,7 @@ AppRoute onlinePurchasesInvoiceAdd() {
 // The register; opened again from the menu it reloads its list.
 AppRoute onlinePurchasesInvoiceView() {
     return {QStringLiteral("/onlinePurchasesInvoiceView"), QStringLiteral("OnlinePurchasesInvoiceView"), BindingKind::Single,
-            {controllerOf<OnlinePurchasesInvoiceViewControllerImp>()}, pageOf<OnlinePurchasesInvoiceView>(), {}};
+            {controllerOver<PurchasesInvoiceViewControllerImp, OnlinePurchasesRegisterStore>()}, pageOf<OnlinePurchasesInvoiceView>(), {}};
 }
 
 }  // namespace OnlinePurchasesRoutes

@@ -10,7 +10,7 @@
 #include "data/data_source/remote/journal/online_journal_store.h"
 #include "data/data_source/remote/items_data/online_item_lists.h"
 #include "core/class/online_list_reply.h"
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "data/data_source/remote/purchases_register/online_purchases_register_store.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "data/data_source/remote/sales_register/online_sales_register_store.h"
 #include "data/data_source/remote/stock_data/online_stock_history_rows.h"
@@ -88,7 +88,7 @@ const QList<Row>& rows() {
          R"({"data":[]})", StatusRequest::empty},
         {"sales register: a refusal is the empty state", false, OnlineSalesRegisterStore::kReplyReading,
          R"({"status":"fail"})", StatusRequest::empty},
-        {"purchase register: empty", false, OnlinePurchasesInvoiceViewControllerImp::kReplyReading,
+        {"purchase register: empty", false, OnlinePurchasesRegisterStore::kReplyReading,
          R"({"status":"empty"})", StatusRequest::empty},
         {"depreciation: a refused calculation is the empty state", false,
          OnlineDepreciationStore::kReplyReading, R"({"status":"failure"})", StatusRequest::empty},

@@ -14,10 +14,10 @@ TEST_F(OnlinePurchasesRegisterTest, ListLoadsInTheServersOrderForTheUsersBranchS
     auto& r = open();
     ASSERT_EQ(r.statusRequest, StatusRequest::success);
     ASSERT_EQ(r.invoices.size(), 4);
-    EXPECT_EQ(r.invoices.at(1).number, 9);
-    EXPECT_EQ(r.invoices.at(1).customerName, "Nile");
+    EXPECT_EQ(r.invoices.at(1).id, 9);
+    EXPECT_EQ(r.invoices.at(1).supplierName, "Nile");
     EXPECT_EQ(r.invoices.at(3).finalAmount, 0);
-    EXPECT_EQ(r.invoices.at(3).stamp, InvoiceRegisterRules::wallMs(QDateTime(QDate(2024, 5, 1), QTime(7, 0), Qt::UTC).toLocalTime()));
+    EXPECT_EQ(store->heldRows().at(3).stamp, InvoiceRegisterRules::wallMs(QDateTime(QDate(2024, 5, 1), QTime(7, 0), Qt::UTC).toLocalTime()));
     ASSERT_TRUE(shows(5)) << "the first of the reply, unsorted";
     EXPECT_EQ(fieldsOf(lastOn(kList)), (Fields{{"user_type", "cashier"}, {"branch_id", "3"}}));
     EXPECT_EQ(lastOn(kDetails).form.value("id"), "5");
@@ -64,7 +64,7 @@ TEST_F(OnlinePurchasesRegisterTest, FilterPassKeepsWholeDaysExactSuppliersAndSor
     auto& r = open();
     const auto numbers = [&r] {
         QList<qint64> out;
-        for (const OnlineInvoiceRow& i : r.filteredInvoices) out << i.number;
+        for (const PurchaseRegisterRow& i : r.filteredInvoices) out << i.id;
         return out;
     };
     r.fromDate = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
@@ -105,7 +105,7 @@ TEST_F(OnlinePurchasesRegisterTest, NumberSearchIsExactAndStepsStopAtTheEnds) {
     ASSERT_EQ(r.filteredInvoices.size(), 1);
     r.filterByInvoiceNumber("");
     ASSERT_TRUE(shows(120));
-    EXPECT_EQ(r.filteredInvoices.at(2).number, 112) << "the reply's order";
+    EXPECT_EQ(r.filteredInvoices.at(2).id, 112) << "the reply's order";
 
     r.nextInvoice();  // at 0: nothing
     repliesTakenIn();
@@ -123,8 +123,8 @@ TEST_F(OnlinePurchasesRegisterTest, NumberSearchIsExactAndStepsStopAtTheEnds) {
     r.filterByInvoiceNumber("7");
     repliesTakenIn();
     EXPECT_FALSE(r.selectedInvoice);
-    for (auto step : {&OnlinePurchasesInvoiceViewControllerImp::nextInvoice, &OnlinePurchasesInvoiceViewControllerImp::previousInvoice,
-                      &OnlinePurchasesInvoiceViewControllerImp::firstInvoice, &OnlinePurchasesInvoiceViewControllerImp::lastInvoice})
+    for (auto step : {&PurchasesInvoiceViewControllerImp::nextInvoice, &PurchasesInvoiceViewControllerImp::previousInvoice,
+                      &PurchasesInvoiceViewControllerImp::firstInvoice, &PurchasesInvoiceViewControllerImp::lastInvoice})
         (r.*step)();
     repliesTakenIn();
     EXPECT_FALSE(r.selectedInvoice);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
+#include "data/data_source/remote/purchases_register/online_purchases_register_store.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -27,9 +28,15 @@
 // in as user 9 (a cashier of branch 3 unless the test makes an
 // administrator) on a device whose branch is 3, with the list, the details
 // of each invoice and the company record scripted.
-class OnlinePurchasesRegisterTest : public RegisterTestKit::OnlineRegisterShop<OnlinePurchasesInvoiceViewControllerImp> {
+class OnlinePurchasesRegisterTest : public RegisterTestKit::OnlineRegisterShop<PurchasesInvoiceViewControllerImp> {
 protected:
-    OnlinePurchasesRegisterTest() : OnlineRegisterShop(kDetails) {}
+    OnlinePurchasesRegisterTest() : OnlineRegisterShop(kDetails) {
+        makeController = [this] {
+            auto made = std::make_unique<OnlinePurchasesRegisterStore>();
+            store = made.get();
+            return std::make_unique<PurchasesInvoiceViewControllerImp>(std::move(made));
+        };
+    }
 
     static inline const QString kList = QStringLiteral("/purchases_invoice/view_all_invoices.php");
     static inline const QString kDetails = QStringLiteral("/purchases_invoice/get_invoice_details.php");
@@ -77,4 +84,6 @@ protected:
         return QUrlQuery(QString::fromUtf8(r.body)).queryItems(QUrl::FullyDecoded);
     }
     RecordingPrintOutput* printer = nullptr;
+    // The store of the register open() made.
+    OnlinePurchasesRegisterStore* store = nullptr;
 };

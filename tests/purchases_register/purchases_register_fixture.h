@@ -2,7 +2,8 @@
 
 #include "purchases_store/purchases_store_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
+#include "data/data_source/local/purchases_register/local_purchases_register_store.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "support/pdf_text.h"
@@ -31,8 +32,8 @@ protected:
         PurchasesStoreTest::TearDown();
     }
 
-    LocalPurchasesInvoiceViewControllerImp& open() {
-        c = std::make_unique<LocalPurchasesInvoiceViewControllerImp>();
+    PurchasesInvoiceViewControllerImp& open() {
+        c = std::make_unique<PurchasesInvoiceViewControllerImp>(std::make_unique<LocalPurchasesRegisterStore>());
         c->setFilterDelayForTesting(0);
         c->onInit();
         return *c;
@@ -59,6 +60,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<LocalPurchasesInvoiceViewControllerImp> c;
+    std::unique_ptr<PurchasesInvoiceViewControllerImp> c;
     RegisterTestKit::Prints* printer = nullptr;
 };

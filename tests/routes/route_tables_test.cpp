@@ -34,7 +34,7 @@ const char* const kLocalRows[] = {
     "/localCompanyInfoEdit LocalCompanyInfoEdit single CompanyInfoEditControllerImp",
     "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy ItemAddController "
         "LocalPurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
-    "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
+    "/localPurchasesInvoiceView LocalPurchasesInvoiceView single PurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
@@ -130,7 +130,7 @@ const char* const kOnlineRows[] = {
     "/online_stock_transfers_history_view OnlineStockTransfersHistoryView fresh StockTransfersHistoryController",
     "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy ItemAddController "
         "OnlinePurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
-    "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
+    "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single PurchasesInvoiceViewControllerImp",
     "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",

@@ -1,6 +1,7 @@
 #include "shop_decade_fixture.h"
 
-#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
+#include "data/data_source/local/purchases_register/local_purchases_register_store.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "data/data_source/local/purchases/purchases_register_rows.h"
@@ -112,7 +113,7 @@ void fillPurchases() {
 // read, then filtered in memory.
 QList<qint64> purchasesFullReadFiltered(const std::optional<QDateTime>& from, const std::optional<QDateTime>& to,
                                         const std::optional<QString>& supplier, const std::optional<QString>& payment) {
-    using C = LocalPurchasesInvoiceViewControllerImp;
+    using C = PurchasesInvoiceViewControllerImp;
     SqlPagedRows<PurchaseRegisterRow> every;
     every.setQuery(SqliteService::db(), PurchasesRegisterRows::all(), &PurchasesRegisterRows::read,
                    [](const PurchaseRegisterRow& r) { return r.id; });
@@ -249,7 +250,7 @@ void expectSameWorkingList(C& c, const QList<qint64>& expected) {
 // list the full read gave; opening reads a page, not every invoice.
 TEST_F(ShopDecade, ThePurchaseRegisterReadsWhatItShowsAndItsFiltersAgreeWithTheFullRead) {
     fillPurchases();
-    LocalPurchasesInvoiceViewControllerImp c;
+    PurchasesInvoiceViewControllerImp c{std::make_unique<LocalPurchasesRegisterStore>()};
     c.setFilterDelayForTesting(0);
     {
         RowCount count;

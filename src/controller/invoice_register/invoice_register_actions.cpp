@@ -18,10 +18,6 @@ bool lineEditAllowed(bool locked, const QString& permission) {
     return PermissionService::guard(PermissionService::can(permission));
 }
 
-QList<OnlineInvoiceRow> filterOnlineRows(const QList<OnlineInvoiceRow>& rows, const InvoiceRegisterRules::Filters& f) {
-    return OnlineSalesInvoiceData::passing(rows, f);
-}
-
 void reportPrintFailure(const QString& message) { CustomDefaultDialogs::error(txt("105"), message); }
 
 QString invoicePrintFailed() {
@@ -38,10 +34,6 @@ void noAnswerToAdd() {
 }
 
 void lineNotAdded() { CustomDefaultDialogs::error(txt("105"), txt("238")); }
-
-void lineNotChanged(const CrudResult& r) {
-    lineNotChanged(r.isSuccess() ? r.data.value(QStringLiteral("message")).toString() : QString());
-}
 
 void lineNotChanged(const QString& message) {
     CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? Print::arEn(QStringLiteral("تعذّر تعديل الصنف"),

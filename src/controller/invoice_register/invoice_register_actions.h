@@ -1,10 +1,5 @@
 #pragma once
 
-#include "core/class/crud.h"
-#include "core/shared/invoice_register_rules.h"
-#include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
-
-#include <QList>
 #include <QString>
 
 // The small steps the invoice register controllers (InvoiceRegisterController
@@ -26,20 +21,16 @@ void reportPrintFailure(const QString& message);
 QString invoicePrintFailed();
 QString listPrintFailed();
 
-// --- the company server's registers ------------------------------------------
-
-// The rows of the server's list that pass the filters, highest number first.
-QList<OnlineInvoiceRow> filterOnlineRows(const QList<OnlineInvoiceRow>& rows, const InvoiceRegisterRules::Filters& f);
+// --- line changes --------------------------------------------------------------
 
 // What the user is told of an added line: added, no answer, refused.
 void lineAdded();
 void noAnswerToAdd();
 void lineNotAdded();
 
-// A line change the server refused: the line keeps what the server holds;
-// says why it did not change (the server's message when it sent one).
-void lineNotChanged(const CrudResult& r);
-// The same with the store's words (none: the line could not be changed).
+// A line change the store refused: the line keeps what the store holds;
+// says why it did not change (the store's words; none: the line could not
+// be changed).
 void lineNotChanged(const QString& message);
 
 }  // namespace InvoiceRegisterActions

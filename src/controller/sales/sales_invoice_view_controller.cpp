@@ -16,9 +16,7 @@ QString addRouteOf(const SalesRegisterStore& store) {
 }  // namespace
 
 SalesInvoiceViewControllerImp::SalesInvoiceViewControllerImp(std::unique_ptr<SalesRegisterStore> store, QObject* parent)
-    : SalesRegisterOf(addRouteOf(*store), store->online(), parent),
-      m_store(std::move(store)),
-      m_branches(m_store->branches() ? std::make_unique<BranchesMixin>(this) : nullptr) {}
+    : SalesRegisterOf(addRouteOf(*store), std::move(store), parent) {}
 
 SalesInvoiceViewControllerImp::~SalesInvoiceViewControllerImp() = default;
 
@@ -44,32 +42,11 @@ void SalesInvoiceViewControllerImp::getData() {
                               this, [this](StoreAnswer<SalesRegisterList> answer) { takeList(std::move(answer)); }));
 }
 
-void SalesInvoiceViewControllerImp::takeList(StoreAnswer<SalesRegisterList> answer) {
-    statusRequest = answer.status();
-    if (answer.outcome == StoreOutcome::done) {
-        invoices = answer.value;
-        filteredInvoices = std::move(answer.value);
-        if (!filteredInvoices.isEmpty()) {
-            currentIndex = 0;
-            loadInvoiceDetails(filteredInvoices.first().id);
-        }
-    } else if (answer.outcome == StoreOutcome::empty) {
-        // What came cannot be shown: nothing is, rather than half of it.
-        invoices = {};
-        filteredInvoices = {};
-        currentInvoice.reset();
-        isInvoiceLocked = false;
-        currentIndex = 0;
-    }
-    Q_EMIT changed();
-    Q_EMIT listLoaded();
-}
-
 void SalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
-    const quint64 load = ++m_detailLoad;
+    const quint64 load = askDetails();
     m_store->invoice(invoiceId, StoreReply<SalesInvoiceRead>(this, [this, invoiceId, load](StoreAnswer<SalesInvoiceRead> a) {
                          // An earlier answer only says it came.
-                         if (load != m_detailLoad) {
+                         if (!latestDetails(load)) {
                              Q_EMIT detailsLoaded();
                              return;
                          }
@@ -114,43 +91,6 @@ void SalesInvoiceViewControllerImp::writeBack(const SalesInvoiceModel& invoice, 
     if (!invoices.isHeld()) invoices.replaceKept(row);
 }
 
-void SalesInvoiceViewControllerImp::reloadCurrent() {
-    if (currentInvoice && currentInvoice->id) loadInvoiceDetails(*currentInvoice->id);
-}
-
-// --- the working list ----------------------------------------------------------
-
-void SalesInvoiceViewControllerImp::showFirstOf() {
-    showFirstNumber(filteredInvoices.isEmpty() ? std::nullopt : std::optional<qint64>(filteredInvoices.first().id), [this] {
-        // An answer still on its way must show nothing.
-        ++m_detailLoad;
-        currentInvoice.reset();
-    });
-}
-
-void SalesInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
-    filteredInvoices = m_store->byNumber(text);
-    showFirstOf();
-}
-
-void SalesInvoiceViewControllerImp::runFilterPass() {
-    const InvoiceRegisterRules::Filters f{fromDate, toDate, partyFilter, paymentFilter, branchFilter};
-    hasActiveFilters = f.anySet();
-    filteredInvoices = m_store->filtered(f);
-    showFirstOf();
-    endFilterPass();
-}
-
-void SalesInvoiceViewControllerImp::applyBranchFilter(const QString& branch) {
-    branchFilter = branch.isEmpty() ? QStringLiteral("all") : branch;
-    applyFilters();
-}
-
-void SalesInvoiceViewControllerImp::clearAllFilters() {
-    branchFilter = QStringLiteral("all");
-    InvoiceRegisterController::clearAllFilters();
-}
-
 // --- line changes ------------------------------------------------------------
 
 bool SalesInvoiceViewControllerImp::linesLockedForEdit() const {
@@ -174,10 +114,7 @@ void SalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
 
 void SalesInvoiceViewControllerImp::sendLineUpdate(qint64 lineId, double quantity, double unitPrice) {
     m_store->updateLine(lineId, quantity, unitPrice, StoreReply<>(this, [this](StoreAnswer<> a) {
-                            // Otherwise the line keeps what the store holds and the user is told why.
-                            if (a.ok()) reloadCurrent();
-                            else InvoiceRegisterActions::lineNotChanged(a.message);
-                            Q_EMIT lineAnswered();
+                            takeChangedLine(a);
                         }));
 }
 
@@ -186,18 +123,6 @@ void SalesInvoiceViewControllerImp::sendNewLine(const QVariantList& addons, qint
                                                 double quantity, double lineTotal, double unitPrice) {
     const SalesRegisterNewLine line{invoiceId, itemId, itemName, unit, quantity, unitPrice, addonsTotal, lineTotal, addons};
     m_store->addLine(line, StoreReply<>(this, [this, invoiceId](StoreAnswer<> a) {
-                         // The invoice is read again whenever the line may be there.
-                         if (a.ok()) {
-                             loadInvoiceDetails(invoiceId);
-                             InvoiceRegisterActions::lineAdded();
-                         } else if (a.outcome == StoreOutcome::unsure) {
-                             loadInvoiceDetails(invoiceId);
-                             InvoiceRegisterActions::noAnswerToAdd();
-                         } else if (a.message.isEmpty()) {
-                             InvoiceRegisterActions::lineNotAdded();
-                         } else {
-                             CustomDefaultDialogs::error(txt("105"), a.message);
-                         }
-                         Q_EMIT lineAnswered();
+                         takeAddedLine(invoiceId, a);
                      }));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "controller/branches/branches_mixin.h"
-#include "controller/invoice_register/invoice_register_controller.h"
 #include "controller/invoice_register/sales_register_of.h"
+#include "controller/invoice_register/store_invoice_register.h"
 #include "data/store/sales_register_store.h"
 
 #include <QString>
@@ -15,19 +14,7 @@
 // What the sales register holds: every invoice newest first, the working
 // list and the shown invoice. The lists are read a page at a time from the
 // SQLite file, or held as the company server sent them.
-class SalesRegisterLists : public InvoiceRegisterController {
-public:
-    SalesRegisterList invoices;
-    SalesRegisterList filteredInvoices;
-    std::optional<SalesInvoiceModel> currentInvoice;
-
-    qsizetype workingCount() const override { return filteredInvoices.size(); }
-
-protected:
-    using InvoiceRegisterController::InvoiceRegisterController;
-
-    qint64 workingNumber(int index) const override { return filteredInvoices.at(index).id; }
-};
+using SalesRegisterLists = StoreInvoiceRegister<SalesRegisterRow, SalesInvoiceModel, SalesRegisterStore>;
 
 // The sales invoice register of either system, over its store: every
 // invoice newest first, a working list narrowed by number or by date,
@@ -47,27 +34,13 @@ public:
     explicit SalesInvoiceViewControllerImp(std::unique_ptr<SalesRegisterStore> store, QObject* parent = nullptr);
     ~SalesInvoiceViewControllerImp() override;
 
-    SalesRegisterStore& store() { return *m_store; }
-    bool online() const { return m_store->online(); }
-
     // The shared state under the name the online page and its callers know.
     bool& isPastEditWindow = isInvoiceLocked;
-    // The branch filter ("all": every branch) and the branches it offers,
-    // where invoices belong to branches.
-    QString branchFilter = QStringLiteral("all");
-    BranchesMixin& branches() { return *m_branches; }
-    void applyBranchFilter(const QString& branch);
-    // Whether the papers' company record is known.
-    bool companyKnown() const { return m_store->companyKnown(); }
 
     // The user and branches where there are branches, then the list and what the papers need.
     void onInit() override;
     void getData() override;
     void loadInvoiceDetails(qint64 invoiceId) override;
-    void filterByInvoiceNumber(const QString& text) override;
-    void runFilterPass() override;
-    // The branch is emptied with the other filters.
-    void clearAllFilters() override;
     void deleteInvoiceDetail(qint64 lineId) override;
     void printInvoice(std::function<void()> done = {}) override;
     void printFilteredInvoices(std::function<void()> done = {}) override;
@@ -80,18 +53,10 @@ protected:
                      double unitPrice) override;
 
 private:
-    void takeList(StoreAnswer<SalesRegisterList> answer);
     void takeInvoice(qint64 invoiceId, StoreAnswer<SalesInvoiceRead> answer);
     // A read invoice's row into the lists' kept rows: a later search,
     // filter pass or printout must show its stored totals.
     void writeBack(const SalesInvoiceModel& invoice, qint64 invoiceId);
-    // The first of the working list shown; nothing without one.
-    void showFirstOf();
-    void reloadCurrent();
-
-    std::unique_ptr<SalesRegisterStore> m_store;
-    std::unique_ptr<BranchesMixin> m_branches;
-    quint64 m_detailLoad = 0;
 };
 
 using SalesInvoiceViewController = SalesInvoiceViewControllerImp;

@@ -21,8 +21,8 @@ const QColor kPurchaseMuted = KitPalette::grey;
 
 }  // namespace
 
-PurchasesLinesSection::Host PurchasesLinesSection::localHost(LocalPurchasesInvoiceViewControllerImp* controller) {
-    using C = LocalPurchasesInvoiceViewControllerImp;
+PurchasesLinesSection::Host PurchasesLinesSection::localHost(PurchasesInvoiceViewControllerImp* controller) {
+    using C = PurchasesInvoiceViewControllerImp;
     Host h = RegisterPageWiring::linesHost<Host>(controller, [](const C& c) { return c.isInvoiceLocked; });
     const QPointer<C> c = controller;
     h.add = [c](qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit, double q, double total,
@@ -32,7 +32,7 @@ PurchasesLinesSection::Host PurchasesLinesSection::localHost(LocalPurchasesInvoi
     return h;
 }
 
-PurchasesLinesSection::PurchasesLinesSection(LocalPurchasesInvoiceViewControllerImp* controller, QWidget* parent)
+PurchasesLinesSection::PurchasesLinesSection(PurchasesInvoiceViewControllerImp* controller, QWidget* parent)
     : PurchasesLinesSection(localHost(controller), parent) {}
 
 PurchasesLinesSection::PurchasesLinesSection(Host host, QWidget* parent)

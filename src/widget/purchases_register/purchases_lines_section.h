@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
 #include "widget/purchases_register/custom_add_invoice_item_dialog.h"
 #include "widget/register_kit/register_lines_host.h"
 
@@ -33,7 +33,7 @@ public:
         std::function<CustomAddInvoiceItemDialog*(CustomAddInvoiceItemDialog::AddAction)> makeAddDialog;
     };
 
-    explicit PurchasesLinesSection(LocalPurchasesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
+    explicit PurchasesLinesSection(PurchasesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);
     PurchasesLinesSection(Host host, QWidget* parent = nullptr);
 
     void refresh();
@@ -46,7 +46,7 @@ public:
     ItemPanelDialog* showAddItemDialog();
 
 private:
-    static Host localHost(LocalPurchasesInvoiceViewControllerImp* controller);
+    static Host localHost(PurchasesInvoiceViewControllerImp* controller);
     const PurchaseInvoiceModel* invoice() const;
     const PurchaseInvoiceDetailModel* lineOf(qint64 lineId) const;
     bool isLocked() const;

@@ -28,7 +28,7 @@ LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : PurchaseIn
     m_entry = Services::find<LocalPurchasesInvoiceAddControllerImp>();
     m_cart = LocalPurchasesInvoiceAddControllerImp::cart();
     build(m_entry, m_cart, QStringLiteral("/localPurchasesInvoiceView"),
-          QStringLiteral("LocalPurchasesInvoiceViewControllerImp"));
+          QStringLiteral("PurchasesInvoiceViewControllerImp"));
 
     if (!m_entry || !m_cart) return;
     QPointer<LocalPurchasesInvoiceAdd> self(this);

@@ -1,6 +1,6 @@
 #include "screen/local_screen/purchases_register/local_purchases_invoice_view.h"
 
-#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/purchases_register/purchases_lines_section.h"
@@ -9,7 +9,7 @@
 
 namespace Parts = RegisterPageParts;
 namespace Wiring = RegisterPageWiring;
-using Ctl = LocalPurchasesInvoiceViewControllerImp;
+using Ctl = PurchasesInvoiceViewControllerImp;
 
 LocalPurchasesInvoiceView::LocalPurchasesInvoiceView(QWidget* parent)
     : RegisterPage(QStringLiteral("LocalPurchasesInvoiceView"), Services::find<Ctl>(), Parts::purchasesKind(), false,

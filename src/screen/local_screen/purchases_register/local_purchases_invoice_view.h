@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
 #include "widget/register_kit/register_page.h"
 
 #include <QPointer>
@@ -15,12 +15,12 @@ class LocalPurchasesInvoiceView : public RegisterPage {
 public:
     explicit LocalPurchasesInvoiceView(QWidget* parent = nullptr);
 
-    LocalPurchasesInvoiceViewControllerImp* controller() const { return m_c; }
+    PurchasesInvoiceViewControllerImp* controller() const { return m_c; }
     PurchasesLinesSection* linesSection() const { return m_lines; }
 
 private:
     void showContent() override;
 
-    QPointer<LocalPurchasesInvoiceViewControllerImp> m_c;
+    QPointer<PurchasesInvoiceViewControllerImp> m_c;
     PurchasesLinesSection* m_lines = nullptr;
 };

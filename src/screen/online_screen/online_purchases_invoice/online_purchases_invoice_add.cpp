@@ -12,7 +12,7 @@ OnlinePurchasesInvoiceAdd::OnlinePurchasesInvoiceAdd(QWidget* parent)
     m_entry = Services::find<OnlinePurchasesInvoiceAddControllerImp>();
     m_cart = OnlinePurchasesInvoiceAddControllerImp::cart();
     build(m_entry, m_cart, QStringLiteral("/onlinePurchasesInvoiceView"),
-          QStringLiteral("OnlinePurchasesInvoiceViewControllerImp"));
+          QStringLiteral("PurchasesInvoiceViewControllerImp"));
 
     if (!m_entry || !m_cart) return;
     QPointer<OnlinePurchasesInvoiceAdd> self(this);

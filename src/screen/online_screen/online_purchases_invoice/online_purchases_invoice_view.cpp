@@ -14,7 +14,7 @@
 
 namespace Parts = RegisterPageParts;
 namespace Wiring = RegisterPageWiring;
-using Ctl = OnlinePurchasesInvoiceViewControllerImp;
+using Ctl = PurchasesInvoiceViewControllerImp;
 
 OnlinePurchasesInvoiceView::OnlinePurchasesInvoiceView(QWidget* parent)
     : RegisterPage(QStringLiteral("OnlinePurchasesInvoiceView"), Services::find<Ctl>(), Parts::purchasesKind(), true,
@@ -45,11 +45,11 @@ OnlinePurchasesInvoiceView::OnlinePurchasesInvoiceView(QWidget* parent)
 
 void OnlinePurchasesInvoiceView::showContent() {
     if (!m_c) return;
-    Wiring::showRows(m_results, m_c.data(), [](const OnlineInvoiceRow& inv, const TableAction& details, bool ar) {
-        const bool cash = inv.paymentMethod == QLatin1String("cash");
-        return TableRow{inv.number,
-                        {Parts::numberBadge(inv.number), Parts::datePart(inv.createdAtText),
-                         inv.customerName.isEmpty() ? QStringLiteral("—") : inv.customerName,
+    Wiring::showRows(m_results, m_c.data(), [](const PurchaseRegisterRow& inv, const TableAction& details, bool ar) {
+        const bool cash = inv.selectedPaymentMethod == QLatin1String("cash");
+        return TableRow{inv.id,
+                        {Parts::numberBadge(inv.id), Parts::datePart(inv.createdAt),
+                         inv.supplierName.isEmpty() ? QStringLiteral("—") : inv.supplierName,
                          Parts::shortAmount(inv.finalAmount), Parts::paymentBadge(cash, ar), details}};
     });
     showShown(m_c->currentInvoice, &PurchaseInvoiceModel::supplierName);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "controller/purchases/purchases_invoice_view_controller.h"
 #include "widget/register_kit/register_page.h"
 
 #include <QPointer>
@@ -16,12 +16,12 @@ class OnlinePurchasesInvoiceView : public RegisterPage {
 public:
     explicit OnlinePurchasesInvoiceView(QWidget* parent = nullptr);
 
-    OnlinePurchasesInvoiceViewControllerImp* controller() const { return m_c; }
+    PurchasesInvoiceViewControllerImp* controller() const { return m_c; }
     PurchasesLinesSection* linesSection() const { return m_lines; }
 
 private:
     void showContent() override;
 
-    QPointer<OnlinePurchasesInvoiceViewControllerImp> m_c;
+    QPointer<PurchasesInvoiceViewControllerImp> m_c;
     PurchasesLinesSection* m_lines = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/data_source/remote/sales_invoice_data/register_list_answer.h"
 
 #include <QDebug>
 
@@ -20,10 +21,7 @@ void OnlineSalesRegisterStore::prepare(StoreReply<> reply) {
 }
 
 Crud::FormFields OnlineSalesRegisterStore::listFields(const std::optional<QString>& branch) {
-    const QString userType = prefs().getString(QStringLiteral("userType"));
-    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    if (branch && !branch->isEmpty()) fields.append({QStringLiteral("branch_id"), *branch});
-    return fields;
+    return RegisterListAnswer::requestFields(branch);
 }
 
 void OnlineSalesRegisterStore::load(const std::optional<QString>& branch, StoreReply<SalesRegisterList> reply) {
@@ -42,28 +40,14 @@ SalesRegisterList OnlineSalesRegisterStore::held(QList<OnlineInvoiceRow> rows) c
 }
 
 StoreAnswer<SalesRegisterList> OnlineSalesRegisterStore::takeListReply(const CrudResult& r) {
-    using Answer = StoreAnswer<SalesRegisterList>;
-    if (!r.isSuccess()) return Answer::unreachable(r.status);
-    CrudListReader::Outcome outcome;
-    qsizetype unreadable = 0;
-    QList<OnlineInvoiceRow> rows =
-        OnlineSalesInvoiceData::invoiceRows(r.body, &outcome, QLatin1StringView("customer_name"), &unreadable);
-    if (!outcome.ok) {
-        // Bytes that are no reply at all: a failed load, never "no data".
-        qWarning().noquote() << QStringLiteral("❌ Unreadable invoice list: ") + outcome.error;
-        return Answer::unreachable(StatusRequest::serverException);
-    }
-    const StatusRequest said = CrudOutcome::ofListReply(outcome.envelope, kReplyReading);
-    if (said != StatusRequest::success) return Answer::unreachable(said);
-    if (unreadable > 0) {
-        // Records the invoice model cannot take: the register shows
-        // nothing rather than invoices it half read.
-        qWarning().noquote() << QStringLiteral("❌ %1 unreadable invoices in the list").arg(unreadable);
-        m_rows.clear();
-        return Answer::empty();
-    }
-    m_rows = std::move(rows);
-    return Answer::done(held(m_rows));
+    const auto rows = [](QByteArrayView body, CrudListReader::Outcome* outcome, qsizetype* unreadable) {
+        return OnlineSalesInvoiceData::invoiceRows(body, outcome, QLatin1StringView("customer_name"), unreadable);
+    };
+    StoreAnswer<QList<OnlineInvoiceRow>> read = RegisterListAnswer::read(r, rows, kReplyReading);
+    if (read.outcome == StoreOutcome::empty) m_rows.clear();
+    if (!read.ok()) return read.as(SalesRegisterList());
+    m_rows = std::move(read.value);
+    return StoreAnswer<SalesRegisterList>::done(held(m_rows));
 }
 
 SalesRegisterList OnlineSalesRegisterStore::byNumber(const QString& text) const {
