@@ -10,7 +10,7 @@
 #include "app/zoomable_content.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "support/purchase_carts.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_model.h"
@@ -77,7 +77,7 @@ QList<SecondLook> secondLooks() {
         {QStringLiteral("/localSalesInvoiceAdd"), QStringLiteral("barcode mode"),
          [](Preferences& p) { p.setBool(QStringLiteral("use_barcode"), true); },
          [](RealWindow&) {
-             if (auto* cart = Services::find<LocalSalesCartController>()) {
+             if (auto* cart = Services::find<SalesCartController>()) {
                  cart->addToCart(seededItem(1), QStringLiteral("علبة"), 12, 1250.5);
                  cart->addToCart(seededItem(2), QStringLiteral("حبة"), 3, 3);
              }

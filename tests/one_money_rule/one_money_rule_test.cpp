@@ -12,7 +12,7 @@
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "support/purchase_carts.h"
 #include "support/return_controllers.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "core/functions/document_totals.h"
@@ -153,7 +153,7 @@ protected:
     // The basket through the till's cart, paid in cash; the cart's shown
     // lines checked against its subtotal first. The new invoice's id.
     qint64 sell(const Basket& b) {
-        LocalSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.taxPercentController.setText("15");
         c.taxInclusive = b.inclusive;
         c.discountPercentController.setText(QString::number(b.discount));
@@ -246,7 +246,7 @@ protected:
     RecordingZatca* zatca = nullptr;
     std::unique_ptr<PosSalesInvoicePrinter> salePrinter;
     std::unique_ptr<LocalQuoteCartController> quoteCart;
-    std::unique_ptr<OnlineSalesCartController> onlineCart;
+    std::unique_ptr<SalesCartController> onlineCart;
     std::unique_ptr<FakeCompanyServer> server;
 };
 
@@ -481,9 +481,9 @@ TEST_F(OneMoneyRule, TheOnlineRequestCarriesTheTaxOfTheSum) {
     int sent = 0;
     for (const Basket& b : baskets()) {
         SCOPED_TRACE(b.name);
-        onlineCart = std::make_unique<OnlineSalesCartController>();
+        onlineCart = SalesCarts::online();
         onlineCart->onInit();
-        OnlineSalesCartController& c = *onlineCart;
+        SalesCartController& c = *onlineCart;
         c.clearCart();
         c.taxPercentController.setText("15");
         c.taxInclusive = b.inclusive;

@@ -5,7 +5,7 @@
 // for the tests of a retry after a lost reply.
 #include "support/purchase_carts.h"
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/class/crud.h"
 #include "core/functions/device_identity.h"
 #include "data/model/customers_model.h"
@@ -88,9 +88,9 @@ protected:
     }
 
     Till saleTill() {
-        sale = std::make_unique<OnlineSalesCartController>();
+        sale = SalesCarts::online();
         sale->onInit();
-        OnlineSalesCartController* c = sale.get();
+        SalesCartController* c = sale.get();
         return {"sale",
                 {QStringLiteral("/sales_invoice/add_sales_invoice.php"), QStringLiteral("/sales_invoice/view_all_invoices.php"),
                  QStringLiteral("invoice_id"), QStringLiteral("customer_name"),
@@ -209,7 +209,7 @@ protected:
         return waitFor([&] { return shownId(QStringLiteral("sale_retry_match")) || posts(t) > posted; }, 8000);
     }
 
-    std::unique_ptr<OnlineSalesCartController> sale;
+    std::unique_ptr<SalesCartController> sale;
     std::unique_ptr<PurchasesCartController> purchase;
     std::unique_ptr<OnlineQuoteCartController> quote;
 };

@@ -39,7 +39,7 @@ const char* const kLocalRows[] = {
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy LocalAddItemsControllerImp LocalSalesInvoiceAddControllerImp "
-        "LocalSalesCartController CustomersViewController",
+        "SalesCartController CustomersViewController",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy SalesInvoiceViewControllerImp "
         "LocalSalesInvoiceAddControllerImp LocalAddItemsControllerImp",
     "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
@@ -135,7 +135,7 @@ const char* const kOnlineRows[] = {
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy OnlineItemsAddControllerImp "
-        "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController CustomersViewController",
+        "OnlineSalesInvoiceAddControllerImp SalesCartController CustomersViewController",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy SalesInvoiceViewControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineItemsAddControllerImp",
     "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",

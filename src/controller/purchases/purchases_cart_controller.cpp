@@ -1,7 +1,7 @@
 #include "controller/purchases/purchases_cart_controller.h"
 
 #include "controller/branches/no_branch_warning.h"
-#include "controller/local_controller/sales/stored_cart_mark.h"
+#include "controller/sales/stored_cart_mark.h"
 #include "controller/sales/sales_cart_json.h"
 #include "controller/sales/typed_percents.h"
 #include "core/class/custom_default_dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/stored_cart_mark.h"
+#include "controller/sales/stored_cart_mark.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 

@@ -1,7 +1,7 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 #include "controller/sales/cart_lines.h"
 #include "controller/sales/sale_stock.h"
 #include "core/class/custom_default_dialogs.h"

@@ -149,12 +149,7 @@ OnlinePurchaseInput OnlinePurchasesStore::inputOf(const PurchaseDraft& draft) {
     OnlinePurchaseInput in;
     in.branchId = currentBranchId();
     in.userId = prefs().getString(QStringLiteral("id"));
-    in.totalAmount = draft.totalAmount;
-    in.taxPercentText = latinDigits(draft.taxPercentText);
-    in.discountPercentText = latinDigits(draft.discountPercentText);
-    in.taxAmount = draft.taxAmount;
-    in.discountAmount = draft.discountAmount;
-    in.finalAmount = draft.finalAmount;
+    in.takeAmounts(draft, draft.taxPercentText, draft.discountPercentText);
     in.paymentMethod = draft.paymentMethod;
     in.lines.reserve(draft.lines.size());
     for (const PurchaseDraftLine& line : draft.lines) {

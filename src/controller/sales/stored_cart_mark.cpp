@@ -1,4 +1,4 @@
-#include "controller/local_controller/sales/stored_cart_mark.h"
+#include "controller/sales/stored_cart_mark.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
