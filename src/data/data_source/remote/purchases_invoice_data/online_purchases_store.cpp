@@ -19,6 +19,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 
 // The default cash box's balance in the server's list of boxes; nullopt
@@ -94,15 +96,7 @@ void OnlinePurchasesStore::reached(const QString& step) const {
 }
 
 void OnlinePurchasesStore::companyInfo(StoreReply<CompanyInfoModel> reply) {
-    CompanyInfoRemote::viewCompanyInfo(reply.receiver(), [reply](const std::optional<CompanyInfoModel>& info,
-                                                                 const QString& error) {
-        if (!info) {
-            Console::print(QStringLiteral("⚠️ company information: ") + error);
-            reply(StoreAnswer<CompanyInfoModel>::unreachable(StatusRequest::serverFailure, error));
-            return;
-        }
-        reply(StoreAnswer<CompanyInfoModel>::done(*info));
-    });
+    CompanyInfoRemote::viewCompanyInfo(std::move(reply));
 }
 
 void OnlinePurchasesStore::refreshPayingBox(StoreReply<> reply) {

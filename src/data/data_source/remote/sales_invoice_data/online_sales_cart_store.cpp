@@ -20,6 +20,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 std::optional<qint64> onlineWholeNumber(const QString& text) { return typedWholeNumber(text); }
@@ -47,15 +49,7 @@ QString OnlineSalesCartStore::currentBranchId() {
 void OnlineSalesCartStore::reached(const QString& step) const { KillPoints::pass(KillPoints::Store::OnlineSales, step); }
 
 void OnlineSalesCartStore::companyInfo(StoreReply<CompanyInfoModel> reply) {
-    CompanyInfoRemote::viewCompanyInfo(reply.receiver(), [reply](const std::optional<CompanyInfoModel>& info,
-                                                                 const QString& error) {
-        if (!info) {
-            Console::print(QStringLiteral("⚠️ company information: ") + error);
-            reply(StoreAnswer<CompanyInfoModel>::unreachable(StatusRequest::serverFailure, error));
-            return;
-        }
-        reply(StoreAnswer<CompanyInfoModel>::done(*info));
-    });
+    CompanyInfoRemote::viewCompanyInfo(std::move(reply));
 }
 
 QVariantMap OnlineSalesCartStore::companyShown(const std::optional<CompanyInfoModel>& loaded) {
