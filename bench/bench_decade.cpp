@@ -50,7 +50,9 @@
 #include "controller/returns/return_side_controllers.h"
 #include "data/data_source/local/returns/local_returns_side_store.h"
 #include "data/data_source/remote/returns/online_returns_side_store.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
+#include "data/data_source/local/sales/local_sales_cart_store.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "core/class/dialog_presenter.h"
@@ -405,7 +407,7 @@ public:
 };
 
 // Twenty pieces at 2.50, paid in cash exactly, saved through the till's cart.
-void saveSale(LocalSalesCartController& cart, int round) {
+void saveSale(SalesCartController& cart, int round) {
     cart.cartItems.clear();
     for (int l = 0; l < 20; ++l) {
         CartItemsModel line;
@@ -547,10 +549,10 @@ Steps steps() {
          }},
         {"sale_save",
          [] {
-             static std::unique_ptr<LocalSalesCartController> cart;
+             static std::unique_ptr<SalesCartController> cart;
              static BenchPrinter printer;
              if (!cart || cart->property("file").toString() != SqliteService::databasePath()) {
-                 cart = std::make_unique<LocalSalesCartController>();
+                 cart = std::make_unique<SalesCartController>(std::make_unique<LocalSalesCartStore>());
                  cart->onInit();
                  cart->setPrinter(&printer);
                  cart->setProperty("file", SqliteService::databasePath());

@@ -11,7 +11,9 @@
 //    save writes around its request (bench_online_save.h) (target 2).
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
+#include "data/data_source/local/sales/local_sales_cart_store.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
@@ -147,7 +149,7 @@ QHttpServer& saleServer() {
     return *server;
 }
 
-void fillCart(OnlineSalesCartController& cart) {
+void fillCart(SalesCartController& cart) {
     const QList<ItemsModel>& items = loadedBrowser()->allItems();
     for (int i = 0; i < kSaleLines; ++i) cart.addToCart(items.at(i * 7), QStringLiteral("Piece"), 2, 2.5);
 }
@@ -156,9 +158,9 @@ void fillCart(OnlineSalesCartController& cart) {
 // the bare makes a new client for each post too, and writes the files a
 // save writes around it.
 void BM_Sale_Bare(benchmark::State& state) {
-    OnlineSalesCartController cart;
+    SalesCartController cart(std::make_unique<OnlineSalesCartStore>());
     fillCart(cart);
-    const OnlineSaleInput sale = cart.saleInput();
+    const OnlineSaleInput sale = OnlineSalesCartStore::inputOf(cart.draft());
     const QByteArray body = Crud::encodeFormInOrder(sale.fields());
     const QUrl url(OnlineSalesInvoiceData::addSalesInvoiceUrl());
     const BareSaveFiles files;
@@ -179,7 +181,7 @@ void BM_Sale_Bare(benchmark::State& state) {
 }
 
 void BM_Sale_Ours(benchmark::State& state) {
-    OnlineSalesCartController cart;
+    SalesCartController cart(std::make_unique<OnlineSalesCartStore>());
     for (auto _ : state) {
         state.PauseTiming();
         fillCart(cart);

@@ -13,7 +13,9 @@
 //    (target under 16 ms).
 // Prints "ratio <target>: X" (ours / bare) and the p95.
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
+#include "data/data_source/local/sales/local_sales_cart_store.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
@@ -183,7 +185,7 @@ QByteArray allReply() {
 }
 
 struct ScanScreen {
-    std::unique_ptr<OnlineSalesCartController> cart;
+    std::unique_ptr<SalesCartController> cart;
     std::unique_ptr<OnlineSalesInvoiceAddControllerImp> browser;
     std::unique_ptr<CustomSalesInvoiceCartBarcodeMode> view;
 };
@@ -192,7 +194,7 @@ ScanScreen& screen() {
     static ScanScreen s;
     if (!s.view) {
         prefs().setBool(QStringLiteral("use_barcode"), true);
-        s.cart = std::make_unique<OnlineSalesCartController>();
+        s.cart = std::make_unique<SalesCartController>(std::make_unique<OnlineSalesCartStore>());
         s.cart->onInit();
         s.browser = std::make_unique<OnlineSalesInvoiceAddControllerImp>();
         CrudResult all;

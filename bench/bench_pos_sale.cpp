@@ -1,7 +1,7 @@
 // The point of sale at shop scale: 100,000 items (three units each, with
 // their stock rows), 200,000 saved invoices of five lines and a journal of
 // 1,000,000 lines, beside the bare SQL on the same file in the same run:
-//  - pos_sale: a 20-line cash sale through LocalSalesCartController::saveInvoice
+//  - pos_sale: a 20-line cash sale through SalesCartController::saveInvoice
 //    (the printer a stand-in, e-invoicing switched off, the success dialog a
 //    stand-in) against one bare SQLite transaction writing the same rows with
 //    statements prepared once (target 1.2x);
@@ -14,7 +14,9 @@
 // must hold the items, a default cash box and a signed-in user "7".
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
+#include "data/data_source/local/sales/local_sales_cart_store.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
 #include "documents/sales_print/sales_invoice_printer.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/locale_controller.h"
@@ -98,11 +100,11 @@ int& posSaleRound() {
 
 int firstItemOfSale() { return 1 + (posSaleRound()++ * kSaleLines) % (kItems - kSaleLines); }
 
-LocalSalesCartController& benchCart() {
-    static std::unique_ptr<LocalSalesCartController> cart;
+SalesCartController& benchCart() {
+    static std::unique_ptr<SalesCartController> cart;
     static PosBenchPrinter printer;
     if (!cart) {
-        cart = std::make_unique<LocalSalesCartController>();
+        cart = std::make_unique<SalesCartController>(std::make_unique<LocalSalesCartStore>());
         cart->onInit();
         cart->setPrinter(&printer);
     }
@@ -110,7 +112,7 @@ LocalSalesCartController& benchCart() {
 }
 
 // Twenty pieces of twenty items at 2.50, no tax, paid in cash exactly.
-void ringUp(LocalSalesCartController& cart, int first) {
+void ringUp(SalesCartController& cart, int first) {
     cart.cartItems.clear();
     for (int l = 0; l < kSaleLines; ++l) {
         CartItemsModel line;
@@ -129,7 +131,7 @@ void ringUp(LocalSalesCartController& cart, int first) {
 }
 
 void BM_PosSale_Ours(benchmark::State& state) {
-    LocalSalesCartController& cart = benchCart();
+    SalesCartController& cart = benchCart();
     for (auto _ : state) {
         state.PauseTiming();
         ringUp(cart, firstItemOfSale());
@@ -406,7 +408,7 @@ int main(int argc, char** argv) {
         // Not measured: one sale each way, to check that the bare side writes
         // every row ours does, and to warm both.
         QuietStdout quiet;
-        LocalSalesCartController& cart = benchCart();
+        SalesCartController& cart = benchCart();
         const QList<qint64> ours = rowsAdded([&cart] {
             ringUp(cart, firstItemOfSale());
             cart.saveInvoice();

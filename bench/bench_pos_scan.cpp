@@ -8,7 +8,9 @@
 //    and its units (target 2x).
 // Prints "ratio <target>: X" (ours / bare) and the p95.
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
+#include "data/data_source/local/sales/local_sales_cart_store.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -74,7 +76,7 @@ bool fillScanItems() {
 }
 
 struct ScanScreen {
-    std::unique_ptr<LocalSalesCartController> cart;
+    std::unique_ptr<SalesCartController> cart;
     std::unique_ptr<LocalSalesInvoiceAddControllerImp> browser;
     std::unique_ptr<CustomSalesInvoiceCartBarcodeMode> view;
 };
@@ -83,7 +85,7 @@ ScanScreen& screen() {
     static ScanScreen s;
     if (!s.view) {
         prefs().setBool(QStringLiteral("use_barcode"), true);
-        s.cart = std::make_unique<LocalSalesCartController>();
+        s.cart = std::make_unique<SalesCartController>(std::make_unique<LocalSalesCartStore>());
         s.cart->onInit();
         s.browser = std::make_unique<LocalSalesInvoiceAddControllerImp>();
         s.browser->onInit();

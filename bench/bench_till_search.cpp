@@ -15,7 +15,9 @@
 // Run offscreen.
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
+#include "data/data_source/local/sales/local_sales_cart_store.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"

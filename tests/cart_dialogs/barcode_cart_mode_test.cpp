@@ -1,4 +1,5 @@
 #include "cart_dialogs/cart_sale_fixture.h"
+#include "support/sales_carts.h"
 
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/localization/my_translation.h"
@@ -173,7 +174,8 @@ TEST_F(BarcodeCartModeTest, TypedQuantitiesAndPricesTakeAPointAndAreStoredAtOnce
     EXPECT_TRUE(view->totalLabel()->text().endsWith(QString::number(1.5 * 2.5 + 3, 'f', 2)));
 
     // A restart brings back what was typed.
-    LocalSalesCartController restarted;
+    std::unique_ptr<SalesCartController> restartedOwned = SalesCarts::local();
+    SalesCartController& restarted = *restartedOwned;
     restarted.onInit();
     ASSERT_EQ(restarted.cartItems.size(), 2);
     EXPECT_DOUBLE_EQ(restarted.cartItems.at(0).quantity, 1.5);

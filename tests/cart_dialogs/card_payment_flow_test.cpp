@@ -21,7 +21,7 @@ protected:
         dialogs->setAutoAnswer(false);
     }
     // Starts the flow over the cart as the payment dialog does.
-    CardPaymentFlow& start(LocalSalesCartController& c) {
+    CardPaymentFlow& start(SalesCartController& c) {
         flow = std::make_unique<CardPaymentFlow>(&c, &service);
         QObject::connect(flow.get(), &CardPaymentFlow::finished, flow.get(), [this](const QString& s) { ended = s; });
         flow->_startElectronicPayment({.redraw = [this] { ++redraws; },
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(CardPaymentFlowTest, APaidLinkSavesTheCardSaleThenThanksTheCustomer) {
     startDisplay();
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentKind = "cash_payment";  // the cashier had picked cash before pressing the link button
     server.hold(createPath());
     replyCreated();
@@ -91,7 +91,7 @@ TEST_F(CardPaymentFlowTest, APaidLinkSavesTheCardSaleThenThanksTheCustomer) {
 }
 
 TEST_F(CardPaymentFlowTest, ACartChangedDuringTheWaitKeepsItsLinesAndThePaidSaleIsSaved) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     replyCreated();
     replyStatus("initiated");
     start(c);
@@ -108,12 +108,12 @@ TEST_F(CardPaymentFlowTest, ACartChangedDuringTheWaitKeepsItsLinesAndThePaidSale
                      5);
     ASSERT_EQ(c.cartItems.size(), 2) << "the cashier's new cart stays";
     EXPECT_DOUBLE_EQ(c.cartItems.at(1).quantity, 7);
-    EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).contains("7"));
+    EXPECT_TRUE(prefs().getString(SalesCartController::kCartKey).contains("7"));
     EXPECT_EQ(dialogs->lastRequest().title, "Paid");
 }
 
 TEST_F(CardPaymentFlowTest, APaidSaleThatCannotBeSavedIsReportedWithItsAmountAndPaymentId) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     run("UPDATE company_info SET tax_number = ''");
     replyCreated("pay_err_1");
     replyStatus("paid");
@@ -154,7 +154,7 @@ TEST_F(CardPaymentFlowTest, AGivenUpWaitLooksOnceMoreThenNamesThePaymentId) {
         // is the last look.
         service.setTiming({.stepMs = 100, .limitMs = tc.cancel ? 60000 : 1, .createTimeoutMs = 1500,
                            .checkTimeoutMs = 800});
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         const qint64 before = count("sales_invoices");
         server.clearRequests();
         replyCreated("pay_late_9");
@@ -209,7 +209,7 @@ TEST_F(CardPaymentFlowTest, NoLinkWhenMoyasarIsOffOrTheServiceRefuses) {
         prefs().setBool("moyasar_enabled", true);
         ASSERT_TRUE(SecretStore::instance().write("moyasar_secret_key", kKey));
         tc.script();
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         start(c);
         ASSERT_TRUE(waitFor([&] { return ended.has_value(); }));
         EXPECT_EQ(server.requests().size(), tc.requests);
@@ -224,7 +224,7 @@ TEST_F(CardPaymentFlowTest, TheMerchantKeyIsFoundOnlyInTheTwoRequestsThatCarryIt
     DisplayTestClient& client = startDisplay();
     StdoutCapture console(tempPath() + "/console.txt");
     service.setTiming({.stepMs = 60, .limitMs = 400, .createTimeoutMs = 1500, .checkTimeoutMs = 300});
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     replyCreated();
     server.replyStatus(checkPath(), 500);  // Qt's error text names the whole address
     start(c);
@@ -275,7 +275,7 @@ TEST_F(CardPaymentFlowTest, ThePaymentDialogsBlockRunsTheLinkAndClosesTheDialogW
     setLanguage("en");
     // The program's service, as start-up registers it.
     Services::put<PaymentService>(new PaymentService, true)->setTiming(service.timing());
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     QDialog paymentDialog;
     auto* block = new CardPaymentBlock(&c, &paymentDialog, &paymentDialog);
     paymentDialog.show();

@@ -1,4 +1,5 @@
 #include "cart_dialogs/cart_sale_fixture.h"
+#include "support/sales_carts.h"
 #include "support/addon_cards.h"
 #include "support/route_binding.h"
 
@@ -255,7 +256,8 @@ TEST_F(CartLineDialogTest, EditStepsByHalvesAndTheKeypadSaveAppliesInPlaceAndSto
     EXPECT_DOUBLE_EQ(cart->cartItems.at(0).price, 12);
 
     // What a restart restores is the edited line.
-    LocalSalesCartController restarted;
+    std::unique_ptr<SalesCartController> restartedOwned = SalesCarts::local();
+    SalesCartController& restarted = *restartedOwned;
     restarted.onInit();
     ASSERT_EQ(restarted.cartItems.size(), 2);
     EXPECT_DOUBLE_EQ(restarted.cartItems.at(0).quantity, 1.5);
@@ -264,7 +266,7 @@ TEST_F(CartLineDialogTest, EditStepsByHalvesAndTheKeypadSaveAppliesInPlaceAndSto
 
 TEST_F(CartLineDialogTest, EditFromTheFooterWithAnEmptyQuantityClosesAndChangesNothing) {
     cart->addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("كرتون"), 2, 100);
-    const QString stored = prefs().getString(LocalSalesCartController::kCartKey);
+    const QString stored = prefs().getString(SalesCartController::kCartKey);
     openEdit(0);
     EXPECT_EQ(quantityText(), "2.0");
     EXPECT_EQ(dialog->findChild<QPushButton*>("cartDialogUnit_1")->isChecked(), true) << "the line's unit";
@@ -274,7 +276,7 @@ TEST_F(CartLineDialogTest, EditFromTheFooterWithAnEmptyQuantityClosesAndChangesN
     EXPECT_EQ(dialogs->lastRequest().message, txt("106"));
     ASSERT_EQ(cart->cartItems.size(), 1);
     EXPECT_DOUBLE_EQ(cart->cartItems.at(0).quantity, 2);
-    EXPECT_EQ(prefs().getString(LocalSalesCartController::kCartKey), stored);
+    EXPECT_EQ(prefs().getString(SalesCartController::kCartKey), stored);
 }
 
 TEST_F(CartLineDialogTest, WithoutTheKeypadTheFieldsTakeTypingAndEnterMovesThenSubmits) {

@@ -54,7 +54,7 @@ TEST_F(PosScreenTest, ATappedItemGoesThroughTheAddDialogAndItsLineIsEditedInPlac
     tapIn(edit, "cartDialogSubmit");
     ASSERT_EQ(page->cart()->cartItems.size(), 1);
     EXPECT_DOUBLE_EQ(page->cart()->cartItems.at(0).quantity, 2.5);
-    EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).contains("2.5"));
+    EXPECT_TRUE(prefs().getString(SalesCartController::kCartKey).contains("2.5"));
 }
 
 // With "use_barcode" the barcode cart takes the items' place, and the

@@ -157,7 +157,7 @@ protected:
     // A sale through the cart: 8 boxes of tea at 10 and 5 cups at 4.
     qint64 sell(const QString& method, const QString& kind, const char* taxPercent, const char* discountPercent,
                 std::optional<qint64> to, const char* received = nullptr) {
-        LocalSalesCartController& sale = cartOf100();
+        SalesCartController& sale = cartOf100();
         sale.paymentMethod = method;
         if (!kind.isEmpty()) sale.paymentKind = kind;
         if (to) sale.selectCustomer(customerModel(*to));

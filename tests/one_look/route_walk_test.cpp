@@ -11,7 +11,7 @@
 #include "support/purchase_carts.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_model.h"
@@ -78,7 +78,7 @@ QList<SecondLook> secondLooks() {
         {QStringLiteral("/localSalesInvoiceAdd"), QStringLiteral("barcode mode"),
          [](Preferences& p) { p.setBool(QStringLiteral("use_barcode"), true); },
          [](RealWindow&) {
-             if (auto* cart = Services::find<LocalSalesCartController>()) {
+             if (auto* cart = Services::find<SalesCartController>()) {
                  cart->addToCart(seededItem(1), QStringLiteral("علبة"), 12, 1250.5);
                  cart->addToCart(seededItem(2), QStringLiteral("حبة"), 3, 3);
              }

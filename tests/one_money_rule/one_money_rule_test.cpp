@@ -14,7 +14,7 @@
 #include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "controller/quote_register/quote_register_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_store.h"
 #include "core/functions/document_totals.h"
@@ -155,7 +155,7 @@ protected:
     // The basket through the till's cart, paid in cash; the cart's shown
     // lines checked against its subtotal first. The new invoice's id.
     qint64 sell(const Basket& b) {
-        LocalSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.taxPercentController.setText("15");
         c.taxInclusive = b.inclusive;
         c.discountPercentController.setText(QString::number(b.discount));
@@ -248,7 +248,7 @@ protected:
     RecordingZatca* zatca = nullptr;
     std::unique_ptr<PosSalesInvoicePrinter> salePrinter;
     std::unique_ptr<QuoteCartController> quoteCart;
-    std::unique_ptr<OnlineSalesCartController> onlineCart;
+    std::unique_ptr<SalesCartController> onlineCart;
     std::unique_ptr<FakeCompanyServer> server;
 };
 
@@ -483,9 +483,9 @@ TEST_F(OneMoneyRule, TheOnlineRequestCarriesTheTaxOfTheSum) {
     int sent = 0;
     for (const Basket& b : baskets()) {
         SCOPED_TRACE(b.name);
-        onlineCart = std::make_unique<OnlineSalesCartController>();
+        onlineCart = SalesCarts::online();
         onlineCart->onInit();
-        OnlineSalesCartController& c = *onlineCart;
+        SalesCartController& c = *onlineCart;
         c.clearCart();
         c.taxPercentController.setText("15");
         c.taxInclusive = b.inclusive;

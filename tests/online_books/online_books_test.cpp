@@ -15,8 +15,8 @@
 #include "data/data_source/remote/expenses_data/online_expenses_store.h"
 #include "support/purchase_carts.h"
 #include "support/return_controllers.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "support/voucher_controllers.h"
+#include "support/sales_carts.h"
 #include "documents/sales_print/online_sales_invoice_printer.h"
 #include "core/constant/app_link.h"
 #include "core/functions/money.h"
@@ -124,7 +124,7 @@ protected:
     // the request it sent.
     FakeCompanyServer::Request sell(const QString& method, const char* taxPercent, const char* discountPercent,
                                     bool toAli, KeptSale& kept, double* shownFinal) {
-        cart = std::make_unique<OnlineSalesCartController>();
+        cart = SalesCarts::online();
         cart->onInit();
         cart->setPrinter(&kept);
         cart->addToCart(item("7", "Tea"), QStringLiteral("Box"), 8, 10, std::nullopt, std::nullopt);
@@ -163,7 +163,7 @@ protected:
     }
 
     std::unique_ptr<FakeCompanyServer> server;
-    std::unique_ptr<OnlineSalesCartController> cart;
+    std::unique_ptr<SalesCartController> cart;
     KeptPapers* paper = nullptr;
 };
 

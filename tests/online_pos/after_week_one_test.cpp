@@ -2,6 +2,7 @@
 // its numbers may start again below the ones this till was given, and an
 // empty invoice list is a list that was read.
 #include "online_pos/online_pos_screen_fixture.h"
+#include "support/sales_carts.h"
 #include "core/functions/app_clock.h"
 
 #include "data/data_source/remote/sent_once/online_sale_guard.h"
@@ -17,7 +18,7 @@
 
 class AfterWeekOne : public OnlinePosScreenTest {
 protected:
-    void ringUp(OnlineSalesCartController& c, double price) {
+    void ringUp(SalesCartController& c, double price) {
         c.addToCart(item("7", "Tea"), std::nullopt, 1, price);
         c.paymentKind = "cash_payment";
         c.receivedAmountController.setText("500");
@@ -36,7 +37,7 @@ TEST_F(AfterWeekOne, ARetryFindsItsSaleWhenTheServersNumbersStartAgainBelowTheTi
                                return r.form.value("customer_id") == "5" ? QStringLiteral("Ali") : QString();
                            }},
                           101);
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     for (const double price : {100.0, 20.0, 60.0}) {
         ringUp(c, price);
         c.saveInvoice();
@@ -72,9 +73,9 @@ TEST_F(AfterWeekOne, ARetryFindsItsSaleWhenTheServersNumbersStartAgainBelowTheTi
 // answer, and the sale is posted without asking whether the list could be read.
 TEST_F(AfterWeekOne, AnEmptyInvoiceListIsAnAnswerAndTheRetryPostsWithoutAsking) {
     server->replyJson(kInvoices, {{"status", "empty"}, {"message", "no invoices"}});
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     ringUp(c, 100);
-    c.guard().setPending(c.saleInput());
+    SalesCarts::guard(c).setPending(SalesCarts::saleInput(c));
     c.saveInvoice();
     ASSERT_TRUE(waitFor([&] { return sales() == 1 || shownId("sale_retry_unchecked"); }));
     EXPECT_FALSE(shownId("sale_retry_unchecked")) << dialogs->lastRequest().message.toStdString();

@@ -1,6 +1,6 @@
 #include "online_pos/online_till_window.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "routes/sales_routes.h"

@@ -107,7 +107,7 @@ TEST_F(ControlsThroughTheWindow, OnlineLineEditChangesTheLinesUnitAndAddOns) {
     ASSERT_TRUE(AddonCards::tap(add, 0, AddonCards::Plus));
     WindowInput::click(add->findChild<QPushButton*>("cartDialogKey_1"));
     WindowInput::click(add->findChild<QPushButton*>("cartDialogSubmit"));
-    OnlineSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     ASSERT_EQ(c.cartItems.size(), 1);
     ASSERT_EQ(c.cartItems.first().unit.value_or(""), "box");
     ASSERT_DOUBLE_EQ(c.cartItems.first().addonsTotal, 10);
@@ -151,7 +151,7 @@ TEST_F(ControlsThroughTheWindow, OnlineBarcodeCartSellsInTheScannedItemsOwnUnits
     ASSERT_NE(page, nullptr);
     auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
     ASSERT_NE(mode, nullptr);
-    OnlineSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     const auto scan = [&](const QString& code) {
         WindowInput::click(mode->codeField());
         WindowInput::type(mode->codeField(), code);

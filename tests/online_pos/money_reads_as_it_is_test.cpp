@@ -22,11 +22,11 @@ TEST_F(MoneyReadsAsItIs, ASuccessThatNamesNoInvoiceIsNoSavedSale) {
         server->clearRequests();
         dialogs->clear();
         prefs().remove(SalesCartBase::kCartKey);
-        prefs().remove(OnlineSalesCartController::kPendingKey);
+        prefs().remove(OnlineSalesCartStore::kPendingKey);
         server->replyJson(kSale, k.reply);
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         QStringList saved;
-        QObject::connect(&c, &OnlineSalesCartController::saleSaved, &c, [&saved](const QString& id) { saved << id; });
+        QObject::connect(&c, &SalesCartController::saleSaved, &c, [&saved](const QString& id) { saved << id; });
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());

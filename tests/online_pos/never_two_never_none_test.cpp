@@ -2,6 +2,7 @@
 // sale's invoice for this one nor posts again because the server's clock
 // reads in another zone.
 #include "online_pos/online_pos_fixture.h"
+#include "support/sales_carts.h"
 #include "core/functions/app_clock.h"
 
 #include "data/data_source/remote/sent_once/online_sale_guard.h"
@@ -50,13 +51,13 @@ private:
 
 class NeverTwoNeverNone : public OnlinePosTest {
 protected:
-    OnlineSalesCartController& ringUpTea() {
-        OnlineSalesCartController& c = cart ? *cart : makeCart();
+    SalesCartController& ringUpTea() {
+        SalesCartController& c = cart ? *cart : makeCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
         return c;
     }
     // The server read the sale, kept it and closed the connection unanswered.
-    void saveIntoADroppedConnection(OnlineSalesCartController& c) {
+    void saveIntoADroppedConnection(SalesCartController& c) {
         server->dropAfterReading(kSale);
         const int before = sales();
         c.saveInvoice();
@@ -64,7 +65,7 @@ protected:
         ASSERT_TRUE(saveEnds());
         // Long enough for any layer's own second send to arrive.
         waitForNothing(300);
-        ASSERT_TRUE(c.guard().pending().has_value());
+        ASSERT_TRUE(SalesCarts::guard(c).pending().has_value());
         ASSERT_EQ(c.cartItems.size(), 1);
     }
 };
@@ -73,7 +74,7 @@ protected:
 // any answer; a sale must reach the server once, and the cashier hears that
 // no answer came.
 TEST_F(NeverTwoNeverNone, ASaleWhoseConnectionDropsAfterTheServerReadItIsSentOnce) {
-    OnlineSalesCartController& c = ringUpTea();
+    SalesCartController& c = ringUpTea();
     saveIntoADroppedConnection(c);
     EXPECT_EQ(sales(), 1);
     EXPECT_EQ(dialogs->lastRequest().message, "The server did not answer; the invoice may already be saved");
@@ -86,7 +87,7 @@ TEST_F(NeverTwoNeverNone, ASaleWhoseConnectionDropsAfterTheServerReadItIsSentOnc
 // again with no question, whatever 1001's time says.
 TEST_F(NeverTwoNeverNone, ARepeatSaleLostBeforeTheServerKeptItIsPostedAgainWithNoQuestion) {
     server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 1001}});
-    OnlineSalesCartController& c = ringUpTea();
+    SalesCartController& c = ringUpTea();
     c.saveInvoice();
     ASSERT_TRUE(saveEnds());
     ASSERT_TRUE(c.cartItems.isEmpty());
@@ -118,7 +119,7 @@ TEST_F(NeverTwoNeverNone, ARepeatSaleLostBeforeTheServerKeptItIsPostedAgainWithN
 TEST_F(NeverTwoNeverNone, AServerWritingUtcWithoutAZoneStillGetsTheQuestionNotASecondSale) {
     const ZoneForTest riyadh("Asia/Riyadh");
     ASSERT_EQ(AppClock::now().offsetFromUtc(), 3 * 3600);
-    OnlineSalesCartController& c = ringUpTea();
+    SalesCartController& c = ringUpTea();
     saveIntoADroppedConnection(c);
     const int posted = sales();
     const QString utc = AppClock::nowUtc().toString("yyyy-MM-dd HH:mm:ss");

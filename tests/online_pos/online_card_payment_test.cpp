@@ -46,7 +46,7 @@ protected:
 
 TEST_F(OnlineCardPaymentTest, APaidLinkPostsOneCardSaleAndEmptiesTheCart) {
     setLanguage("en");
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.taxEnabled = false;
     c.taxPercentController.setText("0");
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);

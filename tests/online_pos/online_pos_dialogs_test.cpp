@@ -4,7 +4,7 @@
 #include "online_pos/online_pos_fixture.h"
 #include "support/addon_cards.h"
 
-#include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 #include "widget/sales/pos/sales_bottom_bar.h"

@@ -21,7 +21,7 @@ TEST_F(OnlinePosTest, TheDisplayShowsTheServersCompanyTheCartAndThePayment) {
             if (display.at(i).value("type").toString() == type) return display.at(i);
         return QJsonObject{};
     };
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     ASSERT_TRUE(waitFor([&] { return lastOf("idle").value("company").toString() == "Oasis"; }, 5000));
     c.addToCart(item("7", "Tea"), std::nullopt, 2, 50);
     ASSERT_TRUE(waitFor([&] { return !lastOf("cart").isEmpty(); }, 5000));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -42,17 +42,17 @@ protected:
         OnlineShopTest::TearDown();
     }
 
-    OnlineSalesCartController& makeCart() {
-        cart = std::make_unique<OnlineSalesCartController>();
+    SalesCartController& makeCart() {
+        cart = SalesCarts::online();
         cart->onInit();
         return *cart;
     }
     // A new cart of one Tea at 100 untaxed, with nothing kept, shown or sent before it.
-    OnlineSalesCartController& untaxedTeaCart() {
+    SalesCartController& untaxedTeaCart() {
         prefs().remove(SalesCartBase::kCartKey);
         dialogs->clear();
         server->clearRequests();
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.taxEnabled = false;
         c.taxPercentController.setText("0");
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
@@ -74,5 +74,5 @@ protected:
     int sales() const { return server->count(kSale); }
     bool saveEnds() { return waitFor([this] { return !cart->isSaving; }, 6000); }
 
-    std::unique_ptr<OnlineSalesCartController> cart;
+    std::unique_ptr<SalesCartController> cart;
 };

@@ -61,7 +61,7 @@ TEST_F(OnlinePosScreenTest, AScannedItemIsSoldForCashToAPickedCustomer) {
     EXPECT_DOUBLE_EQ(line->form().addonsTotal(), 5);
     WindowInput::click(line->findChild<QPushButton*>("cartDialogKey_2"));
     WindowInput::click(line->findChild<QPushButton*>("cartDialogSubmit"));
-    OnlineSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     ASSERT_EQ(c.cartItems.size(), 1);
     EXPECT_EQ(c.cartItems.first().unit.value_or(""), "box");
     EXPECT_DOUBLE_EQ(c.cartItems.first().total(), 25);
@@ -176,7 +176,7 @@ TEST_F(OnlinePosScreenTest, TheTilesPencilEditsTheLineInPlace) {
     ASSERT_TRUE(waitFor([page] { return page->cartDialog() != nullptr; }, 5000));
     WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogKey_2"));
     WindowInput::click(page->cartDialog()->findChild<QPushButton*>("cartDialogSubmit"));
-    OnlineSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     ASSERT_EQ(c.cartItems.size(), 1);
     ASSERT_DOUBLE_EQ(c.cartItems.first().quantity, 2);
     ASSERT_TRUE(waitFor([page] { return page->cartDialog() == nullptr; }, 3000));
@@ -215,7 +215,7 @@ TEST_F(OnlinePosScreenTest, TheBarcodeCartSellsFromTheServersUnits) {
     ASSERT_NE(mode, nullptr);
     EXPECT_FALSE(page->items()->isVisible());
     ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
-    OnlineSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     auto scanCode = [&](const QString& code, int lines) {
         QTest::keyClicks(mode->codeField(), code);
         QTest::keyClick(mode->codeField(), Qt::Key_Return);

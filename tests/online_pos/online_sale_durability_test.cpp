@@ -3,6 +3,7 @@
 // cart; the flushes follow in the background and at the latest when the
 // program ends.
 #include "online_pos/online_pos_fixture.h"
+#include "support/sales_carts.h"
 
 #include "core/services/durable_file.h"
 #include "core/services/preferences.h"
@@ -144,16 +145,16 @@ TEST_F(OnlinePosTest, AWriteIsReadableBeforeItsFlushAndEveryFlushIsDoneWhenAsked
     } release;
     DurableFile::flushPending();  // the fixture's own writes
     const qint64 doneBefore = DurableFile::flushesDone();
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
     OnlineSaleGuard::Mark mark;
     mark.finalAmount = 115;
-    c.guard().setPending(mark);
+    SalesCarts::guard(c).setPending(mark);
 
     const Preferences reader(prefs().filePath());
-    EXPECT_TRUE(reader.getString(OnlineSalesCartController::kCartKey).contains("Tea"));
-    ASSERT_TRUE(c.guard().pending().has_value());
-    EXPECT_DOUBLE_EQ(c.guard().pending()->finalAmount, 115);
+    EXPECT_TRUE(reader.getString(SalesCartController::kCartKey).contains("Tea"));
+    ASSERT_TRUE(SalesCarts::guard(c).pending().has_value());
+    EXPECT_DOUBLE_EQ(SalesCarts::guard(c).pending()->finalAmount, 115);
     EXPECT_GT(DurableFile::pendingFlushes(), 0);
     EXPECT_EQ(DurableFile::flushesDone(), doneBefore);
 
@@ -242,8 +243,8 @@ TEST_F(OnlinePosTest, AKilledSaleLeavesWhatItWroteAndAnEndedOneFlushesOnItsWayOu
     for (const Case& k : cases) {
         SCOPED_TRACE(k.point.toStdString());
         {
-            OnlineSalesCartController& c = makeCart();
-            c.guard().clearPending();
+            SalesCartController& c = makeCart();
+            SalesCarts::guard(c).clearPending();
             c.clearCart();
             c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
             cart.reset();
@@ -254,9 +255,9 @@ TEST_F(OnlinePosTest, AKilledSaleLeavesWhatItWroteAndAnEndedOneFlushesOnItsWayOu
         ASSERT_EQ(r.killed, k.killed) << r.output.toStdString();
         EXPECT_EQ(sales(), salesBefore + 1);
         prefs().sync();
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         EXPECT_EQ(c.cartItems.size(), k.cartKept ? 1 : 0);
-        EXPECT_EQ(c.guard().pending().has_value(), k.cartKept);
+        EXPECT_EQ(SalesCarts::guard(c).pending().has_value(), k.cartKept);
         if (k.killed) {
             EXPECT_FALSE(r.output.contains("flushed")) << r.output.toStdString();
         } else {

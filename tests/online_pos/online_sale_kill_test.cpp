@@ -2,6 +2,7 @@
 // emptied: the restarted point of sale finds the invoice instead of posting
 // the same sale again.
 #include "online_pos/online_pos_fixture.h"
+#include "support/sales_carts.h"
 #include "core/functions/app_clock.h"
 
 #include "support/kill_harness.h"
@@ -13,7 +14,7 @@
 
 TEST_F(OnlinePosTest, AProgramKilledAfterTheAnswerFindsItsSaleInsteadOfPostingItAgain) {
     {
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
         cart.reset();
     }
@@ -40,9 +41,9 @@ TEST_F(OnlinePosTest, AProgramKilledAfterTheAnswerFindsItsSaleInsteadOfPostingIt
                                                                   {"final_amount", 115},
                                                                   {"created_at", AppClock::now().toString(
                                                                                      "yyyy-MM-dd HH:mm:ss")}}}}});
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     ASSERT_EQ(c.cartItems.size(), 1) << "the cart was not emptied";
-    ASSERT_TRUE(c.guard().pending().has_value());
+    ASSERT_TRUE(SalesCarts::guard(c).pending().has_value());
     c.saveInvoice();
     ASSERT_TRUE(waitFor([this] { return dialogs->count() >= 1; }));
     EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 41 is this sale\nNothing more is saved");
@@ -50,5 +51,5 @@ TEST_F(OnlinePosTest, AProgramKilledAfterTheAnswerFindsItsSaleInsteadOfPostingIt
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), 1);
     EXPECT_TRUE(c.cartItems.isEmpty());
-    EXPECT_FALSE(c.guard().pending().has_value());
+    EXPECT_FALSE(SalesCarts::guard(c).pending().has_value());
 }

@@ -2,6 +2,7 @@
 // an answer is missing, and the look-up in the server's invoice list that
 // comes before the next post.
 #include "online_pos/online_pos_fixture.h"
+#include "support/sales_carts.h"
 #include "core/functions/app_clock.h"
 
 #include "data/data_source/remote/sent_once/online_sale_guard.h"
@@ -55,7 +56,7 @@ TEST_F(OnlinePosTest, AnInvoiceHasTheMarksFaceOnlyWithItsAmountsMethodAndCustome
 // after-save steps with its number and posts nothing.
 TEST_F(OnlinePosTest, ARetryAfterASilentServerTakesTheInvoiceItFinds) {
     server->replyNever(kSale);
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
     c.paymentKind = "cash_payment";
     c.receivedAmountController.setText("200");
@@ -65,9 +66,9 @@ TEST_F(OnlinePosTest, ARetryAfterASilentServerTakesTheInvoiceItFinds) {
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(dialogs->lastRequest().message, "The server did not answer; the invoice may already be saved");
     EXPECT_EQ(c.cartItems.size(), 1);
-    ASSERT_TRUE(c.guard().pending().has_value());
-    EXPECT_DOUBLE_EQ(c.guard().pending()->finalAmount, 115);
-    EXPECT_EQ(c.guard().pending()->customerName, "Ali");
+    ASSERT_TRUE(SalesCarts::guard(c).pending().has_value());
+    EXPECT_DOUBLE_EQ(SalesCarts::guard(c).pending()->finalAmount, 115);
+    EXPECT_EQ(SalesCarts::guard(c).pending()->customerName, "Ali");
 
     // The server did record it as 52.
     server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 99}});
@@ -88,7 +89,7 @@ TEST_F(OnlinePosTest, ARetryAfterASilentServerTakesTheInvoiceItFinds) {
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), 1);
     EXPECT_TRUE(c.cartItems.isEmpty());
-    EXPECT_FALSE(c.guard().pending().has_value());
+    EXPECT_FALSE(SalesCarts::guard(c).pending().has_value());
     EXPECT_EQ(c.lastSavedSale->invoiceId, 52);
     ASSERT_TRUE(waitFor([this] { return server->count(kJournal) == 1; }));
     EXPECT_EQ(requestsTo(kJournal).first().form.value("reference_id"), "52");
@@ -127,9 +128,9 @@ TEST_F(OnlinePosTest, ARetryWithoutAMatchPostsAndAnUnreadableListAsks) {
         dialogs->clear();
         prefs().remove(SalesCartBase::kCartKey);
         k.list(*server);
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
-        c.guard().setPending(c.saleInput());
+        SalesCarts::guard(c).setPending(SalesCarts::saleInput(c));
         c.saveInvoice();
         if (!k.question.isEmpty()) {
             ASSERT_TRUE(waitFor([this] { return dialogs->count() == 1; }));
@@ -141,7 +142,7 @@ TEST_F(OnlinePosTest, ARetryWithoutAMatchPostsAndAnUnreadableListAsks) {
         ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
         EXPECT_EQ(sales(), k.sales);
         EXPECT_EQ(c.cartItems.isEmpty(), k.sales == 1);
-        EXPECT_EQ(c.guard().pending().has_value(), k.sales == 0);
+        EXPECT_EQ(SalesCarts::guard(c).pending().has_value(), k.sales == 0);
     }
 }
 
@@ -149,19 +150,19 @@ TEST_F(OnlinePosTest, ARetryWithoutAMatchPostsAndAnUnreadableListAsks) {
 // preferences file is not rewritten for it; a mark an earlier version left
 // among the preferences is still found, and clearing removes both.
 TEST_F(OnlinePosTest, TheMarkIsAFileOfItsOwnAndAnEarlierPreferenceMarkStillCounts) {
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
-    const OnlineSaleGuard& guard = c.guard();
+    const OnlineSaleGuard& guard = SalesCarts::guard(c);
     const QString prefsFile = prefs().filePath();
     const QDateTime prefsWritten = QFileInfo(prefsFile).lastModified();
     const QByteArray prefsBefore = [&] {
         QFile f(prefsFile);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    guard.setPending(c.saleInput());
+    guard.setPending(SalesCarts::saleInput(c));
     ASSERT_TRUE(QFileInfo::exists(guard.markPath()));
     EXPECT_EQ(QFileInfo(guard.markPath()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
-    EXPECT_FALSE(prefs().contains(OnlineSalesCartController::kPendingKey));
+    EXPECT_FALSE(prefs().contains(OnlineSalesCartStore::kPendingKey));
     QFile after(prefsFile);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), prefsBefore);
@@ -172,12 +173,12 @@ TEST_F(OnlinePosTest, TheMarkIsAFileOfItsOwnAndAnEarlierPreferenceMarkStillCount
     EXPECT_FALSE(QFileInfo::exists(guard.markPath()));
     EXPECT_FALSE(guard.pending().has_value());
 
-    prefs().setString(OnlineSalesCartController::kPendingKey,
+    prefs().setString(OnlineSalesCartStore::kPendingKey,
                       R"({"at":"2026-01-05T10:00:00.000","branch_id":"3","final_amount":80,"payment_method":"cash"})");
     ASSERT_TRUE(guard.pending().has_value());
     EXPECT_DOUBLE_EQ(guard.pending()->finalAmount, 80);
     guard.clearPending();
-    EXPECT_FALSE(prefs().contains(OnlineSalesCartController::kPendingKey));
+    EXPECT_FALSE(prefs().contains(OnlineSalesCartStore::kPendingKey));
     EXPECT_FALSE(guard.pending().has_value());
 }
 

@@ -22,7 +22,7 @@ public:
 // The fields in the server's order; the customer only with one; amounts in
 // their shortest form with a fraction; the lines' keys in order.
 TEST_F(OnlinePosTest, TheSaleIsOneRequestWithItsFieldsInOrder) {
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     InvoiceAddonsModel cheese;
     cheese.addonsName = QStringLiteral("Cheese");
     cheese.addonsPrice = 1.5;
@@ -86,40 +86,40 @@ TEST_F(OnlinePosTest, TheSaleIsOneRequestWithItsFieldsInOrder) {
 TEST_F(OnlinePosTest, ChecksBeforeTheRequestStopTheSale) {
     struct Case {
         const char* name;
-        std::function<void(OnlineSalesCartController&)> set;
+        std::function<void(SalesCartController&)> set;
         QString message;  // empty: the sale goes out
     };
     const QList<Case> cases = {
-        {"empty cart", [](OnlineSalesCartController& c) { c.clearCart(); }, txt("176")},
-        {"no branch stored", [this](OnlineSalesCartController&) { prefs().remove("selected_branch_id"); }, txt("1351")},
-        {"branch 1 chosen", [this](OnlineSalesCartController&) { prefs().setString("selected_branch_id", "1"); }, {}},
+        {"empty cart", [](SalesCartController& c) { c.clearCart(); }, txt("176")},
+        {"no branch stored", [this](SalesCartController&) { prefs().remove("selected_branch_id"); }, txt("1351")},
+        {"branch 1 chosen", [this](SalesCartController&) { prefs().setString("selected_branch_id", "1"); }, {}},
         {"cash 60 of 100",
-         [](OnlineSalesCartController& c) {
+         [](SalesCartController& c) {
              c.paymentKind = "cash_payment";
              c.receivedAmountController.setText("60");
          },
          txt("605")},
         {"cash 60 and exchange 40",
-         [](OnlineSalesCartController& c) {
+         [](SalesCartController& c) {
              c.paymentKind = "cash_payment";
              c.receivedAmountController.setText("60");
              c.exchangeAmountController.setText("40");
          },
          {}},
         {"exchange 30 and 40",
-         [](OnlineSalesCartController& c) {
+         [](SalesCartController& c) {
              c.paymentKind = "exchange_payment";
              c.receivedAmountController.setText("30");
              c.exchangeAmountController.setText("40");
          },
          txt("605")},
-        {"card, empty field", [](OnlineSalesCartController& c) { c.receivedAmountController.clear(); }, {}},
+        {"card, empty field", [](SalesCartController& c) { c.receivedAmountController.clear(); }, {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         prefs().setString("selected_branch_id", "3");
         // A refused case keeps its cart: each case starts from a new one.
-        OnlineSalesCartController& c = untaxedTeaCart();
+        SalesCartController& c = untaxedTeaCart();
         k.set(c);
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());
@@ -161,7 +161,7 @@ TEST_F(OnlinePosTest, CreditLimitIsCheckedBeforeTheRequest) {
         server->clearRequests();
         prefs().remove(SalesCartBase::kCartKey);
         prefs().setString("userType", k.userType);
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.taxEnabled = false;
         c.taxPercentController.setText("0");
         c.paymentMethod = "deferred";
@@ -213,9 +213,9 @@ TEST_F(OnlinePosTest, TheServersAnswersEndTheSaleTheirWay) {
         SCOPED_TRACE(k.name);
         dialogs->clear();
         prefs().remove(SalesCartBase::kCartKey);
-        prefs().remove(OnlineSalesCartController::kPendingKey);
+        prefs().remove(OnlineSalesCartStore::kPendingKey);
         k.script(*server);
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());
@@ -238,7 +238,7 @@ TEST_F(OnlinePosTest, AnAcceptedSalePostsItsSummaryAndEmptiesTheCart) {
         SCOPED_TRACE(onInvoice);
         server->clearRequests();
         prefs().setBool("journal_on_invoice", onInvoice);
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.selectCustomer(customer("5", "Ali"));
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
         c.discountPercentController.setText("10");
@@ -270,7 +270,7 @@ TEST_F(OnlinePosTest, AnAcceptedSalePostsItsSummaryAndEmptiesTheCart) {
 TEST_F(OnlinePosTest, PrintAndJournalFailuresAreToldAfterTheSale) {
     server->replyJson(kJournal, {{"status", "error"}, {"message", "period closed"}});
     FailingPrinter printer;
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.setPrinter(&printer);
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
     c.saveAndPrintInvoice();
@@ -306,7 +306,7 @@ TEST_F(OnlinePosTest, EInvoicingFollowsTheServersSwitch) {
         SCOPED_TRACE(k.name);
         server->clearRequests();
         server->replyJson("/zatca/get_settings.php", {{"status", "success"}, {"data", QJsonObject{{"isActive", k.active}}}});
-        OnlineSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.selectCustomer(customer("5", ""));
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
         c.discountPercentController.setText("10");
@@ -329,7 +329,7 @@ TEST_F(OnlinePosTest, EInvoicingFollowsTheServersSwitch) {
 // one query value.
 TEST_F(OnlinePosTest, ASecondSaveWhileOneRunsAndTheExchangeLookUp) {
     server->hold(kSale);
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 100);
     c.saveInvoice();
     c.saveAndPrintInvoice();
@@ -368,7 +368,7 @@ TEST_F(CashierHandsOnlineTill, APercentInArabicDigitsIsSentInLatinAndOneThatIsNo
     } cases[] = {{"abc", nullptr}, {"١٠", "10"}, {"۲٫۵", "2.5"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.discount);
-        OnlineSalesCartController& c = untaxedTeaCart();
+        SalesCartController& c = untaxedTeaCart();
         c.discountPercentController.setText(QString::fromUtf8(k.discount));
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());

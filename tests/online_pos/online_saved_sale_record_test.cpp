@@ -66,7 +66,7 @@ protected:
 // answered and the amounts the cart sent it.
 TEST_F(OnlineSavedSaleRecordTest, TheSavedSalesRecordReachesThePaperTheEInvoiceTheDialogAndTheDisplay) {
     setLanguage("en");
-    OnlineSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     ASSERT_TRUE(waitFor([&] { return c.companyInfo.has_value(); }, 8000)) << "the company record never came";
     c.setPrinter(&paper);
     c.selectCustomer(customer("5", "Noor"));

@@ -4,6 +4,7 @@
 // retry now asks (no default), and answering that the row is the sale ends
 // with the one invoice.
 #include "online_pos/proves_or_asks.h"
+#include "support/sales_carts.h"
 
 #include <QFile>
 
@@ -22,7 +23,7 @@ class ProvesOrAsksSale : public ProvesOrAsks {
 protected:
     // Rings up quantity × price of an item (15% tax) for Ali, paid in cash.
     void ringUp(const char* name, double quantity, double price) {
-        OnlineSalesCartController& c = *cart;
+        SalesCartController& c = *cart;
         c.addToCart(item("7", QString::fromLatin1(name)), std::nullopt, quantity, price);
         c.paymentKind = "cash_payment";
         c.receivedAmountController.setText("1000");
@@ -157,8 +158,8 @@ TEST_F(ProvesOrAsksSale, AnEarlierVersionsMarkReadsTheNumberHeldFromTheKeptNumbe
     makeCart();
     ASSERT_TRUE(sold("Tea", 2, 10));
     ringUp("Tea", 2, 10);
-    const OnlineSaleGuard::Mark mark = OnlineSaleGuard::markOf(cart->saleInput(), AppClock::now().addSecs(30));
-    QFile file(cart->guard().markPath());
+    const OnlineSaleGuard::Mark mark = OnlineSaleGuard::markOf(SalesCarts::saleInput(*cart), AppClock::now().addSecs(30));
+    QFile file(SalesCarts::guard(*cart).markPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QStringLiteral(R"({"at":"%1","branch_id":"%2","total_amount":%3,"tax_amount":%4,"final_amount":%5,)"
                               R"("payment_method":"%6","customer_name":"Ali","answered":"%1","server":"%7"})")
@@ -169,8 +170,8 @@ TEST_F(ProvesOrAsksSale, AnEarlierVersionsMarkReadsTheNumberHeldFromTheKeptNumbe
                    .arg(mark.paymentMethod, mark.at.toUTC().toString(Qt::ISODateWithMs))
                    .toUtf8());
     file.close();
-    ASSERT_TRUE(cart->guard().pending().has_value());
-    EXPECT_TRUE(cart->guard().pending()->heldBefore.isEmpty());
+    ASSERT_TRUE(SalesCarts::guard(*cart).pending().has_value());
+    EXPECT_TRUE(SalesCarts::guard(*cart).pending()->heldBefore.isEmpty());
     AppClock::moveTo(AppClock::now().addSecs(60));
     dialogs->clear();
     ASSERT_TRUE(save());

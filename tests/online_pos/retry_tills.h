@@ -6,7 +6,7 @@
 #include "support/purchase_carts.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/class/crud.h"
 #include "core/functions/device_identity.h"
 #include "data/model/customers_model.h"
@@ -89,9 +89,9 @@ protected:
     }
 
     Till saleTill() {
-        sale = std::make_unique<OnlineSalesCartController>();
+        sale = SalesCarts::online();
         sale->onInit();
-        OnlineSalesCartController* c = sale.get();
+        SalesCartController* c = sale.get();
         return {"sale",
                 {QStringLiteral("/sales_invoice/add_sales_invoice.php"), QStringLiteral("/sales_invoice/view_all_invoices.php"),
                  QStringLiteral("invoice_id"), QStringLiteral("customer_name"),
@@ -210,7 +210,7 @@ protected:
         return waitFor([&] { return shownId(QStringLiteral("sale_retry_match")) || posts(t) > posted; }, 8000);
     }
 
-    std::unique_ptr<OnlineSalesCartController> sale;
+    std::unique_ptr<SalesCartController> sale;
     std::unique_ptr<PurchasesCartController> purchase;
     std::unique_ptr<QuoteCartController> quote;
 };

@@ -34,7 +34,7 @@ TEST_F(LastControls, OnlineSaveAndPrintWhoseSaveDialogIsClosedSaysSavedNotPrinte
     ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
     Services::put<PrintOutput>(new QtPrintOutput(page->window()), true);
     OnlinePosSalesInvoicePrinter printer;
-    OnlineSalesCartController* c = page->cart();
+    SalesCartController* c = page->cart();
     c->setPrinter(&printer);
     c->addToCart(OnlinePosTest::item("1", "Tea", "123"), QStringLiteral("box"), 1, 40);
 

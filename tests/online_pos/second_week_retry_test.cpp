@@ -224,7 +224,7 @@ TEST_F(SecondWeek, AtTheTillARenumberedSaleIsAskedAboutAndNeverPostedTwice) {
     OnlineSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
-    OnlineSalesCartController* c = page->cart();
+    SalesCartController* c = page->cart();
     const auto sell = [&](double price) {
         c->addToCart(OnlinePosTest::item("1", "Tea", "123"), QStringLiteral("box"), 1, price);
         const int before = sales();

@@ -10,6 +10,7 @@
 // about, with both times, and its answer books the document it names once.
 // The credit-limit question takes neither Enter nor Escape as an answer.
 #include "core/functions/app_clock.h"
+#include "support/sales_carts.h"
 #include "core/services/service_registry.h"
 #include "online_pos/retry_tills.h"
 #include "support/sent_once_table.h"
@@ -31,7 +32,7 @@ protected:
     // The guard of the till's cart.
     const OnlineSaleGuard* guardOf(const Till& t) const {
         const QString name = QString::fromLatin1(t.name);
-        if (name == QLatin1String("sale")) return sale ? &sale->guard() : nullptr;
+        if (name == QLatin1String("sale")) return sale ? &SalesCarts::guard(*sale) : nullptr;
         if (name == QLatin1String("purchase")) return purchase ? &PurchaseCarts::guard(*purchase) : nullptr;
         return quote ? &static_cast<OnlineQuoteCartStore&>(quote->store()).guard() : nullptr;
     }
@@ -245,7 +246,7 @@ TEST_F(SentOnceTills, TheCreditLimitQuestionTakesNeitherEnterNorEscape) {
     ASSERT_TRUE(WindowInput::ready(&host));
     const Till t = saleTill();
     FakeDocumentBook book(*server, t.book, 500);
-    OnlineSalesCartController* c = sale.get();
+    SalesCartController* c = sale.get();
     c->addToCart(item("7", "Tea"), std::nullopt, 1, 300);
     CustomersModel ali;
     ali.id = "5";

@@ -77,8 +77,8 @@ protected:
         OnlinePosTest::TearDown();
     }
 
-    OnlineSalesCartController& printingCart() {
-        OnlineSalesCartController& c = makeCart();
+    SalesCartController& printingCart() {
+        SalesCartController& c = makeCart();
         c.setPrinter(printer.get());
         return c;
     }
@@ -87,7 +87,7 @@ protected:
         m.itemsCategoriesId = category;
         return m;
     }
-    void saveCash(OnlineSalesCartController& c, bool print) {
+    void saveCash(SalesCartController& c, bool print) {
         c.paymentKind = QStringLiteral("cash_payment");
         c.receivedAmountController.setText(QString::number(c.finalAmount() + 100));
         print ? c.saveAndPrintInvoice() : c.saveInvoice();
@@ -164,7 +164,7 @@ TEST_F(OnlineSalePrintTest, GatheredSaleCarriesThePlainQrAndTheShortTime) {
 // and a QR a scanner reads; "213" afterwards prints the kept sale again
 // (the cart is empty by then) with the same QR.
 TEST_F(OnlineSalePrintTest, A4InvoiceFromTheServerAndReprintOfTheKeptSale) {
-    OnlineSalesCartController& c = printingCart();
+    SalesCartController& c = printingCart();
     c.addToCart(item("7", "Tea"), QStringLiteral("Box"), 2, 40, std::nullopt, std::nullopt);
     saveCash(c, true);
     ASSERT_TRUE(jobsReach(1));
@@ -212,7 +212,7 @@ TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
         prefs().setBool("print_customer_copy_first", k.customerFirst);
         if (k.categoriesFail) server->replyStatus(kCategories, 404);
         output->jobs.clear();
-        OnlineSalesCartController& c = printingCart();
+        SalesCartController& c = printingCart();
         c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
         c.addToCart(itemIn("8", "Juice", "2"), std::nullopt, 1, 5, std::nullopt, std::nullopt);
         c.addToCart(itemIn("9", "Rice", "1"), std::nullopt, 1, 8, std::nullopt, std::nullopt);
@@ -247,7 +247,7 @@ TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
 TEST_F(OnlineSalePrintTest, NoPrinterListedWarnsAndTheSaleStands) {
     prefs().setBool("auto_print", true);
     prefs().setBool("printer_configured", true);
-    OnlineSalesCartController& c = printingCart();
+    SalesCartController& c = printingCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
     saveCash(c, true);
     ASSERT_TRUE(waitFor([&] { return messages().join('\n').contains(PrintOutput::noPrinterText()); }, 6000))
@@ -267,7 +267,7 @@ TEST_F(OnlineSalePrintTest, RollCopiesAreSharedWithTheirCashierPage) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         output->jobs.clear();
-        OnlineSalesCartController& c = printingCart();
+        SalesCartController& c = printingCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 2, 10, std::nullopt, std::nullopt);
         c.taxEnabled = false;
         saveCash(c, true);
@@ -338,7 +338,7 @@ TEST_F(OnlineSalePrintTest, A4PaymentStampPolicyAndLogoByTheSaleAndTheCompany) {
                                                            {"logo", "oasis.png"}}}}});
         if (k.logoMissing) server->replyStatus(QStringLiteral("/upload/logo/oasis.png"), 404);
         output->jobs.clear();
-        OnlineSalesCartController& c = printingCart();
+        SalesCartController& c = printingCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 2, 40, std::nullopt, std::nullopt);
         c.selectedCustomer = customer("5", "Ali");
         c.paymentMethod = k.method;
@@ -374,7 +374,7 @@ TEST_F(OnlineSalePrintTest, RateZeroAndTaxInclusivePrices) {
         if (k.roll) setRoll(1, true);
         else prefs().setString("paper_size", "A4");
         output->jobs.clear();
-        OnlineSalesCartController& c = printingCart();
+        SalesCartController& c = printingCart();
         c.taxEnabled = true;
         c.taxPercentController.setText(k.rate);
         c.taxInclusive = k.inclusive;
@@ -417,7 +417,7 @@ TEST_F(OnlineSalePrintTest, A4CopiesAreOneDocumentWithoutCashierOrDepartmentCopi
     prefs().setBool("print_cashier_copy", true);
     prefs().setBool("enable_department_printing", true);
     serveCategories();
-    OnlineSalesCartController& c = printingCart();
+    SalesCartController& c = printingCart();
     c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
     saveCash(c, true);
     ASSERT_TRUE(jobsReach(1));
@@ -451,7 +451,7 @@ TEST_F(OnlineSalePrintTest, TheFirstStraightPrintAsksThenTheDefaultOrFirstPrinte
         SCOPED_TRACE(k.kinds);
         output->installed = k.installed;
         output->jobs.clear();
-        OnlineSalesCartController& c = printingCart();
+        SalesCartController& c = printingCart();
         c.addToCart(item("7", "Tea"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
         saveCash(c, true);
         ASSERT_TRUE(jobsReach(1)) << messages().join('|').toStdString();
@@ -483,7 +483,7 @@ TEST_F(OnlineSalePrintTest, BluetoothDepartmentCopyFromTheServersCategories) {
                                            QJsonObject{{"id", "2"}, {"name_ar", "بار"}, {"name_en", "Bar"},
                                                        {"printer_type", "bluetooth"},
                                                        {"printer_mac_address", ""}, {"enable_printing", 1}}}}});
-    OnlineSalesCartController& c = printingCart();
+    SalesCartController& c = printingCart();
     c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
     c.addToCart(itemIn("8", "Juice", "2"), std::nullopt, 1, 5, std::nullopt, std::nullopt);
     const int dialogsBefore = dialogs->count();

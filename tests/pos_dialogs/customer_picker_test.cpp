@@ -23,7 +23,7 @@ protected:
         // The picker lies over the till, whose route holds the customers list.
         bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("CustomersViewController")});
     }
-    CustomSalesCustomerDialog* open(LocalSalesCartController& c) {
+    CustomSalesCustomerDialog* open(SalesCartController& c) {
         showSalesCustomerDialog(c, window.get());
         CustomSalesCustomerDialog* d = openDialog<CustomSalesCustomerDialog>();
         EXPECT_NE(d, nullptr);
@@ -46,7 +46,7 @@ TEST_F(CustomerPickerTest, RowsShowTheBalanceSideAndTheSearchNarrowsByNameOrNumb
     addCustomerNamed("Ahmad Trading", 0, -150);
     addCustomerNamed("Zero Shop", 0, 0);
     const qint64 ali = addCustomerNamed("ali market", 0, 20);
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     CustomSalesCustomerDialog* d = open(c);
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->bodyState(), "list");
@@ -106,7 +106,7 @@ TEST_F(CustomerPickerTest, RowsShowTheBalanceSideAndTheSearchNarrowsByNameOrNumb
 // and picks nobody.
 TEST_F(CustomerPickerTest, ThePickerDimsThePageScrollsOnlyDownAndShowsItsWholeHint) {
     for (int i = 0; i < 30; ++i) addCustomerNamed(QStringLiteral("Customer number %1 of the shop").arg(i), 0, 0);
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
@@ -141,7 +141,7 @@ TEST_F(CustomerPickerTest, ThePickerDimsThePageScrollsOnlyDownAndShowsItsWholeHi
 TEST_F(CustomerPickerTest, AddCustomerOpensTheFormFromTheSaleAndTakesOnlyASavedCustomer) {
     auto* nav = Services::put<Navigator>(new RecordingNavigator);
     auto* recorder = static_cast<RecordingNavigator*>(nav);
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     CustomSalesCustomerDialog* d = open(c);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->bodyState(), "empty");

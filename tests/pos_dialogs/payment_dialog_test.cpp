@@ -15,7 +15,7 @@
 // save buttons, down to what the save wrote.
 class PaymentDialogTest : public PosDialogsTest {
 protected:
-    InvoiceOptionsDialog* open(LocalSalesCartController& c) {
+    InvoiceOptionsDialog* open(SalesCartController& c) {
         showInvoiceOptionsDialog(c, window.get());
         InvoiceOptionsDialog* d = openDialog<InvoiceOptionsDialog>();
         EXPECT_NE(d, nullptr);
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(PaymentDialogTest, CashOneZeroZeroOnTheKeypadThenSaveAndPrintSellsPrintsAndEmptiesTheCart) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.receivedAmountController.setText("37");
     InvoiceOptionsDialog* d = open(c);
     ASSERT_NE(d, nullptr);
@@ -75,8 +75,8 @@ TEST_F(PaymentDialogTest, CashOneZeroZeroOnTheKeypadThenSaveAndPrintSellsPrintsA
 }
 
 TEST_F(PaymentDialogTest, TheSavesChecksRunInOrderAndARefusalWritesNothing) {
-    using Enter = std::function<void(LocalSalesCartController&, InvoiceOptionsDialog*)>;
-    const Enter cashShort = [](LocalSalesCartController&, InvoiceOptionsDialog* d) {
+    using Enter = std::function<void(SalesCartController&, InvoiceOptionsDialog*)>;
+    const Enter cashShort = [](SalesCartController&, InvoiceOptionsDialog* d) {
         click(d->kindOption("cash_payment"));
         keys(d, {"9", "9", ".", "9", "9"});
     };
@@ -89,25 +89,25 @@ TEST_F(PaymentDialogTest, TheSavesChecksRunInOrderAndARefusalWritesNothing) {
     };
     const QList<Case> cases = {
         {"empty cart, before the company",
-         [](LocalSalesCartController& c, InvoiceOptionsDialog*) {
+         [](SalesCartController& c, InvoiceOptionsDialog*) {
              run("UPDATE company_info SET tax_number = ' '");
              c.clearCart();
          },
          txt("176")},
         {"tax number blank, before the amount",
-         [&](LocalSalesCartController& c, InvoiceOptionsDialog* d) {
+         [&](SalesCartController& c, InvoiceOptionsDialog* d) {
              run("UPDATE company_info SET tax_number = ' '");
              cashShort(c, d);
          },
          company},
         {"names blank once trimmed",
-         [](LocalSalesCartController&, InvoiceOptionsDialog*) {
+         [](SalesCartController&, InvoiceOptionsDialog*) {
              run("UPDATE company_info SET name_ar = '  ', name_en = ' '");
          },
          company},
         {"cash 99.99", cashShort, txt("605")},
         {"exchange 30 with 70",
-         [](LocalSalesCartController&, InvoiceOptionsDialog* d) {
+         [](SalesCartController&, InvoiceOptionsDialog* d) {
              click(d->kindOption("exchange_payment"));
              keys(d, {"3", "0"});
              tap(d->receivedField());
@@ -115,7 +115,7 @@ TEST_F(PaymentDialogTest, TheSavesChecksRunInOrderAndARefusalWritesNothing) {
          },
          {}},
         {"exchange 30 with 60",
-         [](LocalSalesCartController&, InvoiceOptionsDialog* d) {
+         [](SalesCartController&, InvoiceOptionsDialog* d) {
              click(d->kindOption("exchange_payment"));
              keys(d, {"3", "0"});
              tap(d->receivedField());
@@ -123,19 +123,19 @@ TEST_F(PaymentDialogTest, TheSavesChecksRunInOrderAndARefusalWritesNothing) {
          },
          txt("605")},
         {"card with its field emptied",
-         [](LocalSalesCartController&, InvoiceOptionsDialog* d) {
+         [](SalesCartController&, InvoiceOptionsDialog* d) {
              tap(d->receivedField());
              keys(d, QStringList(6, PaymentOptions::kBackspace));
          },
          {}},
         {"discount field emptied",
-         [](LocalSalesCartController& c, InvoiceOptionsDialog*) { c.discountPercentController.setText(""); },
+         [](SalesCartController& c, InvoiceOptionsDialog*) { c.discountPercentController.setText(""); },
          txt("632") + QStringLiteral(": \"\"")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         run("UPDATE company_info SET name_ar = 'شركة', name_en = 'Co', tax_number = '300000000000003'");
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         InvoiceOptionsDialog* d = open(c);
         ASSERT_NE(d, nullptr);
         k.enter(c, d);
@@ -164,7 +164,7 @@ TEST_F(PaymentDialogTest, TheSavesChecksRunInOrderAndARefusalWritesNothing) {
 }
 
 TEST_F(PaymentDialogTest, EachKindShowsOnlyItsOwnParts) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentMethod = "deferred";
     InvoiceOptionsDialog* d = open(c);
     ASSERT_NE(d, nullptr);
@@ -218,7 +218,7 @@ TEST_F(PaymentDialogTest, EachKindShowsOnlyItsOwnParts) {
 }
 
 TEST_F(PaymentDialogTest, SaveButtonsAreDisabledWhileASaveRunsAndCancelKeepsTheAmounts) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentKind = "cash_payment";
     c.receivedAmountController.clear();
     InvoiceOptionsDialog* d = open(c);
@@ -251,7 +251,7 @@ TEST_F(PaymentDialogTest, SaveButtonsAreDisabledWhileASaveRunsAndCancelKeepsTheA
 
 TEST_F(PaymentDialogTest, WithoutTheKeypadTheDialogIsNarrowerAndTakesTypedAmounts) {
     prefs().setBool("use_custom_keyboard", false);
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentKind = "cash_payment";
     c.receivedAmountController.clear();
     InvoiceOptionsDialog* d = open(c);
@@ -278,7 +278,7 @@ TEST_F(PaymentDialogTest, ACardSaleWithNoActiveBankIsRefusedAndKeepsTheCart) {
     // it without a bank to move.
     run("UPDATE banks SET is_active = 0");
     setLanguage("en");
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     InvoiceOptionsDialog* d = open(c);
     ASSERT_NE(d, nullptr);
     const StoreSnapshot store = storeSnapshot();
@@ -294,7 +294,7 @@ TEST_F(PaymentDialogTest, ACardSaleWithNoActiveBankIsRefusedAndKeepsTheCart) {
     // Said before the sale is tried: a card sale needs a bank, and where to add one.
     EXPECT_EQ(dialogs->lastRequest().message, txt("7500").arg(txt("1969") + " › " + txt("1971")));
     EXPECT_EQ(c.cartItems.size(), 2);
-    EXPECT_FALSE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
+    EXPECT_FALSE(prefs().getString(SalesCartController::kCartKey).isEmpty());
 
     // With the bank back the same cart is sold, its money in the bank.
     run("UPDATE banks SET is_active = 1");
@@ -326,7 +326,7 @@ TEST_F(PaymentDialogTest, ACreditSalePastTheLimitIsAskedOfAnAdministratorAndRefu
         SCOPED_TRACE(k.name);
         prefs().setString("userType", k.userType);
         const qint64 customer = addCustomerNamed("Limited", k.limit, 900);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         if (k.extra > 0) c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("كرتون"), 1, k.extra);
         c.paymentMethod = "deferred";
         c.selectCustomer(customerModel(customer));
@@ -361,7 +361,7 @@ TEST_F(PaymentDialogTest, TheKeypadKeepsTheCalculatorOrderInBothLanguages) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         window->setLayoutDirection(lang == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         InvoiceOptionsDialog* d = open(c);
         ASSERT_NE(d, nullptr);
         const auto at = [d](const char* key) {

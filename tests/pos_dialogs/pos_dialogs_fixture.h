@@ -2,7 +2,7 @@
 
 #include "support/sale_seed_test.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "documents/sales_print/sales_invoice_printer.h"
 #include "core/class/navigator.h"
 #include "core/services/service_registry.h"

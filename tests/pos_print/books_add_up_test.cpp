@@ -35,7 +35,7 @@ TEST_F(BooksAddUp, ASaleIsStoredPostedMovedAndPrintedInHalalas) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const double box = treasuryBalance(treasury);
-        LocalSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.taxPercentController.setText("15");
         c.taxInclusive = k.inclusive;
         c.discountPercentController.setText(k.discount);

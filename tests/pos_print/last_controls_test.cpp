@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(LastControls, EveryRollPaperOfASaleIsTheSettingsWidthOnEveryPath) {
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 10);
     const QString id = saveCash(c);
     ASSERT_FALSE(id.isEmpty());

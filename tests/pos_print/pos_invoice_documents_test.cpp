@@ -35,7 +35,7 @@ QString firstStartingWith(const QStringList& lines, const QString& prefix) {
 // roll show the prices without tax, the cashier copy the amounts entered.
 TEST_F(PosPrintTest, TaxInclusivePricesPrintWithoutTaxOnTheInvoiceAndAsEnteredOnTheCashierCopy) {
     setLanguage("en");
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.taxPercentController.setText("15");
     c.taxInclusive = true;
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 115);
@@ -68,7 +68,7 @@ TEST_F(PosPrintTest, TaxInclusivePricesPrintWithoutTaxOnTheInvoiceAndAsEnteredOn
 TEST_F(PosPrintTest, DetailedTemplateTakesTaxOutOfAddOnsAndKeepsTheirFractions) {
     setLanguage("en");
     prefs().setString("invoice_template_type", "detailed");
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.taxPercentController.setText("15");
     c.taxInclusive = true;
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 115, QList{addonOf("Milk", 20, 1)}, 20);
@@ -98,7 +98,7 @@ TEST_F(PosPrintTest, DetailedTemplateTakesTaxOutOfAddOnsAndKeepsTheirFractions) 
 // invoice, but the roll keeps its QR block. The barcode reads the number.
 TEST_F(PosPrintTest, RateZeroPrintsNoA4QrButTheRollsAndTheSymbolsScan) {
     setLanguage("en");
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 10);
     const QString id = saveCash(c);
 
@@ -131,7 +131,7 @@ TEST_F(PosPrintTest, TheA4QrCarriesTheSavedInvoicesTime) {
     setLanguage("ar");
     ASSERT_TRUE(ZatcaDatabase().getSettings().has_value());
     run("UPDATE zatca_settings SET companyNameAr = 'شركة النور', vatNumber = '300000000000003' WHERE id = 1");
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.taxPercentController.setText("15");
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 100);
     const QString id = saveCash(c);
@@ -155,7 +155,7 @@ TEST_F(PosPrintTest, TheA4QrCarriesTheSavedInvoicesTime) {
 // the invoice's file name in each language.
 TEST_F(PosPrintTest, A4CopiesAreOneDocumentSharedOnceUnderTheInvoiceName) {
     prefs().setInt("number_of_a4_copies", 3);
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 10);
     const QString id = saveCash(c);
     for (const auto& [lang, name] : {std::pair{"ar", "فاتورة_مبيعات_"}, std::pair{"en", "Sales_Invoice"}}) {
@@ -177,7 +177,7 @@ TEST_F(PosPrintTest, A4CopiesAreOneDocumentSharedOnceUnderTheInvoiceName) {
 TEST_F(PosPrintTest, A4OutputFollowsThePreferencesAndARealPrinterKeepsTheRollSize) {
     setLanguage("en");
     output->installed = {{"Front", false}, {"Counter", true}};
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 10);
     const QString id = saveCash(c);
     struct Case {

@@ -3,7 +3,7 @@
 #include "pos_print/pos_recording_output.h"
 #include "support/sale_seed_test.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/services/service_registry.h"
 #include "data/model/items_model.h"
 #include "support/pdf_text.h"
@@ -50,7 +50,7 @@ protected:
         return cartAddon(name, price, quantity);
     }
     // Pays cash in full and saves; the new invoice's id.
-    QString saveCash(LocalSalesCartController& c, bool print = false) {
+    QString saveCash(SalesCartController& c, bool print = false) {
         c.paymentKind = "cash_payment";
         c.receivedAmountController.setText(QString::number(c.finalAmount() + 1000));
         print ? c.saveAndPrintInvoice() : c.saveInvoice();

@@ -26,7 +26,7 @@ TEST_F(PosPrintKillTest, ASaleKilledWhileItsReceiptPrintsIsWholeAndOnce) {
     prefs().setBool("printer_configured", true);
     for (const char* point : {"receipt_held", "cashier_wait"}) {
         SCOPED_TRACE(point);
-        LocalSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 10, QList{addonOf("حليب", 2, 1)}, 2);
         c.addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 3, 4);
         cart.reset();  // the cart stays in the preferences, as a running till keeps it
@@ -52,7 +52,7 @@ TEST_F(PosPrintKillTest, ASaleKilledWhileItsReceiptPrintsIsWholeAndOnce) {
         EXPECT_DOUBLE_EQ(scalar("SELECT final_amount FROM sales_invoices WHERE id = ?", {id}).toDouble(), 34);
         // The sold cart left the stored preferences before the printout was built.
         EXPECT_TRUE(QSettings(prefs().filePath(), QSettings::IniFormat)
-                        .value(LocalSalesCartController::kCartKey)
+                        .value(SalesCartController::kCartKey)
                         .toString()
                         .isEmpty());
     }

@@ -64,7 +64,7 @@ protected:
 // the order customer, (wait) cashier, customer, (wait) cashier otherwise.
 TEST_F(PosPrintRunTest, RollCopiesAlternateWithCashierCopiesAfterAWait) {
     setRoll(2, true);
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 10);
     saveCash(c);
 
@@ -112,7 +112,7 @@ TEST_F(PosPrintRunTest, RollCopiesAlternateWithCashierCopiesAfterAWait) {
 TEST_F(PosPrintRunTest, TheSharedRollPutsTheCashierCopyOnItsOwnPage) {
     setLanguage("ar");
     setRoll(1, true);
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 10);
     saveCash(c);
 
@@ -154,7 +154,7 @@ TEST_F(PosPrintRunTest, KitchenCopiesFollowTheCategoriesAndTheirPrinters) {
     const qint64 bar = addCategory("Bar", "network", "10.0.0.6", "", "", true);
     const qint64 cold = addCategory("Cold", "", "", "", "", true);
     const qint64 off = addCategory("Off", "network", "10.0.0.7", "Off printer", "", false);
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(addItemIn(grill, "Kebab"), "Kebab-ar", "Kebab", grill), QStringLiteral("حبة"), 0.5, 5,
                 QList{addonOf("Onion", 1, 2.5)}, 2.5);
     c.addToCart(itemOf(addItemIn(bar, "Juice"), "Juice-ar", "Juice", bar), QStringLiteral("حبة"), 1, 5);
@@ -205,7 +205,7 @@ TEST_F(PosPrintRunTest, BluetoothKitchenCopyAndAFailedOneToldToTheCashier) {
     const qint64 hot = addCategory("Hot", "bluetooth", "", "", kKitchenMac, true);
     const qint64 gone = addCategory("Terrace", "bluetooth", "", "", "11:22:33:44:55:66", true);
     const qint64 nomac = addCategory("NoMac", "bluetooth", "", "", "", true);
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(addItemIn(hot, "Soup"), "شوربة", "Soup", hot), QStringLiteral("حبة"), 0.5, 5);
     c.addToCart(itemOf(addItemIn(hot, "Rice"), "رز", "Rice", hot), QStringLiteral("حبة"), 1, 5);
     c.addToCart(itemOf(addItemIn(gone, "Tea2"), "شاي٢", "Tea2", gone), QStringLiteral("حبة"), 1, 5);
@@ -276,7 +276,7 @@ TEST_F(PosPrintRunTest, NoPrinterListedReachesTheCallerAndTheSaleStaysSaved) {
         SCOPED_TRACE(roll);
         if (roll) setRoll(2, true);
         dialogs->clear();
-        LocalSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 10);
         const qint64 before = count("sales_invoices");
         saveCash(c, true);

@@ -6,7 +6,7 @@
 TEST_F(PosPrintTest, TheTillsPaperNamesTheCompanyTheSaleWasAdmittedWith) {
     setLanguage("en");
     run("UPDATE company_info SET name_en = 'Oasis Trading', phone = '0501112222'");
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 10);
     const QString id = saveCash(c);
     ASSERT_FALSE(id.isEmpty());
@@ -26,7 +26,7 @@ TEST_F(PosPrintTest, TheTillsPaperNamesTheCompanyTheSaleWasAdmittedWith) {
 // figures the sale was kept with.
 TEST_F(PosPrintTest, TheReprintTakesTheSaleAsTheFileHoldsItNow) {
     setLanguage("en");
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 2, 10);
     const QString id = saveCash(c);
     ASSERT_FALSE(id.isEmpty());

@@ -48,7 +48,7 @@ TEST_F(PosScreenPrintTest, APaidSalePrintsCustomerCashierAndKitchenCopiesInTurn)
                              .toLongLong();
     run("UPDATE items SET categories_id = ? WHERE id = ?", {grill, cup});
     {
-        LocalSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         InvoiceAddonsModel milk;
         milk.addonsName = QStringLiteral("Milk");
         milk.addonsPrice = 2;
@@ -60,7 +60,7 @@ TEST_F(PosScreenPrintTest, APaidSalePrintsCustomerCashierAndKitchenCopiesInTurn)
 
     LocalSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
-    LocalSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     c.setPrinter(posPrinter.get());
     ASSERT_EQ(c.cartItems.size(), 2);
     QTest::mouseClick(page->bottomBar()->continueButton(), Qt::LeftButton);

@@ -77,7 +77,7 @@ TEST_F(PosScreenTest, TheCartPanelDeletesLinesAndTheWholeCartWithoutAsking) {
     LocalSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
     LocalCustomSalesInvoiceCartSummary* summary = page->items()->cartSummary();
-    LocalSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     EXPECT_TRUE(summary->showsEmptyState());
     EXPECT_FALSE(summary->deleteAllChip()->isVisible());
     EXPECT_FALSE(summary->taxNote()->isVisible());
@@ -119,7 +119,7 @@ TEST_F(PosScreenTest, TheBottomBarSetsTaxPaymentAndOffersContinueOnlyWithLines) 
     LocalSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
     SalesBottomBar* bar = page->bottomBar();
-    LocalSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     EXPECT_FALSE(bar->continueButton()->isVisible());
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("box"), 2, 10);
     EXPECT_TRUE(bar->continueButton()->isVisible());

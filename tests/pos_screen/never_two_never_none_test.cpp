@@ -1,6 +1,7 @@
 // A till killed after its sale was written but before its cart was emptied
 // does not offer the sold cart again at the next start.
 #include "pos_screen/pos_screen_fixture.h"
+#include "support/sales_carts.h"
 
 #include "controller/sales/sales_cart_json.h"
 #include "support/kill_harness.h"
@@ -31,14 +32,14 @@ TEST_F(NeverTwoNeverNone, ACartSoldJustBeforeAKillIsNotRestoredAndTheCashierIsTo
     bool told = false;
     for (const RecordingDialogs::Shown& s : dialogs->shown()) told = told || s.request.message.contains(sold);
     EXPECT_TRUE(told) << "no message names invoice " << sold.toStdString();
-    EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
+    EXPECT_TRUE(prefs().getString(SalesCartController::kCartKey).isEmpty());
     EXPECT_EQ(count("sales_invoices"), 1);
 }
 
 // The cart rung up after a sale is another sale: a stop before it is sold
 // offers it again at the next start, untouched by the sold cart's mark.
 TEST_F(NeverTwoNeverNone, TheCartRungUpAfterASaleComesBackAfterAStop) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentKind = QStringLiteral("cash_payment");
     c.receivedAmountController.setText(QStringLiteral("1000"));
     c.saveInvoice();
@@ -49,7 +50,8 @@ TEST_F(NeverTwoNeverNone, TheCartRungUpAfterASaleComesBackAfterAStop) {
 
     // The next start reads the preferences file as the stopped run left it.
     prefs().sync();
-    LocalSalesCartController next;
+    std::unique_ptr<SalesCartController> nextOwned = SalesCarts::local();
+    SalesCartController& next = *nextOwned;
     next.onInit();
     ASSERT_EQ(next.cartItems.size(), 1);
     EXPECT_EQ(next.cartItems.first().items.itemsId, QString::number(cup));
@@ -63,10 +65,10 @@ TEST_F(NeverTwoNeverNone, TheCartRungUpAfterASaleComesBackAfterAStop) {
 TEST_F(NeverTwoNeverNone, ACartStoredWithoutAMarkIsMarkedBeforeItsSale) {
     saveTwoLineCart();
     QList<CartItemsModel> lines;
-    ASSERT_TRUE(SalesCartJson::restore(LocalSalesCartController::kCartKey, lines, QStringLiteral("cart")));
-    prefs().removeAll({LocalSalesCartController::kCartKey, LocalSalesCartController::kCartMarkKey});
-    SalesCartJson::store(LocalSalesCartController::kCartKey, lines, QStringLiteral("cart"));
-    ASSERT_TRUE(prefs().getString(LocalSalesCartController::kCartMarkKey).isEmpty());
+    ASSERT_TRUE(SalesCartJson::restore(SalesCartController::kCartKey, lines, QStringLiteral("cart")));
+    prefs().removeAll({SalesCartController::kCartKey, SalesCartController::kCartMarkKey});
+    SalesCartJson::store(SalesCartController::kCartKey, lines, QStringLiteral("cart"));
+    ASSERT_TRUE(prefs().getString(SalesCartController::kCartMarkKey).isEmpty());
     SqliteService::close();
     const KillRun run = KillHarness::run(QStringLiteral("complete_sale"), QStringLiteral("committed"),
                                          QJsonObject{{"kind", "cash_payment"}, {"received", "1000"}, {"tax_percent", "0"}});
@@ -75,8 +77,10 @@ TEST_F(NeverTwoNeverNone, ACartStoredWithoutAMarkIsMarkedBeforeItsSale) {
     ASSERT_EQ(count("sales_invoices"), 1);
     prefs().sync();
 
-    LocalSalesCartController next;
+    std::unique_ptr<SalesCartController> nextOwned = SalesCarts::local();
+
+    SalesCartController& next = *nextOwned;
     next.onInit();
     EXPECT_TRUE(next.cartItems.isEmpty());
-    EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
+    EXPECT_TRUE(prefs().getString(SalesCartController::kCartKey).isEmpty());
 }

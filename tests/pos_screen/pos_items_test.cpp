@@ -42,7 +42,7 @@ TEST_F(PosItemsTest, TheBodyWidthChoosesTheColumnsOfTheGrid) {
     addShelfOfItems(12);
     LocalSalesInvoiceAddControllerImp browser;
     browser.onInit();
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     InvoiceItemsLayout layout(&browser, &c, {});
     layout.show();
     const struct {
@@ -135,7 +135,7 @@ TEST_F(PosItemsTest, TheHoveredCardGrowsAndBadPicturesFallBackToThePlaceholder) 
 
     LocalSalesInvoiceAddControllerImp browser;
     browser.onInit();
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     InvoiceItemsLayout layout(&browser, &c, {});
     layout.resize(1366, 700);
     layout.show();
@@ -172,7 +172,7 @@ TEST_F(PosItemsTest, OnlyTheCardsInViewHaveTheirPicturesDecoded) {
     }
     LocalSalesInvoiceAddControllerImp browser;
     browser.onInit();
-    LocalSalesCartController& c = makeCart();
+    SalesCartController& c = makeCart();
     InvoiceItemsLayout layout(&browser, &c, {});
     layout.resize(1366, 420);
     layout.show();

@@ -56,7 +56,7 @@ TEST_P(PosSaleFlowTest, ARestoredCartIsSoldWithADiscountPaidInCashAndPrinted) {
     LocalSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->window()->size(), QSize(1366, 768));
-    LocalSalesCartController& c = *page->cart();
+    SalesCartController& c = *page->cart();
     ASSERT_EQ(c.cartItems.size(), 2) << "the saved lines come back";
     LocalCustomSalesInvoiceCartSummary* summary = page->items()->cartSummary();
     EXPECT_FALSE(summary->showsEmptyState());
@@ -103,7 +103,7 @@ TEST_P(PosSaleFlowTest, ARestoredCartIsSoldWithADiscountPaidInCashAndPrinted) {
     ASSERT_EQ(printer.printed.size(), 1);
     EXPECT_EQ(printer.printed.first().invoiceNumber(), id);
     EXPECT_EQ(dialogs->lastRequest().title, txt("392"));
-    EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
+    EXPECT_TRUE(prefs().getString(SalesCartController::kCartKey).isEmpty());
     EXPECT_TRUE(summary->showsEmptyState());
     EXPECT_FALSE(bar->continueButton()->isVisible());
 

@@ -2,7 +2,7 @@
 
 #include "support/sale_seed_test.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "documents/sales_print/sales_invoice_printer.h"
 
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         SaleSeedTest::SetUp();
         if (HasFatalFailure()) return;
-        prefs().remove(LocalSalesCartController::kCartKey);
+        prefs().remove(SalesCartController::kCartKey);
     }
     void TearDown() override {
         screens.reset();
@@ -50,7 +50,7 @@ protected:
     // A saved cart of two lines (5 boxes of tea at 10, 10 cups at 3), as an
     // earlier run of the point of sale left it.
     void saveTwoLineCart() {
-        LocalSalesCartController& c = makeCart();
+        SalesCartController& c = makeCart();
         c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 5, 10);
         c.addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 10, 3);
         cart.reset();

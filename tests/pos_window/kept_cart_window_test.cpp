@@ -4,7 +4,8 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "support/purchase_carts.h"
+#include "support/sales_carts.h"
 #include "controller/sales/sales_cart_json.h"
 #include "core/functions/money.h"
 #include "routes/online_purchases_routes.h"
@@ -26,7 +27,7 @@ namespace {
 class KeptCartWhole : public PosWindowTest {
 protected:
     // Everything the cashier charges by, as one text.
-    static QString whole(const LocalSalesCartController& c) {
+    static QString whole(const SalesCartController& c) {
         QStringList lines;
         for (const CartItemsModel& l : c.cartItems) lines << l.toString();
         return QStringLiteral("%1 | customer %2 | %3 | discount %4 | inclusive %5 | %6 + %7 - %8 = %9")
@@ -40,7 +41,7 @@ protected:
         app.reset();
         // The pages' deferred deletes: the carts keep what they held as they go.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Services::remove<LocalSalesCartController>(true);
+        Services::remove<SalesCartController>(true);
     }
     // Types the percent over the discount field's text, key by key.
     void typeDiscount(LocalSalesInvoiceAdd* pos, const QString& percent) {
@@ -165,12 +166,12 @@ protected:
     }
     static QList<Family> family() {
         QList<Family> members = familyMembers();
-        members[0].chooseParty = &chooseCustomer<LocalSalesCartController>;
-        members[0].party = &customerOf<LocalSalesCartController>;
-        members[0].forget = [] { Services::remove<LocalSalesCartController>(true); };
-        members[1].chooseParty = &chooseCustomer<OnlineSalesCartController>;
-        members[1].party = &customerOf<OnlineSalesCartController>;
-        members[1].forget = [] { Services::remove<OnlineSalesCartController>(true); };
+        members[0].chooseParty = &chooseCustomer<SalesCartController>;
+        members[0].party = &customerOf<SalesCartController>;
+        members[0].forget = [] { Services::remove<SalesCartController>(true); };
+        members[1].chooseParty = &chooseCustomer<SalesCartController>;
+        members[1].party = &customerOf<SalesCartController>;
+        members[1].forget = [] { Services::remove<SalesCartController>(true); };
         members[2].chooseParty = &chooseSupplier<PurchasesCartController>;
         members[2].party = &supplierOf<PurchasesCartController>;
         members[2].forget = [] { Services::remove<PurchasesCartController>(true); };
@@ -188,12 +189,12 @@ protected:
     static QList<Family> familyMembers() {
         using M = SalesCartJson::Missing;
         return {
-            member<LocalSalesCartController>("the local till", "local", "/localSalesInvoiceAdd",
-                                             LocalSalesCartController::kCartKey, LocalSalesCartController::kTermsKey,
-                                             M::Null, "discountPercentField", &saleWhole<LocalSalesCartController>),
-            member<OnlineSalesCartController>("the online till", "online", "/onlineSalesInvoiceAdd",
-                                              OnlineSalesCartController::kCartKey, OnlineSalesCartController::kTermsKey,
-                                              M::Null, "discountPercentField", &saleWhole<OnlineSalesCartController>),
+            member<SalesCartController>("the local till", "local", "/localSalesInvoiceAdd",
+                                             SalesCartController::kCartKey, SalesCartController::kTermsKey,
+                                             M::Null, "discountPercentField", &saleWhole<SalesCartController>),
+            member<SalesCartController>("the online till", "online", "/onlineSalesInvoiceAdd",
+                                              SalesCartController::kCartKey, SalesCartController::kTermsKey,
+                                              M::Null, "discountPercentField", &saleWhole<SalesCartController>),
             member<PurchasesCartController>("the local purchase", "local", "/localPurchasesInvoiceAdd",
                                                  PurchasesCartController::kCartKey,
                                                  PurchasesCartController::kTermsKey, M::Null,
@@ -248,9 +249,9 @@ TEST_F(KeptCartWhole, TheTillsCartComesBackWithItsTotalAfterAVisitElsewhereAndAR
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.term + (c.restart ? " after a restart" : " after a visit elsewhere"));
         forgetTheTill();
-        prefs().removeAll({LocalSalesCartController::kCartKey, LocalSalesCartController::kCartMarkKey,
-                           LocalSalesCartController::kCustomerKey, LocalSalesCartController::kPaymentMethodKey,
-                           LocalSalesCartController::kTermsKey});
+        prefs().removeAll({SalesCartController::kCartKey, SalesCartController::kCartMarkKey,
+                           SalesCartController::kCustomerKey, SalesCartController::kPaymentMethodKey,
+                           SalesCartController::kTermsKey});
         setLanguage(QString::fromLatin1(c.language));
         openWindow("/localSalesInvoiceAdd");
         auto* pos = page<LocalSalesInvoiceAdd>();
@@ -355,7 +356,7 @@ namespace {
 TEST_F(KeptCartWhole, EveryKeptCartComesBackWithItsPartyAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(serveEmptyLists());
     const CartItemsModel line = keptLine("1", 2, 50);
-    const QStringList partyKeys{LocalSalesCartController::kCustomerKey, PurchasesCartController::kSupplierKey,
+    const QStringList partyKeys{SalesCartController::kCustomerKey, PurchasesCartController::kSupplierKey,
                                 PurchasesCartController::kSupplierKey,
                                 LocalQuoteCartStore::kCartKey + QStringLiteral("_customer"),
                                 OnlineQuoteCartStore::kCartKey + QStringLiteral("_customer")};

@@ -72,8 +72,8 @@ TEST_F(LastControls, ACartSavedAlreadyLeavesNoCreditWithoutItsCustomer) {
     ASSERT_EQ(pos->cart()->paymentMethod, "deferred");
     // What the kept cart holds just before the sale clears it.
     QList<QPair<QString, QString>> kept;
-    for (const QString& key : {LocalSalesCartController::kCartKey, LocalSalesCartController::kCartMarkKey,
-                               LocalSalesCartController::kCustomerKey, LocalSalesCartController::kPaymentMethodKey})
+    for (const QString& key : {SalesCartController::kCartKey, SalesCartController::kCartMarkKey,
+                               SalesCartController::kCustomerKey, SalesCartController::kPaymentMethodKey})
         kept.append({key, prefs().getString(key)});
     saveThroughTheWindow(pos);
     ASSERT_FALSE(HasFatalFailure());
@@ -83,7 +83,7 @@ TEST_F(LastControls, ACartSavedAlreadyLeavesNoCreditWithoutItsCustomer) {
     app.reset();
     RealScreens::settle();
     prefs().setStrings(kept);
-    Services::remove<LocalSalesCartController>(true);
+    Services::remove<SalesCartController>(true);
     openWindow("/localSalesInvoiceAdd");
     pos = page<LocalSalesInvoiceAdd>();
     ASSERT_NE(pos, nullptr);

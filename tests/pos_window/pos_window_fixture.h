@@ -5,7 +5,7 @@
 #include "app/my_app.h"
 #include "app/zoomable_content.h"
 #include "bindings/initial_bindings.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/localization/locale_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         SaleSeedTest::SetUp();
         if (HasFatalFailure()) return;
-        prefs().remove(LocalSalesCartController::kCartKey);
+        prefs().remove(SalesCartController::kCartKey);
         prefs().remove(QStringLiteral("purchases_cart_items"));
         rice = addItem("أرز", "Rice", kRiceCode);
         addUnit(rice, "كيس", "bag", 12, 1000);
@@ -88,7 +88,7 @@ protected:
         Services::remove<LocaleController>(true);
         setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
-        prefs().remove(LocalSalesCartController::kCartKey);
+        prefs().remove(SalesCartController::kCartKey);
         prefs().remove(QStringLiteral("purchases_cart_items"));
         return routes.isEmpty() ? openWindow(route) : openWindowOn(routes, route);
     }

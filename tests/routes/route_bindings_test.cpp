@@ -245,10 +245,10 @@ TEST_F(RouteBindingsTest, BackReleasesThePoppedRoutesControllersBuiltOrNot) {
     nav->offAllNamed(QStringLiteral("/localHome"));
     const QStringList before = Services::registeredNames();
     nav->to(QStringLiteral("/localSalesInvoiceAdd"));
-    lookup("LocalSalesCartController");
+    lookup("SalesCartController");
     nav->back();
     EXPECT_EQ(Services::registeredNames(), before);
-    EXPECT_EQ(counts.ended["LocalSalesCartController"], 1);
+    EXPECT_EQ(counts.ended["SalesCartController"], 1);
     EXPECT_EQ(counts.made["LocalSalesInvoiceAddControllerImp"], 0) << "never looked up, never built";
     EXPECT_EQ(nav->currentRoute(), QStringLiteral("/localHome"));
 }

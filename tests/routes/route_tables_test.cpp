@@ -39,7 +39,7 @@ const char* const kLocalRows[] = {
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy ItemAddController LocalSalesInvoiceAddControllerImp "
-        "LocalSalesCartController CustomersViewController",
+        "SalesCartController CustomersViewController",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy SalesInvoiceViewControllerImp "
         "LocalSalesInvoiceAddControllerImp ItemAddController",
     "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
@@ -135,7 +135,7 @@ const char* const kOnlineRows[] = {
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy ItemAddController "
-        "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController CustomersViewController",
+        "OnlineSalesInvoiceAddControllerImp SalesCartController CustomersViewController",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy SalesInvoiceViewControllerImp "
         "OnlineSalesInvoiceAddControllerImp ItemAddController",
     "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",

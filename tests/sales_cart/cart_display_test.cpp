@@ -1,4 +1,5 @@
 #include "sales_cart/sales_cart_fixture.h"
+#include "support/sales_carts.h"
 
 #include "customer_display/display_test_client.h"
 
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(CartDisplayTest, ShowsTheCartAfterAnAddNothingForADiscountAndIdleOnceEmpty) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     const int start = page->count();
     cart.addToCart(item(QStringLiteral("1"), QStringLiteral("برجر"), QStringLiteral("Burger")),
                    QStringLiteral("حبة"), 2, 11.5, QList<InvoiceAddonsModel>{addon(QStringLiteral("جبن"), 2, 1)}, 2.0);
@@ -88,7 +89,8 @@ TEST_F(CartDisplayTest, ARestoreShowsTheCartAndClearingShowsIdleUnlessToldNotTo)
     ASSERT_EQ(next(start).value("type").toString(), QStringLiteral("cart"));
 
     setLanguage(QStringLiteral("en"));
-    LocalSalesCartController restored;
+    std::unique_ptr<SalesCartController> restoredOwned = SalesCarts::local();
+    SalesCartController& restored = *restoredOwned;
     restored.onInit();
     const QJsonObject shown = next(start + 1);
     EXPECT_EQ(shown.value("type").toString(), QStringLiteral("cart"));
@@ -106,7 +108,7 @@ TEST_F(CartDisplayTest, ARestoreShowsTheCartAndClearingShowsIdleUnlessToldNotTo)
 }
 
 TEST_F(CartDisplayTest, APaymentTurnsIntoTheThankYouScreen) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     const int start = page->count();
     cart._notifyDisplayPayment(36, 50, 14);
     const QJsonObject payment = next(start);

@@ -11,9 +11,9 @@ TEST_F(SalesCartTest, TheExchangeLookupTakesTheReturnsCreditOrSaysWhyNot) {
     const qint64 odd = run(QStringLiteral("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, "
                                           "tax_return_percent, final_return_amount, is_exchange_processed) "
                                           "VALUES (1, 12.5, 15, 14.375, 1)"));
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     int repaints = 0;
-    QObject::connect(&cart, &LocalSalesCartController::changed, [&] { ++repaints; });
+    QObject::connect(&cart, &SalesCartController::changed, [&] { ++repaints; });
 
     cart.searchExchangeInvoice(QString::number(fifty));
     EXPECT_EQ(cart.exchangeAmountController.text(), QStringLiteral("50.0"));

@@ -87,7 +87,7 @@ class CartMergeTest : public SalesCartTest, public ::testing::WithParamInterface
 
 TEST_P(CartMergeTest, MergesEqualLinesOnly) {
     const MergeCase& c = GetParam();
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     for (const Add& a : c.adds)
         cart.addToCart(item(QString::fromUtf8(a.itemId), QStringLiteral("برجر")), a.unit, a.quantity, a.price,
                        a.addons, a.addonsTotal);
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CartMergeTest, ::testing::ValuesIn(mergeCases())
                          });
 
 TEST_F(SalesCartTest, RemovingAnItemTakesEveryLineOfItAndKeepsTheOthers) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     cart.addToCart(item(QStringLiteral("1"), QStringLiteral("برجر")), kPiece, 1, 10);
     cart.addToCart(item(QStringLiteral("2"), QStringLiteral("شاي")), kPiece, 1, 3);
     cart.addToCart(item(QStringLiteral("1"), QStringLiteral("برجر")), kBox, 1, 100);
@@ -121,7 +121,7 @@ TEST_F(SalesCartTest, RemovingAnItemTakesEveryLineOfItAndKeepsTheOthers) {
                    QList<InvoiceAddonsModel>{addon(QStringLiteral("جبن"), 1, 1)}, 1.0);
     ASSERT_EQ(cart.cartItems.size(), 4);
     int repaints = 0;
-    QObject::connect(&cart, &LocalSalesCartController::changed, [&] { ++repaints; });
+    QObject::connect(&cart, &SalesCartController::changed, [&] { ++repaints; });
     // The id as a line tile hands it over: the line's own text.
     cart.removeFromCart(*cart.cartItems[0].items.itemsId);
     ASSERT_EQ(cart.cartItems.size(), 1);

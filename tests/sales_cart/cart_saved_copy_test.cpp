@@ -1,4 +1,5 @@
 #include "sales_cart/sales_cart_fixture.h"
+#include "support/sales_carts.h"
 
 #include "core/services/preferences.h"
 
@@ -23,10 +24,10 @@ QStringList writtenKeys(const QString& json) {
 }
 
 // The preferences as another run of the program would read them.
-QString savedOnDisk(const QString& file) { return Preferences(file).getString(LocalSalesCartController::kCartKey); }
+QString savedOnDisk(const QString& file) { return Preferences(file).getString(SalesCartController::kCartKey); }
 
 TEST_F(SalesCartTest, SavesTheLinesOnDiskInTheirKeyOrderAndRestoresThem) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     cart.addToCart(item(QStringLiteral("7"), QStringLiteral("برجر \"دبل\""), QStringLiteral("Double burger")),
                    QStringLiteral("حبة"), 2, 11.5,
                    QList<InvoiceAddonsModel>{addon(QStringLiteral("جبن"), 1.25, 2)}, 2.5);
@@ -59,7 +60,8 @@ TEST_F(SalesCartTest, SavesTheLinesOnDiskInTheirKeyOrderAndRestoresThem) {
     // The next start of the program restores the same lines.
     const double total = cart.totalAmount();
     cart.discountPercentController.setText(QStringLiteral("10"));
-    LocalSalesCartController restored;
+    std::unique_ptr<SalesCartController> restoredOwned = SalesCarts::local();
+    SalesCartController& restored = *restoredOwned;
     restored.onInit();
     ASSERT_EQ(restored.cartItems.size(), 2);
     EXPECT_EQ(restored.cartItems[0].toString(), cart.cartItems[0].toString());
@@ -104,8 +106,9 @@ TEST_F(SalesCartTest, RestoresHandWrittenLinesWithTheirDefaults) {
     };
     for (const RestoreCase& c : cases) {
         SCOPED_TRACE(c.name);
-        prefs().setString(LocalSalesCartController::kCartKey, QString::fromUtf8(c.json));
-        LocalSalesCartController restored;
+        prefs().setString(SalesCartController::kCartKey, QString::fromUtf8(c.json));
+        std::unique_ptr<SalesCartController> restoredOwned = SalesCarts::local();
+        SalesCartController& restored = *restoredOwned;
         restored.onInit();
         ASSERT_EQ(restored.cartItems.size(), 1);
         const CartItemsModel& line = restored.cartItems.first();
@@ -124,13 +127,13 @@ TEST_F(SalesCartTest, RestoresHandWrittenLinesWithTheirDefaults) {
 }
 
 TEST_F(SalesCartTest, ASavedValueThatIsNoListChangesNothing) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     cart.addToCart(item(QStringLiteral("1"), QStringLiteral("برجر")), std::nullopt, 2, 10);
     int repaints = 0;
-    QObject::connect(&cart, &LocalSalesCartController::changed, [&] { ++repaints; });
+    QObject::connect(&cart, &SalesCartController::changed, [&] { ++repaints; });
     const char* values[] = {R"({"items_id":"1","quantity":5})", "42", "not json", R"("text")", "", "[1, 2"};
     for (const char* v : values) {
-        prefs().setString(LocalSalesCartController::kCartKey, QString::fromUtf8(v));
+        prefs().setString(SalesCartController::kCartKey, QString::fromUtf8(v));
         cart._loadCartFromPrefs();
         ASSERT_EQ(cart.cartItems.size(), 1) << v;
         EXPECT_DOUBLE_EQ(cart.cartItems.first().quantity, 2) << v;
@@ -139,7 +142,7 @@ TEST_F(SalesCartTest, ASavedValueThatIsNoListChangesNothing) {
 }
 
 TEST_F(SalesCartTest, ABadLineEndsTheRestoreWithTheLinesBeforeIt) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     cart.addToCart(item(QStringLiteral("5"), QStringLiteral("قديم")), std::nullopt, 1, 1);
     const char* values[] = {
         R"([{"items_id":"1"},{"items_id":5},{"items_id":"3"}])",
@@ -148,7 +151,7 @@ TEST_F(SalesCartTest, ABadLineEndsTheRestoreWithTheLinesBeforeIt) {
         R"([{"items_id":"1"},{"items_id":"2","addons":{"addons_name":"x"}}])",
     };
     for (const char* v : values) {
-        prefs().setString(LocalSalesCartController::kCartKey, QString::fromUtf8(v));
+        prefs().setString(SalesCartController::kCartKey, QString::fromUtf8(v));
         cart._loadCartFromPrefs();
         ASSERT_EQ(cart.cartItems.size(), 1) << v;
         EXPECT_EQ(cart.cartItems.first().items.itemsId, QStringLiteral("1")) << v;
@@ -156,7 +159,7 @@ TEST_F(SalesCartTest, ABadLineEndsTheRestoreWithTheLinesBeforeIt) {
 }
 
 TEST_F(SalesCartTest, ClearingDropsTheSavedLinesAndTheSaleButKeepsTheTillSettings) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     cart.addToCart(item(QStringLiteral("1"), QStringLiteral("برجر")), std::nullopt, 2, 10);
     CustomersModel customer;
     customer.id = QStringLiteral("4");
@@ -175,11 +178,11 @@ TEST_F(SalesCartTest, ClearingDropsTheSavedLinesAndTheSaleButKeepsTheTillSetting
     cart.taxPercentController.setText(QStringLiteral("5"));
     cart.changeDiscount = true;
     cart.cashAmountController.setText(QStringLiteral("7"));
-    ASSERT_TRUE(Preferences(prefs().filePath()).contains(LocalSalesCartController::kCartKey));
+    ASSERT_TRUE(Preferences(prefs().filePath()).contains(SalesCartController::kCartKey));
 
     cart.clearCart();
 
-    EXPECT_FALSE(Preferences(prefs().filePath()).contains(LocalSalesCartController::kCartKey));
+    EXPECT_FALSE(Preferences(prefs().filePath()).contains(SalesCartController::kCartKey));
     EXPECT_TRUE(cart.cartItems.isEmpty());
     EXPECT_FALSE(cart.selectedCustomer.has_value());
     EXPECT_EQ(cart.customerNameController.text(), QString());
@@ -198,7 +201,8 @@ TEST_F(SalesCartTest, ClearingDropsTheSavedLinesAndTheSaleButKeepsTheTillSetting
     EXPECT_DOUBLE_EQ(cart.finalAmount(), 0);
 
     // A restart after the sale finds no cart to restore.
-    LocalSalesCartController next;
+    std::unique_ptr<SalesCartController> nextOwned = SalesCarts::local();
+    SalesCartController& next = *nextOwned;
     next.onInit();
     EXPECT_TRUE(next.cartItems.isEmpty());
 }

@@ -48,7 +48,7 @@ class CartTotalsTest : public SalesCartTest, public ::testing::WithParamInterfac
 
 TEST_P(CartTotalsTest, ComputesTheSaleFromItsLinesAndFields) {
     const TotalsCase& c = GetParam();
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     for (size_t i = 0; i < c.lines.size(); ++i) {
         const bool last = i + 1 == c.lines.size();
         cart.addToCart(item(QString::number(i + 1), QStringLiteral("صنف")), std::nullopt, c.lines[i].second,
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CartTotalsTest, ::testing::ValuesIn(kTotalsCases
                          });
 
 TEST_F(SalesCartTest, StartsWithTheRateOn15AndNothingReceived) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     EXPECT_EQ(cart.taxPercentController.text(), QStringLiteral("15"));
     EXPECT_EQ(cart.receivedAmountController.text(), QStringLiteral("0.00"));
     EXPECT_EQ(cart.discountPercentController.text(), QStringLiteral("0"));
@@ -86,11 +86,11 @@ TEST_F(SalesCartTest, StartsWithTheRateOn15AndNothingReceived) {
     EXPECT_EQ(cart.paymentKind, QStringLiteral("network_payment"));
     EXPECT_FALSE(cart.costCenterId.has_value());
     prefs().setString(QStringLiteral("default_sales_cost_center"), QStringLiteral("12"));
-    EXPECT_EQ(LocalSalesCartController().costCenterId, 12);
+    EXPECT_EQ(SalesCarts::local()->costCenterId, 12);
 }
 
 TEST_F(SalesCartTest, LineAmountsWithoutTaxFollowTheRateNotTheTaxSwitch) {
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     cart.addToCart(item(QStringLiteral("1"), QStringLiteral("شاي")), std::nullopt, 2, 11.5, std::nullopt, 2.0);
     const CartItemsModel line = cart.cartItems.first();
     EXPECT_DOUBLE_EQ(cart.getEffectiveUnitPrice(line), 11.5);
@@ -116,7 +116,7 @@ TEST_F(SalesCartTest, RemainingAmountCountsTheExchangeOnlyOutsideCardPayments) {
         {"exchange_payment", "", "", "23", 0},
         {"cash_payment", "abc", "", "", -23},
     };
-    LocalSalesCartController& cart = makeCart();
+    SalesCartController& cart = makeCart();
     cart.addToCart(item(QStringLiteral("1"), QStringLiteral("شاي")), std::nullopt, 2, 10);
     ASSERT_NEAR(cart.finalAmount(), 23, 1e-12);
     for (const PaymentCase& c : cases) {

@@ -47,7 +47,7 @@ protected:
     QList<Kept> carts() {
         return {
             {"the sale's cart",
-             {LocalSalesCartController::kCartKey, LocalSalesCartController::kTermsKey, LocalSalesCartController::kCartMarkKey},
+             {SalesCartController::kCartKey, SalesCartController::kTermsKey, SalesCartController::kCartMarkKey},
              [this] {
                  cart.reset();
                  makeCart();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/invoice_addons_model.h"
@@ -29,8 +29,8 @@ protected:
         NavoTest::TearDown();
     }
 
-    LocalSalesCartController& makeCart() {
-        cart = std::make_unique<LocalSalesCartController>();
+    SalesCartController& makeCart() {
+        cart = SalesCarts::local();
         cart->onInit();
         return *cart;
     }
@@ -64,5 +64,5 @@ protected:
         return cartAddon(name, price, quantity);
     }
 
-    std::unique_ptr<LocalSalesCartController> cart;
+    std::unique_ptr<SalesCartController> cart;
 };

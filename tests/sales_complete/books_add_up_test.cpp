@@ -27,7 +27,7 @@ TEST_F(BooksAddUp, ACustomersSaleSendsTheNationalAddressForEInvoicing) {
     run("UPDATE customers SET address = 'Near the old market', street_name = 'King Fahd Rd', district = 'Olaya', "
         "city = 'Riyadh', building_number = '1234', postal_code = '12211' WHERE id = ?",
         {customer});
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.selectCustomer(customerModel(customer));
     c.saveInvoice();
     ASSERT_EQ(zatca->sent.size(), 1) << dialogs->lastRequest().message.toStdString();

@@ -53,7 +53,7 @@ TEST_F(OneLookTwoLanguages, SaleEInvoiceOutcomeReadsInTheInterfaceLanguage) {
         setLanguage(QLatin1String(k.lang));
         zatca->sent = k.sent;
         dialogs->clear();
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         c.taxEnabled = true;
         c.saveInvoice();
         const DialogPresenter::Request* outcome = nullptr;

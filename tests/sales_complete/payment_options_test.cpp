@@ -1,13 +1,13 @@
 #include "sale_complete_fixture.h"
 
-#include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 
 // The payment dialog's rules over the cart: kinds, the keypad, the amounts
 // box and the save buttons. The cart's final amount is 100 throughout.
 class PaymentOptionsTest : public SaleCompleteTest {};
 
 TEST_F(PaymentOptionsTest, OpeningFillsACardSaleAndKeepsTheOtherKindsAsTheyWere) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.receivedAmountController.setText("37");
     PaymentOptions card(&c, true);
     card.open();
@@ -22,7 +22,7 @@ TEST_F(PaymentOptionsTest, OpeningFillsACardSaleAndKeepsTheOtherKindsAsTheyWere)
 }
 
 TEST_F(PaymentOptionsTest, ChoosingAKindResetsItsFieldsAndAimsTheKeypad) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("كرتون"), 1, 0.5);  // final 100.5
     PaymentOptions p(&c, true);
 
@@ -62,7 +62,7 @@ TEST_F(PaymentOptionsTest, KeypadKeysEditTheTargetFieldOnly) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         c.paymentKind = "cash_payment";
         c.receivedAmountController.setText(k.start);
         PaymentOptions p(&c, true);
@@ -72,7 +72,7 @@ TEST_F(PaymentOptionsTest, KeypadKeysEditTheTargetFieldOnly) {
         EXPECT_TRUE(c.cashAmountController.text().isEmpty());
     }
 
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.receivedAmountController.setText("5");
     PaymentOptions untargeted(&c, true);
     untargeted.pressKey("1");
@@ -104,7 +104,7 @@ TEST_F(PaymentOptionsTest, TheAmountsBoxShowsChangeOrWhatIsMissing) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         c.paymentKind = k.kind;
         c.receivedAmountController.setText(k.received);
         c.cashAmountController.setText(k.cashPart);
@@ -120,7 +120,7 @@ TEST_F(PaymentOptionsTest, TheAmountsBoxShowsChangeOrWhatIsMissing) {
 }
 
 TEST_F(PaymentOptionsTest, CreditShowsOnlyTheWordAndSavingDisablesTheButtons) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentMethod = "deferred";
     PaymentOptions p(&c, false);
     EXPECT_TRUE(p.creditOnly());

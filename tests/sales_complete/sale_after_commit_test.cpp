@@ -8,7 +8,7 @@
 // later from that dialog.
 TEST_F(SaleCompleteTest, SaveAndPrintPrintsTheSaleThenShowsItPrintedAndEmptiesTheCart) {
     setLanguage("en");
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentKind = "cash_payment";
     c.receivedAmountController.setText("150");
     c.saveAndPrintInvoice();
@@ -28,14 +28,14 @@ TEST_F(SaleCompleteTest, SaveAndPrintPrintsTheSaleThenShowsItPrintedAndEmptiesTh
     EXPECT_TRUE(shown.helpDone) << "printed already: the print button shows it done";
     EXPECT_EQ(shown.helpText, txt("387"));
     EXPECT_TRUE(c.cartItems.isEmpty());
-    EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
+    EXPECT_TRUE(prefs().getString(SalesCartController::kCartKey).isEmpty());
     EXPECT_EQ(c.paymentKind, "network_payment");
 }
 
 TEST_F(SaleCompleteTest, APrintFailureAfterTheCommitStillCompletesTheSale) {
     setLanguage("en");
     printer.failWith = "no printer";
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.saveAndPrintInvoice();
     const QString id = lastInvoiceId();
     ASSERT_FALSE(id.isEmpty());
@@ -50,7 +50,7 @@ TEST_F(SaleCompleteTest, APrintFailureAfterTheCommitStillCompletesTheSale) {
 }
 
 TEST_F(SaleCompleteTest, TheSuccessDialogPrintsTheSavedSaleNotTheEmptiedCart) {
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentMethod = "deferred";
     c.selectCustomer(customerModel(addCustomerWithLimit(0, 0)));
     c.saveInvoice();
@@ -106,7 +106,7 @@ TEST_F(SaleCompleteTest, TheEInvoiceHandOffGoesOnlyWithActiveSettingsTaxAndTheSw
         prefs().setBool("link_zatca", k.linked);
         ASSERT_TRUE(ZatcaDatabase().getSettings().has_value());
         run("UPDATE zatca_settings SET isActive = ? WHERE id = 1", {k.active ? 1 : 0});
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         c.taxEnabled = k.tax;
         if (k.withCustomer) c.selectCustomer(customerModel(customer));
         c.saveInvoice();

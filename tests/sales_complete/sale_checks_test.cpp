@@ -9,7 +9,7 @@
 TEST_F(SaleCompleteTest, EachRefusedSaleShowsWhyAndWritesNothing) {
     struct Case {
         const char* name;
-        std::function<void(LocalSalesCartController&)> prepare;
+        std::function<void(SalesCartController&)> prepare;
         DialogPresenter::Kind kind;
         QString title;
         QString message;
@@ -17,39 +17,39 @@ TEST_F(SaleCompleteTest, EachRefusedSaleShowsWhyAndWritesNothing) {
     const QString companyMessage = QStringLiteral(
         "يجب إدخال معلومات الشركة (الاسم والرقم الضريبي) قبل إنشاء الفواتير. الرجاء إدخالها من إعدادات معلومات الشركة.");
     const QList<Case> cases = {
-        {"empty cart", [](LocalSalesCartController& c) { c.clearCart(); }, DialogPresenter::Kind::Warning, txt("123"),
+        {"empty cart", [](SalesCartController& c) { c.clearCart(); }, DialogPresenter::Kind::Warning, txt("123"),
          txt("176")},
         {"names blank once trimmed",
-         [](LocalSalesCartController&) { run("UPDATE company_info SET name_ar = '   ', name_en = ' '"); },
+         [](SalesCartController&) { run("UPDATE company_info SET name_ar = '   ', name_en = ' '"); },
          DialogPresenter::Kind::Error, QStringLiteral("خطأ"), companyMessage},
         {"tax number blank",
-         [](LocalSalesCartController&) { run("UPDATE company_info SET tax_number = '  '"); },
+         [](SalesCartController&) { run("UPDATE company_info SET tax_number = '  '"); },
          DialogPresenter::Kind::Error, QStringLiteral("خطأ"), companyMessage},
         {"cash short by a cent",
-         [](LocalSalesCartController& c) {
+         [](SalesCartController& c) {
              c.paymentKind = "cash_payment";
              c.receivedAmountController.setText("99.99");
          },
          DialogPresenter::Kind::Warning, txt("483"), txt("605")},
         {"exchange 30 and 60 received",
-         [](LocalSalesCartController& c) {
+         [](SalesCartController& c) {
              c.paymentKind = "exchange_payment";
              c.exchangeAmountController.setText("30");
              c.receivedAmountController.setText("60");
          },
          DialogPresenter::Kind::Warning, txt("483"), txt("605")},
         {"discount field emptied",
-         [](LocalSalesCartController& c) { c.discountPercentController.setText(""); },
+         [](SalesCartController& c) { c.discountPercentController.setText(""); },
          DialogPresenter::Kind::Error, txt("105"), txt("632") + QStringLiteral(": \"\"")},
         {"no signed-in user id",
-         [this](LocalSalesCartController&) { prefs().remove("id"); },
+         [this](SalesCartController&) { prefs().remove("id"); },
          DialogPresenter::Kind::Error, txt("105"), txt("695")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         run("UPDATE company_info SET name_ar = 'شركة', name_en = 'Co', tax_number = '300000000000003'");
         prefs().setString("id", "7");
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         k.prepare(c);
         const int lines = c.cartItems.size();
         const StoreSnapshot store = storeSnapshot();
@@ -83,7 +83,7 @@ TEST_F(SaleCompleteTest, AmountsThatCoverTheSaleAreSaved) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         c.paymentKind = k.kind;
         c.receivedAmountController.setText(k.received);
         c.exchangeAmountController.setText(k.exchange);
@@ -105,7 +105,7 @@ TEST_F(SaleCompleteTest, TheDiscountPercentSavedIsTheOneApplied) {
     };
     for (const Case& k : QList<Case>{{"10", 10, 90}, {"150", 0, 100}, {"-5", 0, 100}}) {
         SCOPED_TRACE(k.typed);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         c.discountPercentController.setText(k.typed);
         c.saveInvoice();
         const QString id = lastInvoiceId();
@@ -118,7 +118,7 @@ TEST_F(SaleCompleteTest, TheDiscountPercentSavedIsTheOneApplied) {
 TEST_F(SaleCompleteTest, ASaveAskedForWhileAnotherRunsDoesNothing) {
     // Held at the credit question: a second press must not start a second sale.
     const qint64 customer = addCustomerWithLimit(1000, 950);
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentMethod = "deferred";
     c.selectCustomer(customerModel(customer));
     c.saveInvoice();
@@ -129,7 +129,7 @@ TEST_F(SaleCompleteTest, ASaveAskedForWhileAnotherRunsDoesNothing) {
     ASSERT_TRUE(dialogs->answer(true));
     EXPECT_EQ(count("sales_invoices"), 1);
 
-    LocalSalesCartController& busy = cartOf100();
+    SalesCartController& busy = cartOf100();
     busy.isSaving = true;
     busy.saveInvoice();
     EXPECT_EQ(count("sales_invoices"), 1);

@@ -27,7 +27,7 @@ TEST_F(SaleCompleteTest, ACreditSalePastTheLimitIsAskedOrBlockedByWhoIsSelling) 
         prefs().setString("userType", k.userType);
         prefs().setBool("can_override_credit_limit", k.canOverride);
         const qint64 customer = addCustomerWithLimit(k.limit, 900);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         if (k.extra > 0) c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("كرتون"), 1, k.extra);
         c.paymentMethod = "deferred";
         c.selectCustomer(customerModel(customer));

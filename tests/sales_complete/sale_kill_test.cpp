@@ -28,7 +28,7 @@ protected:
     }
     // The cart as the next start reads it from the file.
     QString savedCartOnDisk() {
-        return QSettings(prefs().filePath(), QSettings::IniFormat).value(LocalSalesCartController::kCartKey).toString();
+        return QSettings(prefs().filePath(), QSettings::IniFormat).value(SalesCartController::kCartKey).toString();
     }
     KillRun runChild(const QString& point, const QJsonObject& args) {
         SqliteService::close();

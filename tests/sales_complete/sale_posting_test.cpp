@@ -27,7 +27,7 @@ TEST_F(SaleCompleteTest, TheEntryDebitsTheAccountThePaymentCameInto) {
         SCOPED_TRACE(k.name);
         const double box = treasuryBalance(treasury);
         const double bankBefore = bankBalance(bank);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         c.paymentMethod = k.method;
         c.paymentKind = k.kind;
         // A credit sale is owed by its customer.
@@ -59,7 +59,7 @@ TEST_F(SaleCompleteTest, WithPostingSwitchedOffTheSaleIsSavedUnposted) {
         prefs().setBool("journal_auto_enabled", true);
         prefs().setBool(key, false);
         const LedgerSnapshot ledger = snapshot();
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         c.paymentKind = "cash_payment";
         c.receivedAmountController.setText("100");
         c.saveInvoice();
@@ -85,14 +85,14 @@ TEST_F(SaleCompleteTest, AFailingEntryLeavesNoSaleAndKeepsTheCart) {
                            .toLongLong();
     struct Case {
         const char* name;
-        std::function<void(LocalSalesCartController&)> prepare;
+        std::function<void(SalesCartController&)> prepare;
         // A card sale without a bank is refused before it is tried.
         bool refusedBefore = false;
     };
     const QList<Case> cases = {
-        {"card, no bank", [](LocalSalesCartController& c) { c.paymentKind = "network_payment"; }, true},
+        {"card, no bank", [](SalesCartController& c) { c.paymentKind = "network_payment"; }, true},
         {"exchange, no cash box",
-         [&](LocalSalesCartController& c) {
+         [&](SalesCartController& c) {
              run("UPDATE treasuries SET is_active = 0");
              dropAccount("1111");
              c.selectCustomer(customerModel(customer));
@@ -105,7 +105,7 @@ TEST_F(SaleCompleteTest, AFailingEntryLeavesNoSaleAndKeepsTheCart) {
     setLanguage("en");
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        LocalSalesCartController& c = cartOf100();
+        SalesCartController& c = cartOf100();
         k.prepare(c);
         const StoreSnapshot store = storeSnapshot();
         const LedgerSnapshot ledger = snapshot();
@@ -120,7 +120,7 @@ TEST_F(SaleCompleteTest, AFailingEntryLeavesNoSaleAndKeepsTheCart) {
                                   : "Could not create the accounting entry; the invoice was rolled back. Please try again.");
         EXPECT_EQ(c.cartItems.size(), 2);
         EXPECT_FALSE(c.isSaving);
-        EXPECT_FALSE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
+        EXPECT_FALSE(prefs().getString(SalesCartController::kCartKey).isEmpty());
     }
     EXPECT_EQ(scalar("SELECT is_exchange_processed FROM returns_sales_invoices WHERE id = ?", {ret}).toInt(), 0);
 }

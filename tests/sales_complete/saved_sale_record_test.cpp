@@ -51,7 +51,7 @@ protected:
 TEST_F(SavedSaleRecordTest, TheSavedSalesRecordReachesThePaperTheEInvoiceTheDialogAndTheDisplay) {
     setLanguage("en");
     const qint64 customer = addCustomerWithLimit(0, 0);
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.taxPercentController.setText("15");
     c.selectCustomer(customerModel(customer));
     c.paymentKind = "cash_payment";

@@ -1,6 +1,6 @@
 #include "sales_store_fixture.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/services/preferences.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/items_model.h"
@@ -51,7 +51,8 @@ TEST_F(AfterWeekOne, ASaleOnAFullDiskSaysWhichDiskIsFullAndHowMuchToFree) {
 // the next failure is told again.
 TEST_F(AfterWeekOne, ACartThatCannotBeKeptOnDiskStaysOnScreenAndSaysSo) {
     setLanguage("en");
-    LocalSalesCartController cart;
+    std::unique_ptr<SalesCartController> cartOwned = SalesCarts::local();
+    SalesCartController& cart = *cartOwned;
     cart.onInit();
     cart.addToCart(itemOf(tea, "Tea"), QStringLiteral("علبة"), 1, 10);
     dialogs->clear();
@@ -77,13 +78,13 @@ TEST_F(AfterWeekOne, ACartThatCannotBeKeptOnDiskStaysOnScreenAndSaysSo) {
     // Room again: the copy is written, and a later failure is told anew.
     cart.addToCart(itemOf(cup, "Cup"), QStringLiteral("حبة"), 2, 3);
     EXPECT_EQ(notKept(), 1);
-    EXPECT_EQ(Preferences(prefs().filePath()).getString(LocalSalesCartController::kCartKey),
-              prefs().getString(LocalSalesCartController::kCartKey));
+    EXPECT_EQ(Preferences(prefs().filePath()).getString(SalesCartController::kCartKey),
+              prefs().getString(SalesCartController::kCartKey));
     {
         const NoRoomToGrow full(QFileInfo(prefs().filePath()).size());
         cart.addToCart(itemOf(cup, QString(4000, QLatin1Char('X'))), QStringLiteral("علبة"), 1, 10);
     }
     EXPECT_EQ(cart.cartItems.size(), 4);
-    EXPECT_FALSE(Preferences(prefs().filePath()).getString(LocalSalesCartController::kCartKey).contains("XXXX"));
+    EXPECT_FALSE(Preferences(prefs().filePath()).getString(SalesCartController::kCartKey).contains("XXXX"));
     EXPECT_EQ(notKept(), 2);
 }

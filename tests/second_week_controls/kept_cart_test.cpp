@@ -47,7 +47,7 @@ TEST_F(SecondWeek, TheCartKeepsItsCustomerAndCreditAcrossALeaveAndARestart) {
     closeDialogs();
     app.reset();
     RealScreens::settle();
-    Services::remove<LocalSalesCartController>(true);
+    Services::remove<SalesCartController>(true);
     openWindow("/localSalesInvoiceAdd");
     expectWholeCart("after a restart");
 }

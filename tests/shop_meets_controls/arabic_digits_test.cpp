@@ -53,7 +53,7 @@ TEST_F(ArabicDigits, TheTillsQuantityAndDiscountTypedInAnyDigitsAreTheNumbers) {
             SCOPED_TRACE(std::string(d.digits) + " " + typed);
             closeDialogs();
             app.reset();
-            prefs().remove(LocalSalesCartController::kCartKey);
+            prefs().remove(SalesCartController::kCartKey);
             CartLineDialog* line = tillLineDialog();
             ASSERT_NE(line, nullptr);
             auto* pos = page<LocalSalesInvoiceAdd>();

@@ -39,5 +39,5 @@ TEST_F(WhatTheShopMeets, ACardSaleWithoutABankSaysWhereToAddOneAndKeepsTheCart) 
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entries").toInt(), 0);
     ASSERT_EQ(pos->cart()->cartItems.size(), 1) << "the cart is kept";
     EXPECT_DOUBLE_EQ(pos->cart()->cartItems.at(0).quantity, 2);
-    EXPECT_TRUE(prefs().contains(LocalSalesCartController::kCartKey)) << "and kept for a restart";
+    EXPECT_TRUE(prefs().contains(SalesCartController::kCartKey)) << "and kept for a restart";
 }

@@ -37,7 +37,7 @@ TEST_F(CashierHandsTill, APercentTypedInArabicDigitsIsSavedAsTheCartShowsIt) {
         SCOPED_TRACE(std::string(k.field) + " " + k.typed);
         closeDialogs();
         app.reset();
-        prefs().remove(LocalSalesCartController::kCartKey);
+        prefs().remove(SalesCartController::kCartKey);
         const int before = scalar("SELECT COUNT(*) FROM sales_invoices").toInt();
         auto* pos = tillWithTwo();
         ASSERT_NE(pos, nullptr);

@@ -1,6 +1,6 @@
 #include "shop_meets_fixture.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "controller/returns/return_invoice_print_step.h"
 #include "data/data_source/local/returns/local_saved_return.h"
@@ -207,7 +207,8 @@ TEST_F(WhatTheShopMeets, ACashBoxWithoutItsAccountIsRefusedWhereItIsMade) {
 TEST_F(WhatTheShopMeets, NoMessageStartsWithAProgrammersWord) {
     prefs().setString("id", "7");
     prefs().setBool("allow_negative_stock", false);
-    LocalSalesCartController cart;
+    std::unique_ptr<SalesCartController> cartOwned = SalesCarts::local();
+    SalesCartController& cart = *cartOwned;
     cart.onInit();
     ItemsModel cupItem;
     cupItem.itemsId = QString::number(cup);

@@ -19,7 +19,7 @@ QFileDialog* openSaveDialog() {
 }
 
 // A paid cart of 100 saved with its print, through the printer given.
-LocalSalesCartController& sellAndPrint(LocalSalesCartController& c, RecordingDialogs* dialogs) {
+SalesCartController& sellAndPrint(SalesCartController& c, RecordingDialogs* dialogs) {
     c.paymentKind = "cash_payment";
     c.receivedAmountController.setText("100");
     dialogs->clear();
@@ -58,7 +58,7 @@ TEST_F(WhatTheShopMeets, ASaleWhosePdfSaveIsCancelledIsSaidSavedNotPrinted) {
 // read-only medium): the sale is refused with what and where, not SQLite's text.
 TEST_F(WhatTheShopMeets, ASaveOnADatabaseFileThatCannotBeWrittenSaysSoAndWhereTheFileIs) {
     setLanguage("en");
-    LocalSalesCartController& c = cartOf100();
+    SalesCartController& c = cartOf100();
     c.paymentKind = "cash_payment";
     c.receivedAmountController.setText("100");
     // The connection refuses every write as a read-only file does (the tests

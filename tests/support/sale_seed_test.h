@@ -3,7 +3,7 @@
 #include "sales_store/sales_store_fixture.h"
 #include "support/sale_seed.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "data/model/customers_model.h"
 #include "data/model/items_model.h"
 
@@ -37,10 +37,10 @@ protected:
 
     // A new sale: the lines an earlier cart of the test left in the
     // preferences would otherwise be restored into it.
-    LocalSalesCartController& makeCart() {
+    SalesCartController& makeCart() {
         cart.reset();
-        prefs().remove(LocalSalesCartController::kCartKey);
-        cart = std::make_unique<LocalSalesCartController>();
+        prefs().remove(SalesCartController::kCartKey);
+        cart = SalesCarts::local();
         cart->onInit();
         if (zeroTaxCart) cart->taxPercentController.setText("0");
         if (cartPrinter) cart->setPrinter(cartPrinter);
@@ -57,8 +57,8 @@ protected:
         return m;
     }
     // A cart whose final amount is 100: 8 boxes of tea at 10 and 5 cups at 4.
-    LocalSalesCartController& cartOf100() {
-        LocalSalesCartController& c = makeCart();
+    SalesCartController& cartOf100() {
+        SalesCartController& c = makeCart();
         c.addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 8, 10);
         c.addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 5, 4);
         return c;
@@ -81,7 +81,7 @@ protected:
     }
     static QString lastInvoiceId() { return scalar("SELECT MAX(id) FROM sales_invoices").toString(); }
 
-    std::unique_ptr<LocalSalesCartController> cart;
+    std::unique_ptr<SalesCartController> cart;
     // What makeCart() sets: the printer the cart prints through (none when
     // null) and whether its tax rate is put to 0.
     SalesInvoicePrinter* cartPrinter = nullptr;

@@ -1,6 +1,6 @@
 #include "widget/barcode_cart/barcode_shortcut_grid.h"
 
-#include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

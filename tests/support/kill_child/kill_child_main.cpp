@@ -13,7 +13,7 @@
 #include "core/services/data_migration/migration_writer.h"
 #include "core/services/sqlite_service.h"
 #include "support/purchase_carts.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "support/sales_carts.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "data/domain/sales/sale_completion.h"
@@ -22,7 +22,6 @@
 #include "controller/quote_register/quote_register_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "core/services/durable_file.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
@@ -246,7 +245,8 @@ QVariantMap posSaveAndPrint(const QVariantMap& a) {
     Services::put<PrintOutput>(out, true);
     PosSalesInvoicePrinter printer;
     printer.setWaitsForTesting(1000, 500);
-    LocalSalesCartController cart;
+    std::unique_ptr<SalesCartController> cartOwned = SalesCarts::local();
+    SalesCartController& cart = *cartOwned;
     cart.onInit();
     cart.setPrinter(&printer);
     cart.paymentKind = QStringLiteral("cash_payment");
@@ -492,7 +492,8 @@ const std::map<QString, Operation>& operations() {
         // the answer tells whether the cart is empty afterwards.
         {QStringLiteral("complete_sale"),
          [](const QVariantMap& a) {
-             LocalSalesCartController cart;
+             std::unique_ptr<SalesCartController> cartOwned = SalesCarts::local();
+             SalesCartController& cart = *cartOwned;
              cart.onInit();
              cart.paymentMethod = a.value("method", QStringLiteral("cash")).toString();
              cart.paymentKind = a.value("kind", QStringLiteral("cash_payment")).toString();
@@ -511,7 +512,8 @@ const std::map<QString, Operation>& operations() {
              auto* crud = new Crud;
              crud->setTimeoutMs(5000);
              Services::put<Crud>(crud, true);
-             OnlineSalesCartController cart;
+             std::unique_ptr<SalesCartController> cartOwned = SalesCarts::online();
+             SalesCartController& cart = *cartOwned;
              cart.onInit();
              cart.saveInvoice();
              QEventLoop loop;

@@ -2,7 +2,7 @@
 #include "widget/zatca/zatca_log_viewer.h"
 
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
@@ -15,7 +15,7 @@ LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddPag
     setObjectName(QStringLiteral("LocalSalesInvoiceAdd"));
     m_units = Services::find<ItemAddController>();
     m_browser = Services::find<LocalSalesInvoiceAddControllerImp>();
-    m_cart = Services::find<LocalSalesCartController>();
+    m_cart = Services::find<SalesCartController>();
     build(m_browser, m_cart);
 }
 

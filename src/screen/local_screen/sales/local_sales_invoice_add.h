@@ -4,7 +4,7 @@
 #include "widget/sales/pos/sales_invoice_add_page.h"
 
 class ItemAddController;
-class LocalSalesCartController;
+class SalesCartController;
 class LocalSalesInvoiceAddControllerImp;
 
 // The cashier's screen of the local system. It loads nothing itself: the
@@ -14,7 +14,7 @@ class LocalSalesInvoiceAdd : public SalesInvoiceAddPage {
 public:
     explicit LocalSalesInvoiceAdd(QWidget* parent = nullptr);
 
-    LocalSalesCartController* cart() const { return m_cart; }
+    SalesCartController* cart() const { return m_cart; }
     LocalSalesInvoiceAddControllerImp* browser() const { return m_browser; }
 
 protected:
@@ -29,5 +29,5 @@ protected:
 private:
     ItemAddController* m_units = nullptr;
     LocalSalesInvoiceAddControllerImp* m_browser = nullptr;
-    LocalSalesCartController* m_cart = nullptr;
+    SalesCartController* m_cart = nullptr;
 };

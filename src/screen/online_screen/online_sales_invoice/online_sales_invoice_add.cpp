@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/online_items/online_item_choices.h"
@@ -22,7 +22,7 @@ OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddP
     // never runs beside the cart's.
     m_choices = new OnlineItemChoices(this);
     m_browser = Services::find<OnlineSalesInvoiceAddControllerImp>();
-    m_cart = Services::find<OnlineSalesCartController>();
+    m_cart = Services::find<SalesCartController>();
     m_cart->pageOpened();
     build(m_browser, m_cart);
 }

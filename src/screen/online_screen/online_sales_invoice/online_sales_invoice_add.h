@@ -3,7 +3,7 @@
 #include "widget/sales/pos/sales_invoice_add_page.h"
 
 class OnlineItemChoices;
-class OnlineSalesCartController;
+class SalesCartController;
 class OnlineSalesInvoiceAddControllerImp;
 
 // The cashier's screen of the online system, over the online item browser
@@ -16,7 +16,7 @@ public:
     explicit OnlineSalesInvoiceAdd(QWidget* parent = nullptr);
     ~OnlineSalesInvoiceAdd() override;
 
-    OnlineSalesCartController* cart() const { return m_cart; }
+    SalesCartController* cart() const { return m_cart; }
     OnlineSalesInvoiceAddControllerImp* browser() const { return m_browser; }
     // An item's units and add-ons are being fetched for its dialog.
     bool isLoadingItem() const;
@@ -40,5 +40,5 @@ protected:
 private:
     OnlineItemChoices* m_choices = nullptr;
     OnlineSalesInvoiceAddControllerImp* m_browser = nullptr;
-    OnlineSalesCartController* m_cart = nullptr;
+    SalesCartController* m_cart = nullptr;
 };

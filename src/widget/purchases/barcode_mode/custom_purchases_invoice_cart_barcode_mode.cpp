@@ -1,6 +1,6 @@
 #include "widget/purchases/barcode_mode/custom_purchases_invoice_cart_barcode_mode.h"
 
-#include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 #include "controller/purchases/purchase_cart_base.h"
 #include "controller/purchases/purchase_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"

@@ -2,6 +2,7 @@
 
 #include "controller/items/item_add_controller.h"
 #include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 #include "controller/sales/cart_lines.h"
 #include "controller/sales/sale_stock.h"
 #include "core/class/custom_default_dialogs.h"

@@ -1,6 +1,6 @@
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 
-#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/sales/sales_cart_controller.h"
 #include "controller/sales/cart_lines.h"
 #include "core/services/service_registry.h"
 #include "widget/general/dialog_host.h"
@@ -44,13 +44,13 @@ CartLineDialog* keepNew(CartLineDialog* dialog) {
 CartLineDialog* SalesCartDialogs::showAddToCartDialog(QWidget* from, const ItemsModel& item,
                                                       SalesCartBase* cart,
                                                       const std::optional<CartLineChoices>& choices) {
-    if (!cart) cart = Services::find<LocalSalesCartController>();
+    if (!cart) cart = Services::find<SalesCartController>();
     return openCartDialog(new CartLineDialog(cart, item, from, choices), from);
 }
 
 CartLineDialog* SalesCartDialogs::showEditCartItemDialog(SalesCartBase* cart, int lineIndex, QWidget* from,
                                                          const std::optional<CartLineChoices>& choices) {
-    if (!cart) cart = Services::find<LocalSalesCartController>();
+    if (!cart) cart = Services::find<SalesCartController>();
     if (!cart || lineIndex < 0 || lineIndex >= cart->cartItems.size()) return nullptr;
     return openCartDialog(new CartLineDialog(cart, lineIndex, from, choices), from);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 #include "controller/sales/sales_cart_base.h"
 #include "core/constant/app_icon.h"
 

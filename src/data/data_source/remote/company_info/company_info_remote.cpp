@@ -3,6 +3,7 @@
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
+#include "core/functions/console_print.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,5 +88,16 @@ void CompanyInfoRemote::loadLogo(const QString& logoName, QObject* receiver, Log
     get(url, receiver, [done](const CompanyGetResult& r) {
         if (r.ok()) done(r.body, QString());
         else done({}, r.error.isEmpty() ? QStringLiteral("HTTP %1").arg(r.status) : r.error);
+    });
+}
+
+void CompanyInfoRemote::viewCompanyInfo(StoreReply<CompanyInfoModel> reply) {
+    viewCompanyInfo(reply.receiver(), [reply](const std::optional<CompanyInfoModel>& info, const QString& error) {
+        if (!info) {
+            Console::print(QStringLiteral("⚠️ company information: ") + error);
+            reply(StoreAnswer<CompanyInfoModel>::unreachable(StatusRequest::serverFailure, error));
+            return;
+        }
+        reply(StoreAnswer<CompanyInfoModel>::done(*info));
     });
 }

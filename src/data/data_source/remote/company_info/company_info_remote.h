@@ -7,6 +7,7 @@
 // result that says what failed so each caller can fall back its own way.
 
 #include "data/model/company_info_model.h"
+#include "data/store/store_answer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -34,6 +35,9 @@ public:
     // for any other answer or a failed request.
     using InfoDone = std::function<void(const std::optional<CompanyInfoModel>& info, const QString& error)>;
     static void viewCompanyInfo(QObject* receiver, InfoDone done);
+    // The same as a store answers it: done with the record, or unreachable
+    // with why (printed on the console).
+    static void viewCompanyInfo(StoreReply<CompanyInfoModel> reply);
 
     // The logo file's bytes (status 200); empty, with why, otherwise. An
     // empty name asks nothing and answers empty at once.

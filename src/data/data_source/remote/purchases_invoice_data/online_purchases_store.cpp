@@ -19,6 +19,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 
 // The default cash box's balance in the server's list of boxes; nullopt
@@ -94,15 +96,7 @@ void OnlinePurchasesStore::reached(const QString& step) const {
 }
 
 void OnlinePurchasesStore::companyInfo(StoreReply<CompanyInfoModel> reply) {
-    CompanyInfoRemote::viewCompanyInfo(reply.receiver(), [reply](const std::optional<CompanyInfoModel>& info,
-                                                                 const QString& error) {
-        if (!info) {
-            Console::print(QStringLiteral("⚠️ company information: ") + error);
-            reply(StoreAnswer<CompanyInfoModel>::unreachable(StatusRequest::serverFailure, error));
-            return;
-        }
-        reply(StoreAnswer<CompanyInfoModel>::done(*info));
-    });
+    CompanyInfoRemote::viewCompanyInfo(std::move(reply));
 }
 
 void OnlinePurchasesStore::refreshPayingBox(StoreReply<> reply) {
@@ -149,12 +143,7 @@ OnlinePurchaseInput OnlinePurchasesStore::inputOf(const PurchaseDraft& draft) {
     OnlinePurchaseInput in;
     in.branchId = currentBranchId();
     in.userId = prefs().getString(QStringLiteral("id"));
-    in.totalAmount = draft.totalAmount;
-    in.taxPercentText = latinDigits(draft.taxPercentText);
-    in.discountPercentText = latinDigits(draft.discountPercentText);
-    in.taxAmount = draft.taxAmount;
-    in.discountAmount = draft.discountAmount;
-    in.finalAmount = draft.finalAmount;
+    in.takeAmounts(draft, draft.taxPercentText, draft.discountPercentText);
     in.paymentMethod = draft.paymentMethod;
     in.lines.reserve(draft.lines.size());
     for (const PurchaseDraftLine& line : draft.lines) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/class/crud.h"
+#include "core/functions/latin_digits.h"
+#include "data/model/document_amounts.h"
 #include "data/model/invoice_addons_model.h"
 #include "core/functions/json_read.h"
 
@@ -35,6 +37,17 @@ struct OnlineInvoiceHead {
     double discountAmount = 0;
     double finalAmount = 0;
     QString paymentMethod;  // "cash" or "deferred"
+
+    // A document's amounts as its cart holds them, the two percents as
+    // their fields hold them (in Latin digits).
+    void takeAmounts(const DocumentAmounts& a, const QString& taxText, const QString& discountText) {
+        totalAmount = a.totalAmount;
+        taxPercentText = latinDigits(taxText);
+        discountPercentText = latinDigits(discountText);
+        taxAmount = a.taxAmount;
+        discountAmount = a.discountAmount;
+        finalAmount = a.finalAmount;
+    }
 };
 
 // One line of a sale as the company server takes it: the shared keys and

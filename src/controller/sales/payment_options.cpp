@@ -1,4 +1,4 @@
-#include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 
 #include "controller/sales/sales_cart_base.h"
 #include "core/functions/money.h"
