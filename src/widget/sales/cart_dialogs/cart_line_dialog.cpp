@@ -1,7 +1,7 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/payment_options.h"
 #include "controller/sales/payment_options.h"
 #include "controller/sales/cart_lines.h"
 #include "controller/sales/sale_stock.h"
