@@ -1,5 +1,6 @@
 #include "online_fixed_assets/online_assets_fixture.h"
 
+#include "controller/fixed_assets/fixed_asset_form_controller.h"
 #include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_store.h"
 #include "core/services/service_registry.h"
@@ -144,6 +145,10 @@ TEST_F(OnlineAssetScreensTest, AdministratorFiltersAddsAndDisposes) {
     auto* picker = form->findChild<BranchSelectorWidget*>();
     ASSERT_TRUE(picker);
     ASSERT_TRUE(waitFor([&] { return picker->state() == BranchPickerState::Choosing && form->assetAccountField()->comboBox()->count() > 0; }));
+    // The save pays from a box or a bank: their lists are read beside the chart.
+    auto* adding = Services::find<FixedAssetsAddControllerImp>();
+    ASSERT_TRUE(adding);
+    ASSERT_TRUE(waitFor([&] { return !adding->treasuries.isEmpty() && !adding->banks.isEmpty(); }));
     WindowInput::typeInto(form->nameArField()->lineEdit(), QStringLiteral("Store"));
     ASSERT_TRUE(choose(form->categoryField()->comboBox(), 1));
     EXPECT_EQ(form->assetAccountField()->comboBox()->currentText().left(4), QStringLiteral("1220"));
