@@ -58,27 +58,31 @@ QString creditDocumentsOf(const CreditSide& s, const QString& ids) {
         return ids.isEmpty() ? QString() : QStringLiteral(" AND ") + column + QStringLiteral(" IN ") + ids;
     };
     const QString paidAt = CreditDocumentsSql::paymentTime(QStringLiteral("p"), QStringLiteral("v"));
+    // The latest payment, return and write-off are kept by their shop's day:
+    // the day an aging as of a day compares with (a time stored with its
+    // zone is on the day it was there).
     QString sql = QStringLiteral(
                       "SELECT %1, d.id, CAST(d.%2 AS INTEGER), party.name, COALESCE(%3, ''), d.final_amount, "
                       "COALESCE(p.paid, 0), %4, COALESCE(r.returned, 0), "
                       "d.final_amount - COALESCE(p.paid, 0) - %4 - COALESCE(r.returned, 0), "
                       "MAX(COALESCE(p.last, ''), COALESCE(r.last, '')), %5 "
                       "FROM %6 d LEFT JOIN %7 party ON party.id = CAST(d.%2 AS INTEGER) "
-                      "LEFT JOIN (SELECT p.invoice_id AS id, SUM(p.paid_amount) AS paid, MAX(%8) AS last FROM %9 "
+                      "LEFT JOIN (SELECT p.invoice_id AS id, SUM(p.paid_amount) AS paid, MAX(%10) AS last FROM %9 "
                       "WHERE %8 IS NOT NULL AND p.invoice_id IS NOT NULL")
                       .arg(s.number)
                       .arg(QLatin1String(s.party), CreditDocumentsSql::day(QStringLiteral("d")),
                            s.writeOffs ? QStringLiteral("COALESCE(w.written_off, 0)") : QStringLiteral("0"),
                            s.writeOffs ? QStringLiteral("COALESCE(w.last, '')") : QStringLiteral("''"),
                            QLatin1String(s.invoices), QLatin1String(s.parties), paidAt,
-                           CreditDocumentsSql::paymentsFrom(customer)) +
+                           CreditDocumentsSql::paymentsFrom(customer), DocumentDaySql::of(paidAt)) +
                   only(QStringLiteral("p.invoice_id")) + QStringLiteral(" GROUP BY p.invoice_id) p ON p.id = d.id ");
     if (s.writeOffs)
-        sql += QStringLiteral("LEFT JOIN (SELECT invoice_id AS id, SUM(amount) AS written_off, MAX(write_off_date) AS last "
+        sql += QStringLiteral("LEFT JOIN (SELECT invoice_id AS id, SUM(amount) AS written_off, MAX(%2) AS last "
                               "FROM %1 WHERE write_off_date IS NOT NULL AND invoice_id IS NOT NULL")
-                   .arg(QLatin1String(s.writeOffs)) +
+                   .arg(QLatin1String(s.writeOffs), DocumentDaySql::of(QStringLiteral("write_off_date"))) +
                only(QStringLiteral("invoice_id")) + QStringLiteral(" GROUP BY invoice_id) w ON w.id = d.id ");
-    sql += QStringLiteral("LEFT JOIN (SELECT invoice_id AS id, SUM(amount) AS returned, MAX(created_at) AS last FROM (") +
+    sql += QStringLiteral("LEFT JOIN (SELECT invoice_id AS id, SUM(amount) AS returned, MAX(%1) AS last FROM (")
+               .arg(DocumentDaySql::of(QStringLiteral("created_at"))) +
            ReturnSettlement::offInvoiceReturnsSql(s.returns) + QStringLiteral(") WHERE created_at IS NOT NULL") +
            only(QStringLiteral("invoice_id")) + QStringLiteral(" GROUP BY invoice_id) r ON r.id = d.id ");
     // A trigger's few documents are looked up by their ids first: the method
@@ -104,10 +108,10 @@ QString refreshCredit(const CreditSide& s, const QString& ids) {
 // settle them) from their entry's day; `id` (one key, an SQL expression in
 // parentheses) narrows them to that one.
 QString assetDocumentsOf(const QString& id) {
-    return QStringLiteral("SELECT 1, -fa.row_key, CAST(fa.supplier_id AS INTEGER), s.name, fa.entry_date, fa.amount, 0, 0, 0, "
+    return QStringLiteral("SELECT 1, -fa.row_key, CAST(fa.supplier_id AS INTEGER), s.name, %2, fa.amount, 0, 0, 0, "
                           "fa.amount, '', '' FROM (%1) fa LEFT JOIN supplier s ON s.id = fa.supplier_id "
                           "WHERE fa.entry_date IS NOT NULL")
-               .arg(PartyDocumentsSql::assetsOnCredit()) +
+               .arg(PartyDocumentsSql::assetsOnCredit(), DocumentDaySql::of(QStringLiteral("fa.entry_date"))) +
            (id.isEmpty() ? QString() : QStringLiteral(" AND fa.row_key = -") + id);
 }
 

@@ -18,9 +18,9 @@ namespace SchemaAdditions {
 // party row's name, NULL when none), day (CreditDocumentsSql::day, '' when
 // its time does not read), amount (final_amount), paid, written_off,
 // returned (the returns ReturnSettlement takes off the invoice), remaining
-// (amount less the three), last_paid (the latest time of its payments and
-// returns, '' when none) and last_written_off (the latest write-off date,
-// '' when none). Only dated payments, write-offs and returns are counted:
+// (amount less the three), last_paid (the latest shop's day of its payments
+// and returns, '' when none) and last_written_off (the latest write-off's
+// shop's day, '' when none). Only dated payments, write-offs and returns are counted:
 // an aging as of a date counts only those. Kept by triggers on the
 // invoices, the party payments, their vouchers (whose day dates them), the
 // write-offs, the returns and the party rows (the name), in the writer's

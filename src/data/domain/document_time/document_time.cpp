@@ -101,6 +101,19 @@ QVariantList daysValues(const QString& from, const QString& to) {
                       QDate::fromString(to, QStringLiteral("yyyy-MM-dd")));
 }
 
+QString untilDaySql(const QString& column) {
+    return QStringLiteral("(%1 < ? AND (%1 < ? OR date(%2) <= ?))").arg(column, DocumentDaySql::of(column));
+}
+
+QVariantList untilDayValues(const QDate& to) {
+    // "~" is above every stored time (each starts with a digit).
+    if (!to.isValid()) return {QStringLiteral("~"), QStringLiteral("~"), QStringLiteral("~")};
+    const QString day = QStringLiteral("yyyy-MM-dd");
+    return {to.addDays(2).toString(day), to.toString(day), to.toString(day)};
+}
+
+QVariantList untilDayValues(const QString& to) { return untilDayValues(QDate::fromString(to, QStringLiteral("yyyy-MM-dd"))); }
+
 void appendInDays(QStringList& where, QVariantList& values, const QString& column, const QDate& from, const QDate& to) {
     if (from.isValid() && to.isValid()) {
         where << inDaysSql(column);

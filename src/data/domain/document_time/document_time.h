@@ -56,6 +56,17 @@ QVariantList daysValues(const QDate& from, const QDate& to);
 // The same for days given as "yyyy-MM-dd" texts (a report's period); a
 // text that is no day bounds nothing on its side.
 QVariantList daysValues(const QString& from, const QString& to);
+// "The stored time in `column` falls on a day up to `to`, counted" in SQL:
+// a cut-off as of a day (an aging, a balance as of then), with three
+// placeholders bound to untilDayValues(to). A text below `to`'s own day is on
+// an earlier day whatever its zone and is taken by the text alone, as any
+// cut-off by text takes it; only the texts of `to` and the day after are
+// read for their shop's day, so the column's index keeps one range. An
+// invalid `to` bounds nothing.
+QString untilDaySql(const QString& column);
+QVariantList untilDayValues(const QDate& to);
+// The same for a day given as a "yyyy-MM-dd" text.
+QVariantList untilDayValues(const QString& to);
 // A filter's where-list: the range when both ends are given (valid), else
 // the one end given, every row on its open side read for its day; the
 // values in the same order.

@@ -32,31 +32,38 @@ QString agingText(const QVariant& v) { return v.isNull() ? QString() : v.toStrin
 
 int agingDays(const QVariant& v) { return int(JsonRead::safeDouble(v)); }
 
+// Every cut-off of the agings as of a day reads a document's time for its
+// shop's day (a time stored with its zone is on the day it was there):
+// "the time in `column` is on the day or before", binding until(asOf).
+QString untilSql(const QString& column) { return DocumentTime::untilDaySql(column); }
+QVariantList until(const QString& asOf) { return DocumentTime::untilDayValues(asOf); }
+
 // A side's payments, dated as the statement dates them (by their voucher's
-// day), that came before the day after: binds it. `select` is what the rows
+// day), made by the date: binds until(date). `select` is what the rows
 // give, `where` what else they meet.
-QString paymentsBefore(bool customer, const QString& select, const QString& where) {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 < ? AND %4")
+QString paymentsUntil(bool customer, const QString& select, const QString& where) {
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4")
         .arg(select, DocumentTime::partyPaymentsFrom(customer),
-             DocumentTime::partyPaymentSql(QStringLiteral("p"), QStringLiteral("v")), where);
+             untilSql(DocumentTime::partyPaymentSql(QStringLiteral("p"), QStringLiteral("v"))), where);
 }
 
-// What each credit invoice had been paid before the day after; binds it.
+// What each credit invoice had been paid by the date; binds until(date).
 QString paidPerInvoice(const char* payments) {
     const bool customer = QLatin1String(payments) == QLatin1String("customers_payments");
     return QStringLiteral("paid_per_invoice AS (\n  ") +
-           paymentsBefore(customer, QStringLiteral("p.invoice_id AS invoice_id, SUM(p.paid_amount) AS paid_amount"),
+           paymentsUntil(customer, QStringLiteral("p.invoice_id AS invoice_id, SUM(p.paid_amount) AS paid_amount"),
                           QStringLiteral("p.invoice_id IS NOT NULL GROUP BY p.invoice_id")) +
            QStringLiteral("\n)");
 }
 
-// What each credit sales invoice had written off by the date; binds it.
+// What each credit sales invoice had written off by the date; binds
+// until(date).
 const QString kWrittenOffPerInvoice = QStringLiteral(R"(writeoff_per_invoice AS (
   SELECT invoice_id, SUM(amount) AS written_off
   FROM customer_write_offs
-  WHERE invoice_id IS NOT NULL AND write_off_date <= ?
+  WHERE invoice_id IS NOT NULL AND %1
   GROUP BY invoice_id
-))");
+))").arg(untilSql(QStringLiteral("write_off_date")));
 
 // The tables one side of the open-invoice statement reads and the names its
 // rows give the party.
@@ -74,16 +81,16 @@ struct OpenInvoicesSide {
 // it: less its payments, write-offs and the returns the settlement rule
 // takes off it by the date; then the rows alsoOwed adds. Columns: id (a
 // unique key), invoice_number, invoice_date, party_id, party_name,
-// invoice_amount, paid_amount, balance, days_outstanding. Binds the day after
-// (payments), the date (write-offs, when the side has them), the day after
-// (returns), the date (age), the day after (invoices), then what alsoOwed binds.
+// invoice_amount, paid_amount, balance, days_outstanding. Binds until(date)
+// (payments), until(date) (write-offs, when the side has them), until(date)
+// (returns), the date (age), until(date) (invoices), then what alsoOwed binds.
 QString openInvoicesSql(const OpenInvoicesSide& side, const QString& alsoOwed) {
     QString sql = QStringLiteral("\nWITH ") + paidPerInvoice(side.payments) + QStringLiteral(",\n");
     if (side.writeOffs) sql += kWrittenOffPerInvoice + QStringLiteral(",\n");
     sql += QStringLiteral(R"(returned_per_invoice AS (
   SELECT invoice_id, SUM(amount) AS returned
   FROM ({RETURNS})
-  WHERE created_at < ?
+  WHERE {RETURNED_UNTIL}
   GROUP BY invoice_id
 )
 SELECT d.id,
@@ -100,9 +107,11 @@ LEFT JOIN {PARTIES} party ON CAST(d.{PARTY_ID} AS INTEGER) = party.id
 LEFT JOIN paid_per_invoice p ON p.invoice_id = d.id
 {JOIN_WRITTEN_OFF}LEFT JOIN returned_per_invoice r ON r.invoice_id = d.id
 WHERE d.selected_payment_method = 'deferred'
-  AND d.created_at < ?
+  AND {INVOICED_UNTIL}
 )");
     sql.replace(QStringLiteral("{RETURNS}"), ReturnSettlement::offInvoiceReturnsSql(side.returns))
+        .replace(QStringLiteral("{RETURNED_UNTIL}"), untilSql(QStringLiteral("created_at")))
+        .replace(QStringLiteral("{INVOICED_UNTIL}"), untilSql(QStringLiteral("d.created_at")))
         .replace(QStringLiteral("{DAY}"), CreditDocumentsSql::day(QStringLiteral("d")))
         .replace(QStringLiteral("{PREFIX}"), QLatin1String(side.numberPrefix))
         .replace(QStringLiteral("{PARTY_ID}"), QLatin1String(side.partyId))
@@ -119,7 +128,8 @@ const QString kSalesOpenSql = openInvoicesSql(
     {"customers_payments", ReturnSettlement::Side::Sales, "sales_invoices", "SI-", "customer_id", "customers", true},
     QString());
 
-// Binds the day after (payments) and the date (write-offs).
+// Binds until(date) (payments), until(date) (write-offs), the date twice
+// (ages) and until(date) (invoices).
 const QString kSummarySql = QStringLiteral("\nWITH ") + paidPerInvoice("customers_payments") + QStringLiteral(",\n") +
                             kWrittenOffPerInvoice + QStringLiteral(R"(
 SELECT c.id,
@@ -135,32 +145,36 @@ INNER JOIN sales_invoices si ON CAST(si.customer_id AS INTEGER) = c.id
 LEFT JOIN paid_per_invoice p ON p.invoice_id = si.id
 LEFT JOIN writeoff_per_invoice w ON w.invoice_id = si.id
 WHERE si.selected_payment_method = 'deferred'
-  AND si.created_at < ?
+  AND {INVOICED_UNTIL}
 GROUP BY c.id, c.name
 HAVING SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) > 0
 ORDER BY balance DESC, c.id
-)").replace(QStringLiteral("{DAY}"), CreditDocumentsSql::day(QStringLiteral("si")));
+)")
+                                .replace(QStringLiteral("{DAY}"), CreditDocumentsSql::day(QStringLiteral("si")))
+                                .replace(QStringLiteral("{INVOICED_UNTIL}"), untilSql(QStringLiteral("si.created_at")));
 
 // The purchase side adds every fixed asset bought on credit by the date, owed
 // whole (payments on account settle it), keyed below every invoice; it binds
-// the date (assets' age) and the day after (assets).
+// the date (assets' age) and until(date) (assets).
 const QString kPurchasesOpenSql =
     openInvoicesSql({"supplier_payments", ReturnSettlement::Side::Purchases, "purchases_invoices", "PI-", "supplier_id", "supplier",
                      false},
                     QStringLiteral(R"(UNION ALL
 SELECT -fa.row_key,
        fa.asset_number,
-       fa.entry_date,
+       {ENTRY_DAY},
        CAST(fa.supplier_id AS TEXT),
        s.name,
        fa.amount,
        0,
        fa.amount,
-       CAST(JULIANDAY(?) - JULIANDAY(fa.entry_date) AS INTEGER)
+       CAST(JULIANDAY(?) - JULIANDAY({ENTRY_DAY}) AS INTEGER)
 FROM ({ASSETS_ON_CREDIT}) fa
 LEFT JOIN supplier s ON s.id = fa.supplier_id
-WHERE fa.entry_date < ?
-)").replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit()));
+WHERE {ENTERED_UNTIL}
+)").replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit())
+                        .replace(QStringLiteral("{ENTERED_UNTIL}"), untilSql(QStringLiteral("fa.entry_date")))
+                        .replace(QStringLiteral("{ENTRY_DAY}"), DocumentTime::daySql(QStringLiteral("fa.entry_date"))));
 
 double agingField(const QVariantMap& m, const char* key) { return JsonRead::safeDouble(m.value(QLatin1String(key))); }
 
@@ -259,8 +273,8 @@ void addOverSettled(QVariantMap& totals, double credit) {
 }
 
 // What returns of paid invoices that settle against the party's account
-// left the parties before the day: a credit no credit invoice's band carries.
-double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QString& dayAfter) {
+// left the parties by the day: a credit no credit invoice's band carries.
+double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QString& asOf) {
     const QString sql =
         customers ? QStringLiteral("SELECT COALESCE(SUM(r.final_return_amount), 0) AS c FROM returns_sales_invoices r "
                                    "JOIN sales_invoices s ON s.id = r.original_invoice_id WHERE s.customer_id IS NOT NULL "
@@ -274,8 +288,8 @@ double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QSt
                       ReturnSettlement::offPaidInvoiceSql(customers ? ReturnSettlement::Side::Sales
                                                                     : ReturnSettlement::Side::Purchases,
                                                           QStringLiteral("r"), QStringLiteral("s")) +
-                      QStringLiteral(" AND r.created_at < ?"),
-                  {dayAfter});
+                      QStringLiteral(" AND ") + untilSql(QStringLiteral("r.created_at")),
+                  until(asOf));
     return rows.isEmpty() ? 0 : JsonRead::safeDouble(rows.first().value(QStringLiteral("c")));
 }
 
@@ -306,9 +320,9 @@ const QString& openInvoicesOf(bool customers) { return customers ? kSalesOpenSql
 
 // What openInvoicesOf(customers) binds, in order.
 QVariantList openInvoicesValues(bool customers, const QString& asOf) {
-    const QString next = LocalAgingReportsHelper::dayAfter(asOf);
-    if (customers) return {next, asOf, next, asOf, next};
-    return {next, next, asOf, next, asOf, next};
+    const QVariantList u = until(asOf);
+    if (customers) return u + u + u + QVariantList{asOf} + u;
+    return u + u + QVariantList{asOf} + u + QVariantList{asOf} + u;
 }
 
 QString openInvoicesFrom(bool customers) { return QStringLiteral("FROM (") + openInvoicesOf(customers) + QStringLiteral(") oi"); }
@@ -482,7 +496,8 @@ QString LocalAgingReportsHelper::bandOf(int days) {
 
 QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
     QVariantList out;
-    QSqlQuery q = SqlRunner::forwardQuery(db, kSummarySql, {dayAfter(asOfDate), asOfDate, asOfDate, asOfDate, dayAfter(asOfDate)});
+    const QVariantList u = until(asOfDate);
+    QSqlQuery q = SqlRunner::forwardQuery(db, kSummarySql, u + u + QVariantList{asOfDate, asOfDate} + u);
     while (q.next()) out.append(AgingSummaryRows::readRow(q));
     return out;
 }
@@ -504,8 +519,9 @@ void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSq
                                                     QVariantMap& totals, AgingSummaryRows::Moves* moves) {
     applyAgingStep(db,
                    {.sql = QStringLiteral("SELECT customer_id, SUM(amount) AS wo FROM customer_write_offs "
-                                          "WHERE invoice_id IS NULL AND write_off_date <= ? GROUP BY customer_id"),
-                    .values = {asOfDate},
+                                          "WHERE invoice_id IS NULL AND ") +
+                           untilSql(QStringLiteral("write_off_date")) + QStringLiteral(" GROUP BY customer_id"),
+                    .values = until(asOfDate),
                     .idColumn = QStringLiteral("customer_id"),
                     .amountColumn = QStringLiteral("wo"),
                     .field = "previous_balance",
@@ -517,9 +533,9 @@ void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSq
 void LocalAgingReportsHelper::applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                                         QVariantMap& totals, AgingSummaryRows::Moves* moves) {
     applyAgingStep(db,
-                   {.sql = paymentsBefore(true, QStringLiteral("p.customer_id AS customer_id, SUM(p.paid_amount) AS ua"),
-                                          QStringLiteral("p.invoice_id IS NULL GROUP BY p.customer_id")),
-                    .values = {dayAfter(asOfDate)},
+                   {.sql = paymentsUntil(true, QStringLiteral("p.customer_id AS customer_id, SUM(p.paid_amount) AS ua"),
+                                         QStringLiteral("p.invoice_id IS NULL GROUP BY p.customer_id")),
+                    .values = until(asOfDate),
                     .idColumn = QStringLiteral("customer_id"),
                     .amountColumn = QStringLiteral("ua"),
                     .field = "under_account",
@@ -537,8 +553,9 @@ void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase
                                           "WHERE ") +
                                ReturnSettlement::onAccountSql(ReturnSettlement::Side::Sales, QStringLiteral("rs"),
                                                               QStringLiteral("si")) +
-                               QStringLiteral(" AND rs.created_at < ? GROUP BY si.customer_id"),
-                    .values = {dayAfter(asOfDate)},
+                               QStringLiteral(" AND ") + untilSql(QStringLiteral("rs.created_at")) +
+                               QStringLiteral(" GROUP BY si.customer_id"),
+                    .values = until(asOfDate),
                     .idColumn = QStringLiteral("cid"),
                     .amountColumn = QStringLiteral("rt"),
                     .field = "returns",
@@ -623,7 +640,6 @@ AgingInvoice LocalAgingReportsHelper::bandRow(const QSqlQuery& q, int from) {
 QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate,
                                              FirstRows* firstRows) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
-    const QString next = dayAfter(asOf);
     const bool kept = keptHolds(db, customers, asOf);
     const bool pages = firstRows && !(kept && firstRows->keptWhenShown);
     const int pageRows = pages ? SqlRowPages::kPageSize : 0;
@@ -642,7 +658,7 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
         counts.append(qlonglong(bands.counts[size_t(i)]));
     }
     totals.insert(QStringLiteral("grand_total"), grand);
-    const double overSettled = bands.overSettled + paidInvoicesReturnedOnAccount(db, customers, next);
+    const double overSettled = bands.overSettled + paidInvoicesReturnedOnAccount(db, customers, asOf);
     QVariantMap out{{QStringLiteral("as_of_date"), asOf}, {QStringLiteral("band_counts"), counts}};
     if (customers) {
         // Kept: the parties' rows are read a page at a time, the steps'
@@ -678,8 +694,8 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
             db, QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
                                "WHERE opening_balance IS NOT NULL AND opening_balance != 0")));
         const QList<QVariantMap> ua = agingRows(
-            db, paymentsBefore(false, QStringLiteral("COALESCE(SUM(p.paid_amount), 0) AS ua"), QStringLiteral("p.invoice_id IS NULL")),
-            {next});
+            db, paymentsUntil(false, QStringLiteral("COALESCE(SUM(p.paid_amount), 0) AS ua"), QStringLiteral("p.invoice_id IS NULL")),
+            until(asOf));
         const QList<QVariantMap> rt = agingRows(db,
                                                 QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "
                                                                "FROM returns_purchases_invoices rp "
@@ -687,8 +703,8 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
                                                                "WHERE ") +
                                                     ReturnSettlement::onAccountSql(ReturnSettlement::Side::Purchases,
                                                                                    QStringLiteral("rp"), QStringLiteral("pi")) +
-                                                    QStringLiteral(" AND rp.created_at < ?"),
-                                                {next});
+                                                    QStringLiteral(" AND ") + untilSql(QStringLiteral("rp.created_at")),
+                                                until(asOf));
         const double underAccount = ua.isEmpty() ? 0 : JsonRead::safeDouble(ua.first().value(QStringLiteral("ua")));
         const double returns = rt.isEmpty() ? 0 : JsonRead::safeDouble(rt.first().value(QStringLiteral("rt")));
         totals.insert(QStringLiteral("previous_balance"), ob);
