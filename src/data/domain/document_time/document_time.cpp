@@ -141,6 +141,12 @@ QVariantList windowValues(const QString& start, const QString& end) {
             e ? QVariant(*e) : QVariant(std::numeric_limits<qint64>::max())};
 }
 
+QVariant beforeValue(const QString& before) {
+    const std::optional<qint64> b = wallMs(before);
+    return b ? QDate::fromJulianDay(daysOf(*b) + kEpochJulian).addDays(2).toString(QStringLiteral("yyyy-MM-dd"))
+             : QStringLiteral("~");
+}
+
 QString hourSql(const QString& column) { return DocumentDaySql::hourOf(column); }
 
 QString partyPaymentSql(const QString& payment, const QString& voucher) {

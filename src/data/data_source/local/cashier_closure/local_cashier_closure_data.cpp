@@ -57,15 +57,7 @@ QVariant scalarOf(const QSqlDatabase& db, const QString& sql, const QVariantList
 // A shift is a window of instants: its documents' and closures' times are
 // read as the shop's wall times (DocumentTime), so a time stored with a zone
 // falls where its instant does.
-// The earliest open document's time and the last closure's end, each a
-// scalar with the user's placeholder twice (DocumentTime::earliestWallSql).
-QString earliestOpenSql(const QSqlDatabase& db) {
-    const QString open = QStringLiteral("user_id = ? AND ") + LocalCashierClosureData::openCondition();
-    return QStringLiteral("(SELECT MIN(t) FROM (SELECT %1 AS t UNION ALL SELECT %2))")
-        .arg(DocumentTime::earliestWallSql(db, QStringLiteral("sales_invoices"), QStringLiteral("created_at"), open),
-             DocumentTime::earliestWallSql(db, QStringLiteral("returns_sales_invoices"), QStringLiteral("created_at"),
-                                           open));
-}
+// The last closure's end: a scalar with the user's placeholder twice.
 QString lastEndSql(const QSqlDatabase& db) {
     return DocumentTime::latestWallSql(db, QStringLiteral("cashier_closures"), QStringLiteral("shift_end_date"),
                                        QStringLiteral("user_id = ?"));
@@ -74,6 +66,25 @@ QString lastEndSql(const QSqlDatabase& db) {
 // A bound read by those (a wall time's number) as the window's text.
 QVariant boundText(const QVariant& wall) {
     return wall.isNull() ? QVariant() : QVariant(DocumentTime::wallTextOfWall(wall.toLongLong()));
+}
+
+// The window after the last closure's end `lastEnd` (a wall number or null).
+// Only an open document from before the start it gives can move that start,
+// so only the documents that can be before it are read as instants: an
+// open shift's own documents are not read twice.
+ShiftWindow windowAfter(const QSqlDatabase& db, const QVariant& user, const QVariant& lastEnd, const QString& now) {
+    const QString start = LocalCashierClosureData::_windowOf({}, boundText(lastEnd), now).start;
+    const QVariant before = DocumentTime::beforeValue(start);
+    const QString open = QStringLiteral("user_id = ? AND ") + LocalCashierClosureData::openCondition();
+    const QVariant earliest = scalarOf(
+        db,
+        QStringLiteral("SELECT MIN(t) FROM (SELECT %1 AS t UNION ALL SELECT %2)")
+            .arg(DocumentTime::earliestWallBeforeSql(db, QStringLiteral("sales_invoices"), QStringLiteral("created_at"),
+                                                     open),
+                 DocumentTime::earliestWallBeforeSql(db, QStringLiteral("returns_sales_invoices"),
+                                                     QStringLiteral("created_at"), open)),
+        {user, before, user, before});
+    return LocalCashierClosureData::_windowOf(boundText(earliest), start, now);
 }
 
 // The window's bounds on `column` (created_at), bound to windowValues.
@@ -135,9 +146,7 @@ ShiftWindow LocalCashierClosureData::_windowOf(const QVariant& earliestOpen, con
 
 ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const QString& userId, const QString& now) {
     const QVariant user = userValue(userId);
-    const QVariant earliest = scalarOf(db, QStringLiteral("SELECT ") + earliestOpenSql(db), {user, user, user, user});
-    const QVariant lastEnd = scalarOf(db, QStringLiteral("SELECT ") + lastEndSql(db), {user, user});
-    return _windowOf(boundText(earliest), boundText(lastEnd), now);
+    return windowAfter(db, user, scalarOf(db, QStringLiteral("SELECT ") + lastEndSql(db), {user, user}), now);
 }
 
 ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db, const QString& userId,
@@ -227,23 +236,23 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
     try {
         const QSqlDatabase db = SqliteService::db();
         const QVariant user = userValue(userId);
-        // The user, the last closure's balance and the shift's bounds in one read.
+        // The user, the last closure's balance and its end in one read.
         QSqlQuery& head = runQuery(
             db,
             QStringLiteral(
                 "SELECT (SELECT id FROM myadmin WHERE id = ?), "
                 "(SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
-                "ORDER BY created_at DESC, id DESC LIMIT 1), %1, %2")
-                .arg(earliestOpenSql(db), lastEndSql(db)),
-            {user, user, user, user, user, user, user, user});
+                "ORDER BY created_at DESC, id DESC LIMIT 1), %1")
+                .arg(lastEndSql(db)),
+            {user, user, user, user});
         QVariantList bounds;
         if (head.next())
-            for (int i = 0; i < 4; ++i) bounds.append(head.value(i));
+            for (int i = 0; i < 3; ++i) bounds.append(head.value(i));
         head.finish();
         if (bounds.isEmpty() || bounds.at(0).isNull()) throw ClosureError(QStringLiteral("المستخدم غير موجود"));
         const double last = JsonRead::finiteDouble(bounds.at(1));
         const QString now = nowText();
-        const ShiftWindow window = _windowOf(boundText(bounds.at(2)), boundText(bounds.at(3)), now);
+        const ShiftWindow window = windowAfter(db, user, bounds.at(2), now);
         ShiftTotals totals;
         try {
             totals = _calculateSalesData(db, userId, window);
