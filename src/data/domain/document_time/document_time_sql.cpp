@@ -1,6 +1,7 @@
 #include "data/domain/document_time/document_time.h"
 
 #include "core/services/sqlite/text_number_function.h"
+#include "core/services/sqlite_service.h"
 
 // The SQL forms of DocumentTime that read a stored time through the C++
 // reader, a function of the connection.
@@ -9,8 +10,21 @@ namespace {
 constexpr char kWallFunction[] = "navo_document_wall_ms";
 
 QString wallCall(const QSqlDatabase& db, const QString& column) {
-    // The shop's time zone does not change while the program runs.
-    TextNumberFunction::ensure(db, kWallFunction, [](QStringView stored) { return DocumentTime::wallMs(stored); });
+    // The shop's time zone does not change while the program runs. Whether
+    // a connection knows the function is asked by preparing a statement, so
+    // it is asked once per connection: its handle, name and the service's
+    // open count, as the statement cache tells its connections apart.
+    struct Known {
+        const void* handle = nullptr;
+        QString name;
+        quint64 generation = 0;
+        bool operator==(const Known&) const = default;
+    };
+    thread_local Known known;
+    const Known now{SqliteService::rawHandle(db), db.connectionName(), SqliteService::connectionGeneration()};
+    if (!(now == known) &&
+        TextNumberFunction::ensure(db, kWallFunction, [](QStringView stored) { return DocumentTime::wallMs(stored); }))
+        known = now;
     return QStringLiteral("%1(%2)").arg(QLatin1String(kWallFunction), column);
 }
 

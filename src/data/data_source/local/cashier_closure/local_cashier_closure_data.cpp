@@ -57,10 +57,15 @@ QVariant scalarOf(const QSqlDatabase& db, const QString& sql, const QVariantList
 // A shift is a window of instants: its documents' and closures' times are
 // read as the shop's wall times (DocumentTime), so a time stored with a zone
 // falls where its instant does.
-// The last closure's end: a scalar with the user's placeholder twice.
-QString lastEndSql(const QSqlDatabase& db) {
+// The shift's bounds as two scalars, the user's placeholder four times: the
+// last closure's end (a wall number) and the lowest text of the user's open
+// documents' times, which the index gives at once.
+QString boundsSql(const QSqlDatabase& db) {
     return DocumentTime::latestWallSql(db, QStringLiteral("cashier_closures"), QStringLiteral("shift_end_date"),
-                                       QStringLiteral("user_id = ?"));
+                                       QStringLiteral("user_id = ?")) +
+           QStringLiteral(", (SELECT MIN(t) FROM (SELECT MIN(created_at) AS t FROM sales_invoices WHERE user_id = ? "
+                          "AND %1 UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1))")
+               .arg(LocalCashierClosureData::openCondition());
 }
 
 // A bound read by those (a wall time's number) as the window's text.
@@ -68,13 +73,17 @@ QVariant boundText(const QVariant& wall) {
     return wall.isNull() ? QVariant() : QVariant(DocumentTime::wallTextOfWall(wall.toLongLong()));
 }
 
-// The window after the last closure's end `lastEnd` (a wall number or null).
-// Only an open document from before the start it gives can move that start,
-// so only the documents that can be before it are read as instants: an
-// open shift's own documents are not read twice.
-ShiftWindow windowAfter(const QSqlDatabase& db, const QVariant& user, const QVariant& lastEnd, const QString& now) {
+// The window after the last closure's end `lastEnd` (a wall number or null),
+// given the lowest text of the open documents' times `lowest`. Only an open
+// document from before the start that end gives can move the start, and
+// only one whose text is below two days after the start's day can be
+// before it: those alone are read as instants, and none when the lowest
+// text is not below that (an open shift's own documents are read once).
+ShiftWindow windowAfter(const QSqlDatabase& db, const QVariant& user, const QVariant& lastEnd, const QVariant& lowest,
+                        const QString& now) {
     const QString start = LocalCashierClosureData::_windowOf({}, boundText(lastEnd), now).start;
     const QVariant before = DocumentTime::beforeValue(start);
+    if (lowest.isNull() || lowest.toString() >= before.toString()) return {start, now};
     const QString open = QStringLiteral("user_id = ? AND ") + LocalCashierClosureData::openCondition();
     const QVariant earliest = scalarOf(
         db,
@@ -146,7 +155,10 @@ ShiftWindow LocalCashierClosureData::_windowOf(const QVariant& earliestOpen, con
 
 ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const QString& userId, const QString& now) {
     const QVariant user = userValue(userId);
-    return windowAfter(db, user, scalarOf(db, QStringLiteral("SELECT ") + lastEndSql(db), {user, user}), now);
+    QSqlQuery& q = runQuery(db, QStringLiteral("SELECT ") + boundsSql(db), {user, user, user, user});
+    const QVariantList bounds = q.next() ? QVariantList{q.value(0), q.value(1)} : QVariantList{QVariant(), QVariant()};
+    q.finish();
+    return windowAfter(db, user, bounds.at(0), bounds.at(1), now);
 }
 
 ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db, const QString& userId,
@@ -236,23 +248,23 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
     try {
         const QSqlDatabase db = SqliteService::db();
         const QVariant user = userValue(userId);
-        // The user, the last closure's balance and its end in one read.
+        // The user, the last closure's balance and the shift's bounds in one read.
         QSqlQuery& head = runQuery(
             db,
             QStringLiteral(
                 "SELECT (SELECT id FROM myadmin WHERE id = ?), "
                 "(SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
                 "ORDER BY created_at DESC, id DESC LIMIT 1), %1")
-                .arg(lastEndSql(db)),
-            {user, user, user, user});
+                .arg(boundsSql(db)),
+            {user, user, user, user, user, user});
         QVariantList bounds;
         if (head.next())
-            for (int i = 0; i < 3; ++i) bounds.append(head.value(i));
+            for (int i = 0; i < 4; ++i) bounds.append(head.value(i));
         head.finish();
         if (bounds.isEmpty() || bounds.at(0).isNull()) throw ClosureError(QStringLiteral("المستخدم غير موجود"));
         const double last = JsonRead::finiteDouble(bounds.at(1));
         const QString now = nowText();
-        const ShiftWindow window = windowAfter(db, user, bounds.at(2), now);
+        const ShiftWindow window = windowAfter(db, user, bounds.at(2), bounds.at(3), now);
         ShiftTotals totals;
         try {
             totals = _calculateSalesData(db, userId, window);
