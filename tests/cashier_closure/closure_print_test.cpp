@@ -3,6 +3,8 @@
 // a table of shifts equal on the report screen, A4, receipt and raw rows.
 #include "cashier_closure/closure_fixture.h"
 
+#include "core/services/service_registry.h"
+
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "data/domain/cashier_closure/closure_figures.h"
 #include "documents/closure_print/closure_report_print.h"

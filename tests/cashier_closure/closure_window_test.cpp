@@ -2,6 +2,8 @@
 // the counted cash typed, the close confirmed, the report shown and printed.
 #include "cashier_closure/closure_fixture.h"
 
+#include "core/services/service_registry.h"
+
 #include "controller/local_controller/cashier_closure/local_cashier_closure_controller.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure_report.h"
