@@ -1,7 +1,7 @@
-// The shift's statements are prepared once: the summary runs on every visit
-// of the closure screen with a new "now", and a statement that SQLite must
-// prepare again for each new bound value costs the screen as much as the
-// sums themselves.
+// A document time's statements are prepared once: the shift's summary runs
+// on every visit of the closure screen with a new "now", a report with each
+// new range, and a statement that SQLite must prepare again for each new
+// bound value costs as much as the sums themselves.
 #include "cashier_closure/closure_fixture.h"
 
 #include "core/services/sqlite_service.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class ShiftStatementsPreparedOnce : public ClosureTest {};
+class TimeStatementsPreparedOnce : public ClosureTest {};
 
 // Runs `sql` with each row of values on one prepared statement; how many
 // times SQLite prepared it again, and the first column of each run.
@@ -42,7 +42,7 @@ std::pair<int, QList<qint64>> runEach(const QString& sql, const QList<QVariantLi
     return {again, firsts};
 }
 
-TEST_F(ShiftStatementsPreparedOnce, TheWindowAndItsEarliestOpenDocumentOverEveryShiftTable) {
+TEST_F(TimeStatementsPreparedOnce, EveryFormOverTheSalesAndTheReturns) {
     const QSqlDatabase db = SqliteService::db();
     // A sale and a return of the open shift, an hour and two ago.
     const qint64 sold = sale({.amount = 10, .minutesAgo = 60});
@@ -59,15 +59,37 @@ TEST_F(ShiftStatementsPreparedOnce, TheWindowAndItsEarliestOpenDocumentOverEvery
     const QList<QVariantList> befores{{DocumentTime::beforeValue(ago(0))},
                                       {DocumentTime::beforeValue(ago(-1440))},
                                       {DocumentTime::beforeValue(ago(-2880))}};
+    // And a report's range of days, both ends or one, that ends a day later each time.
+    const QDate today = AppClock::now().date();
+    const QList<QVariantList> ranges{DocumentTime::daysValues(today.addDays(-3), today),
+                                     DocumentTime::daysValues(today.addDays(-3), today.addDays(1)),
+                                     DocumentTime::daysValues(today.addDays(-3), today.addDays(2))};
+    const auto upTo = [](const QDate& to) {
+        QStringList where;
+        QVariantList values;
+        DocumentTime::appendInDays(where, values, QStringLiteral("created_at"), {}, to);
+        return std::pair{where.join(QStringLiteral(" AND ")), values};
+    };
+    const QList<QVariantList> ends{upTo(today).second, upTo(today.addDays(1)).second, upTo(today.addDays(2)).second};
     for (const char* table : {"sales_invoices", "returns_sales_invoices"}) {
         SCOPED_TRACE(table);
         const QString t = QLatin1String(table);
-        const auto [windowAgain, counts] = runEach(
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND %3")
-                .arg(t, open, DocumentTime::inWindowSql(db, QStringLiteral("created_at"))),
-            windows);
-        EXPECT_EQ(windowAgain, 0);
-        EXPECT_EQ(counts, (QList<qint64>{1, 1, 1}));
+        const struct {
+            const char* form;
+            QString where;
+            QList<QVariantList> runs;
+        } forms[] = {
+            {"a shift's window", DocumentTime::inWindowSql(db, QStringLiteral("created_at")), windows},
+            {"a range of days", DocumentTime::inDaysSql(QStringLiteral("created_at")), ranges},
+            {"up to a day", upTo(today).first, ends},
+        };
+        for (const auto& f : forms) {
+            SCOPED_TRACE(f.form);
+            const auto [again, counts] =
+                runEach(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND %3").arg(t, open, f.where), f.runs);
+            EXPECT_EQ(again, 0);
+            EXPECT_EQ(counts, (QList<qint64>{1, 1, 1}));
+        }
         const auto [earliestAgain, earliest] = runEach(
             QStringLiteral("SELECT %1 IS NOT NULL")
                 .arg(DocumentTime::earliestWallBeforeSql(db, t, QStringLiteral("created_at"), open)),
