@@ -3,6 +3,7 @@
 // a table of shifts equal on the report screen, A4, receipt and raw rows.
 #include "cashier_closure/closure_fixture.h"
 
+#include "core/services/service_registry.h"
 #include "controller/cashier_closure/closures_history_controller.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "data/domain/cashier_closure/closure_figures.h"

@@ -2,6 +2,7 @@
 // the counted cash typed, the close confirmed, the report shown and printed.
 #include "cashier_closure/closure_fixture.h"
 
+#include "core/services/service_registry.h"
 #include "controller/cashier_closure/cashier_closure_controller.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_store.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure.h"

@@ -81,8 +81,10 @@ QString daySql(const QString& column) { return DocumentDaySql::of(column); }
 QString inDaysSql(const QString& column) {
     // A text from the day after `from` up to `to` is on a day of the range
     // whatever its zone, and is taken by the text alone; only the days at
-    // either end and the day beside each are read for their shop's day.
-    return QStringLiteral("(%1 >= ? AND %1 < ? AND (%1 >= ? AND %1 < ? OR date(%2) BETWEEN ? AND ?))")
+    // either end and the day beside each are read for their shop's day. The
+    // upper bound is `< +?`, as in inWindowSql: a bare `column < ?` makes
+    // SQLite prepare a returns statement again at every new value.
+    return QStringLiteral("(%1 >= ? AND %1 < +? AND (%1 >= ? AND %1 < ? OR date(%2) BETWEEN ? AND ?))")
         .arg(column, DocumentDaySql::of(column));
 }
 
@@ -129,7 +131,7 @@ void appendInDays(QStringList& where, QVariantList& values, const QString& colum
         values << from.addDays(-1).toString(day) << from.toString(day);
     }
     if (to.isValid()) {
-        where << QStringLiteral("%1 < ? AND date(%2) <= ?").arg(column, shopDay);
+        where << QStringLiteral("%1 < +? AND date(%2) <= ?").arg(column, shopDay);
         values << to.addDays(2).toString(day) << to.toString(day);
     }
 }
@@ -152,6 +154,12 @@ QVariantList windowValues(const QString& start, const QString& end) {
     return {s ? dayOf(*s).addDays(-1).toString(day) : QString(), e ? dayOf(*e).addDays(2).toString(day) : QStringLiteral("~"),
             s ? QVariant(*s) : QVariant(std::numeric_limits<qint64>::min()),
             e ? QVariant(*e) : QVariant(std::numeric_limits<qint64>::max())};
+}
+
+QVariant beforeValue(const QString& before) {
+    const std::optional<qint64> b = wallMs(before);
+    return b ? QDate::fromJulianDay(daysOf(*b) + kEpochJulian).addDays(2).toString(QStringLiteral("yyyy-MM-dd"))
+             : QStringLiteral("~");
 }
 
 QString hourSql(const QString& column) { return DocumentDaySql::hourOf(column); }

@@ -82,13 +82,21 @@ QString wallTextOfWall(qint64 wallMs);
 // number, NULL when unreadable. A shift reads each of its open documents'
 // times: a number compares with no text made for it.
 QString wallMsSql(const QSqlDatabase& db, const QString& column);
-// The earliest (or latest) wallMs of `column` over the rows of `table` that
-// `where` keeps, as a scalar subquery; `where`'s placeholders appear twice,
-// so its values are bound twice in a row. The rows' text is read first by
-// the column's index for its own earliest (latest), and only the rows within
-// a few days of it are read as instants: a zone moves a time by less than a
-// day.
-QString earliestWallSql(const QSqlDatabase& db, const QString& table, const QString& column, const QString& where);
+// The earliest wallMs of `column` over the rows of `table` that `where`
+// keeps, when it is before the stored time `before`, as a scalar subquery:
+// `where`'s placeholders, then one bound to beforeValue(before). Only the
+// rows whose text is below two days after `before`'s day are read as
+// instants (the column's index finds them): a zone moves a time by less
+// than a day, so a text from there on is later whatever its zone. An
+// earliest from `before` on may come out or not.
+QString earliestWallBeforeSql(const QSqlDatabase& db, const QString& table, const QString& column,
+                              const QString& where);
+QVariant beforeValue(const QString& before);
+// The latest wallMs of `column` over the rows of `table` that `where` keeps,
+// as a scalar subquery; `where`'s placeholders appear twice, so its values
+// are bound twice in a row. The rows' text is read first by the column's
+// index for its own latest, and only the rows within two days of it are
+// read as instants.
 QString latestWallSql(const QSqlDatabase& db, const QString& table, const QString& column, const QString& where);
 // "The stored time in `column` is from the instant `start` to `end`, both
 // counted" (a shift's window, whose ends are stored times too), with four

@@ -1,6 +1,7 @@
 #include "data/domain/document_time/document_time.h"
 
 #include "core/services/sqlite/text_number_function.h"
+#include "core/services/sqlite_service.h"
 
 // The SQL forms of DocumentTime that read a stored time through the C++
 // reader, a function of the connection.
@@ -9,20 +10,30 @@ namespace {
 constexpr char kWallFunction[] = "navo_document_wall_ms";
 
 QString wallCall(const QSqlDatabase& db, const QString& column) {
-    // The shop's time zone does not change while the program runs.
-    TextNumberFunction::ensure(db, kWallFunction, [](QStringView stored) { return DocumentTime::wallMs(stored); });
+    // The shop's time zone does not change while the program runs. Whether
+    // a connection knows the function is asked by preparing a statement, so
+    // it is asked once per connection: its handle, name and the service's
+    // open count, as the statement cache tells its connections apart.
+    struct Known {
+        const void* handle = nullptr;
+        QString name;
+        quint64 generation = 0;
+        bool operator==(const Known&) const = default;
+    };
+    thread_local Known known;
+    const Known now{SqliteService::rawHandle(db), db.connectionName(), SqliteService::connectionGeneration()};
+    if (!(now == known) &&
+        TextNumberFunction::ensure(db, kWallFunction, [](QStringView stored) { return DocumentTime::wallMs(stored); }))
+        known = now;
     return QStringLiteral("%1(%2)").arg(QLatin1String(kWallFunction), column);
 }
 
-// A text that starts with a digit (a time) sorts from "0" to below ":".
-QString extremeWallSql(const QSqlDatabase& db, bool latest, const QString& table, const QString& column,
-                       const QString& where) {
-    return QStringLiteral("(SELECT %1(%3) FROM %4 WHERE (%5) AND %2 %6 (SELECT date(substr(%1(%2), 1, 10), '%7') "
-                          "FROM %4 WHERE (%5) AND %2 >= '0' AND %2 < ':'))")
-        .arg(latest ? QStringLiteral("MAX") : QStringLiteral("MIN"), column, wallCall(db, column), table, where,
-             latest ? QStringLiteral(">=") : QStringLiteral("<"),
-             latest ? QStringLiteral("-2 days") : QStringLiteral("+3 days"));
-}
+// A stored time's upper bound as `column < +?`: weighing a partial index whose
+// condition compares the column with a constant ("created_at < '0001-01-01'",
+// the returns' odd times), SQLite reads the value bound to a bare `column < ?`
+// and so prepares the statement again at every new value. The plus leaves
+// the column's index range as it is.
+QString below(const QString& column) { return column + QStringLiteral(" < +?"); }
 
 }  // namespace
 
@@ -30,16 +41,20 @@ namespace DocumentTime {
 
 QString wallMsSql(const QSqlDatabase& db, const QString& column) { return wallCall(db, column); }
 
-QString earliestWallSql(const QSqlDatabase& db, const QString& table, const QString& column, const QString& where) {
-    return extremeWallSql(db, false, table, column, where);
+QString earliestWallBeforeSql(const QSqlDatabase& db, const QString& table, const QString& column,
+                              const QString& where) {
+    return QStringLiteral("(SELECT MIN(%1) FROM %2 WHERE (%3) AND %4)").arg(wallCall(db, column), table, where, below(column));
 }
 
 QString latestWallSql(const QSqlDatabase& db, const QString& table, const QString& column, const QString& where) {
-    return extremeWallSql(db, true, table, column, where);
+    // A text that starts with a digit (a time) sorts from "0" to below ":".
+    return QStringLiteral("(SELECT MAX(%1) FROM %3 WHERE (%4) AND %2 >= (SELECT date(substr(MAX(%2), 1, 10), "
+                          "'-2 days') FROM %3 WHERE (%4) AND %2 >= '0' AND %2 < ':'))")
+        .arg(wallCall(db, column), column, table, where);
 }
 
 QString inWindowSql(const QSqlDatabase& db, const QString& column) {
-    return QStringLiteral("(%1 >= ? AND %1 < ? AND %2 BETWEEN ? AND ?)").arg(column, wallCall(db, column));
+    return QStringLiteral("(%1 >= ? AND %2 AND %3 BETWEEN ? AND ?)").arg(column, below(column), wallCall(db, column));
 }
 
 }  // namespace DocumentTime

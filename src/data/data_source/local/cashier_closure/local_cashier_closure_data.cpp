@@ -57,23 +57,43 @@ QVariant scalarOf(const QSqlDatabase& db, const QString& sql, const QVariantList
 // A shift is a window of instants: its documents' and closures' times are
 // read as the shop's wall times (DocumentTime), so a time stored with a zone
 // falls where its instant does.
-// The earliest open document's time and the last closure's end, each a
-// scalar with the user's placeholder twice (DocumentTime::earliestWallSql).
-QString earliestOpenSql(const QSqlDatabase& db) {
-    const QString open = QStringLiteral("user_id = ? AND ") + LocalCashierClosureData::openCondition();
-    return QStringLiteral("(SELECT MIN(t) FROM (SELECT %1 AS t UNION ALL SELECT %2))")
-        .arg(DocumentTime::earliestWallSql(db, QStringLiteral("sales_invoices"), QStringLiteral("created_at"), open),
-             DocumentTime::earliestWallSql(db, QStringLiteral("returns_sales_invoices"), QStringLiteral("created_at"),
-                                           open));
-}
-QString lastEndSql(const QSqlDatabase& db) {
+// The shift's bounds as two scalars, the user's placeholder four times: the
+// last closure's end (a wall number) and the lowest text of the user's open
+// documents' times, which the index gives at once.
+QString boundsSql(const QSqlDatabase& db) {
     return DocumentTime::latestWallSql(db, QStringLiteral("cashier_closures"), QStringLiteral("shift_end_date"),
-                                       QStringLiteral("user_id = ?"));
+                                       QStringLiteral("user_id = ?")) +
+           QStringLiteral(", (SELECT MIN(t) FROM (SELECT MIN(created_at) AS t FROM sales_invoices WHERE user_id = ? "
+                          "AND %1 UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1))")
+               .arg(LocalCashierClosureData::openCondition());
 }
 
 // A bound read by those (a wall time's number) as the window's text.
 QVariant boundText(const QVariant& wall) {
     return wall.isNull() ? QVariant() : QVariant(DocumentTime::wallTextOfWall(wall.toLongLong()));
+}
+
+// The window after the last closure's end `lastEnd` (a wall number or null),
+// given the lowest text of the open documents' times `lowest`. Only an open
+// document from before the start that end gives can move the start, and
+// only one whose text is below two days after the start's day can be
+// before it: those alone are read as instants, and none when the lowest
+// text is not below that (an open shift's own documents are read once).
+ShiftWindow windowAfter(const QSqlDatabase& db, const QVariant& user, const QVariant& lastEnd, const QVariant& lowest,
+                        const QString& now) {
+    const QString start = LocalCashierClosureData::_windowOf({}, boundText(lastEnd), now).start;
+    const QVariant before = DocumentTime::beforeValue(start);
+    if (lowest.isNull() || lowest.toString() >= before.toString()) return {start, now};
+    const QString open = QStringLiteral("user_id = ? AND ") + LocalCashierClosureData::openCondition();
+    const QVariant earliest = scalarOf(
+        db,
+        QStringLiteral("SELECT MIN(t) FROM (SELECT %1 AS t UNION ALL SELECT %2)")
+            .arg(DocumentTime::earliestWallBeforeSql(db, QStringLiteral("sales_invoices"), QStringLiteral("created_at"),
+                                                     open),
+                 DocumentTime::earliestWallBeforeSql(db, QStringLiteral("returns_sales_invoices"),
+                                                     QStringLiteral("created_at"), open)),
+        {user, before, user, before});
+    return LocalCashierClosureData::_windowOf(boundText(earliest), start, now);
 }
 
 // The window's bounds on `column` (created_at), bound to windowValues.
@@ -135,9 +155,10 @@ ShiftWindow LocalCashierClosureData::_windowOf(const QVariant& earliestOpen, con
 
 ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const QString& userId, const QString& now) {
     const QVariant user = userValue(userId);
-    const QVariant earliest = scalarOf(db, QStringLiteral("SELECT ") + earliestOpenSql(db), {user, user, user, user});
-    const QVariant lastEnd = scalarOf(db, QStringLiteral("SELECT ") + lastEndSql(db), {user, user});
-    return _windowOf(boundText(earliest), boundText(lastEnd), now);
+    QSqlQuery& q = runQuery(db, QStringLiteral("SELECT ") + boundsSql(db), {user, user, user, user});
+    const QVariantList bounds = q.next() ? QVariantList{q.value(0), q.value(1)} : QVariantList{QVariant(), QVariant()};
+    q.finish();
+    return windowAfter(db, user, bounds.at(0), bounds.at(1), now);
 }
 
 ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db, const QString& userId,
@@ -233,9 +254,9 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
             QStringLiteral(
                 "SELECT (SELECT id FROM myadmin WHERE id = ?), "
                 "(SELECT cashier_closing_balance FROM cashier_closures WHERE user_id = ? "
-                "ORDER BY created_at DESC, id DESC LIMIT 1), %1, %2")
-                .arg(earliestOpenSql(db), lastEndSql(db)),
-            {user, user, user, user, user, user, user, user});
+                "ORDER BY created_at DESC, id DESC LIMIT 1), %1")
+                .arg(boundsSql(db)),
+            {user, user, user, user, user, user});
         QVariantList bounds;
         if (head.next())
             for (int i = 0; i < 4; ++i) bounds.append(head.value(i));
@@ -243,7 +264,7 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
         if (bounds.isEmpty() || bounds.at(0).isNull()) throw ClosureError(QStringLiteral("المستخدم غير موجود"));
         const double last = JsonRead::finiteDouble(bounds.at(1));
         const QString now = nowText();
-        const ShiftWindow window = _windowOf(boundText(bounds.at(2)), boundText(bounds.at(3)), now);
+        const ShiftWindow window = windowAfter(db, user, bounds.at(2), bounds.at(3), now);
         ShiftTotals totals;
         try {
             totals = _calculateSalesData(db, userId, window);
