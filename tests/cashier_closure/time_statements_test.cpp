@@ -71,6 +71,9 @@ TEST_F(TimeStatementsPreparedOnce, EveryFormOverTheSalesAndTheReturns) {
         return std::pair{where.join(QStringLiteral(" AND ")), values};
     };
     const QList<QVariantList> ends{upTo(today).second, upTo(today.addDays(1)).second, upTo(today.addDays(2)).second};
+    // And an aging's cut-off as of a day, a day later each time.
+    const QList<QVariantList> untils{DocumentTime::untilDayValues(today), DocumentTime::untilDayValues(today.addDays(1)),
+                                     DocumentTime::untilDayValues(today.addDays(2))};
     for (const char* table : {"sales_invoices", "returns_sales_invoices"}) {
         SCOPED_TRACE(table);
         const QString t = QLatin1String(table);
@@ -82,6 +85,7 @@ TEST_F(TimeStatementsPreparedOnce, EveryFormOverTheSalesAndTheReturns) {
             {"a shift's window", DocumentTime::inWindowSql(db, QStringLiteral("created_at")), windows},
             {"a range of days", DocumentTime::inDaysSql(QStringLiteral("created_at")), ranges},
             {"up to a day", upTo(today).first, ends},
+            {"as of a day", DocumentTime::untilDaySql(QStringLiteral("created_at")), untils},
         };
         for (const auto& f : forms) {
             SCOPED_TRACE(f.form);

@@ -104,7 +104,8 @@ QVariantList daysValues(const QString& from, const QString& to) {
 }
 
 QString untilDaySql(const QString& column) {
-    return QStringLiteral("(%1 < ? AND (%1 < ? OR date(%2) <= ?))").arg(column, DocumentDaySql::of(column));
+    // The upper bound as in inDaysSql, so a returns statement is prepared once.
+    return QStringLiteral("(%1 < +? AND (%1 < ? OR date(%2) <= ?))").arg(column, DocumentDaySql::of(column));
 }
 
 QVariantList untilDayValues(const QDate& to) {
