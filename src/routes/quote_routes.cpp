@@ -5,9 +5,10 @@
 #include "controller/items/item_add_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
 #include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
 #include "screen/local_screen/local_quote_invoice/local_quote_invoice_view.h"
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
@@ -36,7 +37,7 @@ AppRoute onlineQuoteInvoiceView() {
 // at its first lookup and dropped with the route; the lines stay stored.
 AppRoute localQuoteInvoiceAdd() {
     return {QStringLiteral("/local_quote-invoice-add"), QStringLiteral("LocalScreenQuoteInvoiceAdd"), BindingKind::Lazy,
-            {controllerOf<LocalSalesInvoiceAddControllerImp>(), controllerOf<LocalQuoteCartController>(),
+            {controllerOver<SalesInvoiceAddControllerImp, LocalItemPages>(), controllerOf<LocalQuoteCartController>(),
              controllerOver<ItemAddController, LocalItemsStore>()},
             pageOf<LocalScreenQuoteInvoiceAdd>(), {}};
 }
@@ -47,7 +48,7 @@ AppRoute localQuoteInvoiceAdd() {
 AppRoute onlineQuoteInvoiceAdd() {
     return {QStringLiteral("/online_quote-invoice-add"), QStringLiteral("OnlineScreenQuoteInvoiceAdd"),
             BindingKind::Lazy,
-            {controllerOf<OnlineSalesInvoiceAddControllerImp>(), controllerOf<OnlineQuoteCartController>(),
+            {controllerOver<SalesInvoiceAddControllerImp, OnlineTillItems>(), controllerOf<OnlineQuoteCartController>(),
              controllerOver<ItemAddController, OnlineItemsStore>()},
             pageOf<OnlineScreenQuoteInvoiceAdd>(), {}};
 }

@@ -3,7 +3,7 @@
 // answer shows, and a scan adds its item at once whatever search is pending.
 // The quotation and purchase carts search the same way.
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "controller/sales/pos_item_browser.h"
 #include "core/services/worker_threads.h"
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"

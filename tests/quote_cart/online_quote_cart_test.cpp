@@ -2,7 +2,7 @@
 // customers of the branch, the save and its refusals, the printed quotation
 // from the server's copy, and the screen's browser, dialog and panel.
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"

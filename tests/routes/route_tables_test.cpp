@@ -38,10 +38,10 @@ const char* const kLocalRows[] = {
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
-    "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy ItemAddController LocalSalesInvoiceAddControllerImp "
+    "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy ItemAddController SalesInvoiceAddControllerImp "
         "LocalSalesCartController CustomersViewController",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy SalesInvoiceViewControllerImp "
-        "LocalSalesInvoiceAddControllerImp ItemAddController",
+        "SalesInvoiceAddControllerImp ItemAddController",
     "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
     "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
     "/localSettings LocalSettings single PrintingSettingsController SettingsScreenState GeneralSettingsController",
@@ -104,7 +104,7 @@ const char* const kLocalRows[] = {
     "/local-purchase-orders_add LocalPurchaseOrdersAddScreen single PurchaseOrdersAddController",
     "/local-purchase-orders_edit LocalPurchaseOrdersEditScreen single PurchaseOrdersEditController",
     "/local-purchase-orders_print LocalPurchaseOrderPrintScreen none",
-    "/local_quote-invoice-add LocalScreenQuoteInvoiceAdd lazy LocalSalesInvoiceAddControllerImp "
+    "/local_quote-invoice-add LocalScreenQuoteInvoiceAdd lazy SalesInvoiceAddControllerImp "
         "LocalQuoteCartController ItemAddController",
     "/local_quote-invoice-view LocalScreenQuoteInvoiceView lazy LocalQuoteInvoiceViewControllerImp",
     "/localAboutPage LocalAboutPage none",
@@ -135,9 +135,9 @@ const char* const kOnlineRows[] = {
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy ItemAddController "
-        "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController CustomersViewController",
+        "SalesInvoiceAddControllerImp OnlineSalesCartController CustomersViewController",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy SalesInvoiceViewControllerImp "
-        "OnlineSalesInvoiceAddControllerImp ItemAddController",
+        "SalesInvoiceAddControllerImp ItemAddController",
     "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
     "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
     "/onlineBranchesView OnlineBranchesView single OnlineBranchesViewControllerImp",
@@ -216,7 +216,7 @@ const char* const kOnlineRows[] = {
     "/online-purchase-orders_add OnlinePurchaseOrdersAddScreen single PurchaseOrdersAddController",
     "/online-purchase-orders_edit OnlinePurchaseOrdersEditScreen single PurchaseOrdersEditController",
     "/online-purchase-orders_print OnlinePurchaseOrderPrintScreen none",
-    "/online_quote-invoice-add OnlineScreenQuoteInvoiceAdd lazy OnlineSalesInvoiceAddControllerImp "
+    "/online_quote-invoice-add OnlineScreenQuoteInvoiceAdd lazy SalesInvoiceAddControllerImp "
         "OnlineQuoteCartController ItemAddController",
     "/online_quote-invoice-view OnlineScreenQuoteInvoiceView lazy OnlineQuoteInvoiceViewControllerImp",
     "/onlineAboutPage OnlineAboutPage none",

@@ -3,16 +3,13 @@
 #include "controller/items/item_add_controller.h"
 #include "controller/parties/party_list_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
-#include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "data/data_source/local/categories/local_categories_data.h"
 
 #include <QVariant>
 
 LocalPurchasesInvoiceAddControllerImp::LocalPurchasesInvoiceAddControllerImp(QObject* parent)
-    : LocalItemPages(parent) {}
+    : LocalPurchasesEntry(std::make_unique<LocalItemPages>(), parent) {}
 
 LocalPurchasesInvoiceAddControllerImp::~LocalPurchasesInvoiceAddControllerImp() = default;
 
@@ -20,21 +17,6 @@ void LocalPurchasesInvoiceAddControllerImp::onInit() {
     watchFocus(&searchFocusNode);
     getCategories();
     showAllItems();
-}
-
-// ---- loads ----
-
-void LocalPurchasesInvoiceAddControllerImp::getCategories() {
-    setStatus(StatusRequest::loading);
-    Q_EMIT changed();
-    try {
-        for (const QVariant& row : LocalCategoriesData().getData()) m_categories.append(row.toMap());
-        setStatus(StatusRequest::success);
-    } catch (const SqlRunner::Error& e) {
-        Console::print(QStringLiteral("❌ Error in getCategories: ") + e.message());
-        setStatus(StatusRequest::serverFailure);
-    }
-    Q_EMIT changed();
 }
 
 // ---- the line dialogs ----

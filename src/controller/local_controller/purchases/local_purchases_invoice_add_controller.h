@@ -12,7 +12,7 @@
 // scan one indexed read); the units come from the local item form controller.
 using LocalPurchasesEntry = PurchaseEntryOf<PurchasesCartController, ItemAddController, SupplierViewController>;
 
-class LocalPurchasesInvoiceAddControllerImp : public LocalItemPages<LocalPurchasesEntry> {
+class LocalPurchasesInvoiceAddControllerImp : public LocalPurchasesEntry {
     Q_OBJECT
 public:
     // Opens the edit dialog for line `index` of the cart.
@@ -23,8 +23,6 @@ public:
 
     // Loads the categories, then every item; watches the search field.
     void onInit() override;
-
-    void getCategories() override;
 
     void setDialogOpeners(AddToCartOpener addToCart, EditLineOpener editLine);
     // Loads the item's units into the item-form controller with the first

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controller/items/online_held_items.h"
 #include "controller/items/item_add_controller.h"
 #include "controller/parties/party_list_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
+#include "controller/purchases/online_purchase_items.h"
 #include "controller/purchases/purchase_entry_of.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
@@ -26,12 +26,6 @@ public:
     // search field is watched.
     void onInit() override;
 
-    void getCategories() override;
-    void showAllItems() override;
-    void getItems(const QString& categoryId) override;
-    std::optional<ItemsModel> itemWithBarcode(const QString& code) override;
-    // Every item of the last "All" reply.
-    const QList<ItemsModel>& allItems() const { return m_lists.held(); }
     // An "All" reply (bytes in CrudResult::body) read into the grid.
     void takeAllItemsReply(const CrudResult& reply);
 
@@ -47,17 +41,11 @@ public:
     bool isLoadingUnits() const { return m_loadingUnits; }
 
     Crud::FormFields requestFields() const;
-    OnlinePurchasesInvoiceData& data() { return m_data; }
-
-protected:
-    void runSearch(const QString& text, quint64 token) override;
+    OnlinePurchasesInvoiceData& data() { return items().data(); }
 
 private:
-    // Every held item, or the typed text searched over them.
-    void showHeldItems();
+    OnlinePurchaseItems& items() const { return *browse<OnlinePurchaseItems>(); }
 
-    OnlinePurchasesInvoiceData m_data;
-    OnlineHeldItems m_lists{this};
     bool m_loadingUnits = false;
     std::function<void(bool)> m_loader;
 };
