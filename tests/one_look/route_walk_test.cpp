@@ -11,7 +11,7 @@
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "support/purchase_carts.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_model.h"
 #include "core/services/my_services.h"
@@ -85,7 +85,7 @@ QList<SecondLook> secondLooks() {
         {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("barcode mode"),
          [](Preferences& p) { p.setBool(QStringLiteral("use_barcode"), true); },
          [](RealWindow&) {
-             if (auto* cart = LocalPurchasesInvoiceAddControllerImp::cart()) {
+             if (auto* cart = PurchasesInvoiceAddControllerImp::cart()) {
                  cart->addToCart(seededItem(1), QStringLiteral("Box"), 12, 1250.5);
                  cart->addToCart(seededItem(2), QStringLiteral("Piece"), 3, 3);
              }

@@ -33,7 +33,7 @@ const char* const kLocalRows[] = {
     "/localCompanyInfoAdd LocalCompanyInfoAdd single CompanyInfoAddControllerImp",
     "/localCompanyInfoEdit LocalCompanyInfoEdit single CompanyInfoEditControllerImp",
     "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy ItemAddController "
-        "LocalPurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
+        "PurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
     "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
@@ -129,7 +129,7 @@ const char* const kOnlineRows[] = {
     "/online_stock_adjustments_history_view OnlineStockAdjustmentsHistoryView fresh StockAdjustmentsHistoryController",
     "/online_stock_transfers_history_view OnlineStockTransfersHistoryView fresh StockTransfersHistoryController",
     "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy ItemAddController "
-        "OnlinePurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
+        "PurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
     "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
     "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
