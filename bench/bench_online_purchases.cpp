@@ -16,7 +16,8 @@
 #include "controller/purchases/purchases_cart_controller.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_store.h"
 #include "core/functions/kill_points.h"
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
+#include "controller/purchases/online_purchase_items.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"
@@ -103,8 +104,8 @@ void BM_All_Bare(benchmark::State& state) {
 
 void BM_All_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        OnlinePurchasesInvoiceAddControllerImp entry;
-        entry.takeAllItemsReply(listResult());
+        PurchasesInvoiceAddControllerImp entry{std::make_unique<OnlinePurchaseItems>()};
+        entry.browse<OnlinePurchaseItems>()->takeAllItemsReply(listResult());
         PurchaseItemsGrid grid(&entry, false, [](const ItemsModel&) {});
         grid.resize(900, 640);
         grid.setPageWidth(1366);
@@ -114,11 +115,11 @@ void BM_All_Ours(benchmark::State& state) {
     }
 }
 
-OnlinePurchasesInvoiceAddControllerImp* loadedEntry() {
-    static std::unique_ptr<OnlinePurchasesInvoiceAddControllerImp> e;
+PurchasesInvoiceAddControllerImp* loadedEntry() {
+    static std::unique_ptr<PurchasesInvoiceAddControllerImp> e;
     if (!e) {
-        e = std::make_unique<OnlinePurchasesInvoiceAddControllerImp>();
-        e->takeAllItemsReply(listResult());
+        e = std::make_unique<PurchasesInvoiceAddControllerImp>(std::make_unique<OnlinePurchaseItems>());
+        e->browse<OnlinePurchaseItems>()->takeAllItemsReply(listResult());
     }
     return e.get();
 }
@@ -139,7 +140,7 @@ void BM_Search_Bare(benchmark::State& state) {
 
 void BM_Search_Ours(benchmark::State& state) {
     // The search once typing paused, on the worker, and its answer taken.
-    OnlinePurchasesInvoiceAddControllerImp* e = loadedEntry();
+    PurchasesInvoiceAddControllerImp* e = loadedEntry();
     e->setSearchPauseForTesting(0);
     const QString keys[] = {QStringLiteral("1234"), QStringLiteral("1235")};
     int n = 0;

@@ -16,7 +16,8 @@
 #include "controller/sales/sales_cart_controller.h"
 #include "data/data_source/local/sales/local_sales_cart_store.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -186,7 +187,7 @@ QByteArray allReply() {
 
 struct ScanScreen {
     std::unique_ptr<SalesCartController> cart;
-    std::unique_ptr<OnlineSalesInvoiceAddControllerImp> browser;
+    std::unique_ptr<SalesInvoiceAddControllerImp> browser;
     std::unique_ptr<CustomSalesInvoiceCartBarcodeMode> view;
 };
 
@@ -196,11 +197,11 @@ ScanScreen& screen() {
         prefs().setBool(QStringLiteral("use_barcode"), true);
         s.cart = std::make_unique<SalesCartController>(std::make_unique<OnlineSalesCartStore>());
         s.cart->onInit();
-        s.browser = std::make_unique<OnlineSalesInvoiceAddControllerImp>();
+        s.browser = std::make_unique<SalesInvoiceAddControllerImp>(std::make_unique<OnlineTillItems>());
         CrudResult all;
         all.status = StatusRequest::success;
         all.body = allReply();
-        s.browser->takeAllItemsReply(all);
+        s.browser->browse<OnlineTillItems>()->takeAllItemsReply(all);
         s.view = std::make_unique<CustomSalesInvoiceCartBarcodeMode>(s.cart.get(), s.browser.get());
         s.view->resize(1280, 720);
         s.view->show();

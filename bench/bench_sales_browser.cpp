@@ -9,7 +9,8 @@
 //    the bare query is one, as for the items list's search).
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -38,10 +39,10 @@ bool fillSalesItems() {
     return db.isOpen() && db.transaction() && BenchFill::fillShelvedItems(db) && db.commit();
 }
 
-LocalSalesInvoiceAddControllerImp& browser() {
-    static std::unique_ptr<LocalSalesInvoiceAddControllerImp> b;
+SalesInvoiceAddControllerImp& browser() {
+    static std::unique_ptr<SalesInvoiceAddControllerImp> b;
     if (!b) {
-        b = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+        b = std::make_unique<SalesInvoiceAddControllerImp>(std::make_unique<LocalItemPages>());
         b->setSearchPauseForTesting(0);
         b->onInit();
     }

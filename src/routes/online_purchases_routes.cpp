@@ -3,9 +3,10 @@
 #include "data/data_source/remote/items_data/online_items_store.h"
 #include "controller/items/item_add_controller.h"
 #include "controller/purchases/purchases_cart_controller.h"
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "controller/purchases/purchases_invoice_view_controller.h"
 #include "data/data_source/remote/purchases_register/online_purchases_register_store.h"
+#include "controller/purchases/online_purchase_items.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "routes/parties_routes.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_store.h"
 #include "documents/purchases_print/online_purchase_print.h"
@@ -31,7 +32,7 @@ ControllerSpec printingCart() {
 // supplier list loads when the picker first asks for it.
 AppRoute onlinePurchasesInvoiceAdd() {
     return {QStringLiteral("/onlinePurchasesInvoiceAdd"), QStringLiteral("OnlinePurchasesInvoiceAdd"), BindingKind::Lazy,
-            {controllerOver<ItemAddController, OnlineItemsStore>(), controllerOf<OnlinePurchasesInvoiceAddControllerImp>(),
+            {controllerOver<ItemAddController, OnlineItemsStore>(), controllerOver<PurchasesInvoiceAddControllerImp, OnlinePurchaseItems>(),
              printingCart(), PartiesRoutes::onlineSuppliersList()},
             pageOf<OnlinePurchasesInvoiceAdd>(), {}};
 }

@@ -4,7 +4,8 @@
 #include "controller/items/item_add_controller.h"
 #include "routes/parties_routes.h"
 #include "controller/purchases/purchases_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "data/data_source/local/purchases/local_purchases_store.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 
@@ -14,7 +15,7 @@ namespace PurchasesRoutes {
 // supplier list loads when the picker first asks for it.
 AppRoute localPurchasesInvoiceAdd() {
     return {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("LocalPurchasesInvoiceAdd"), BindingKind::Lazy,
-            {controllerOver<ItemAddController, LocalItemsStore>(), controllerOf<LocalPurchasesInvoiceAddControllerImp>(),
+            {controllerOver<ItemAddController, LocalItemsStore>(), controllerOver<PurchasesInvoiceAddControllerImp, LocalItemPages>(),
              controllerOver<PurchasesCartController, LocalPurchasesStore>(), PartiesRoutes::localSuppliersList()},
             pageOf<LocalPurchasesInvoiceAdd>(), {}};
 }

@@ -3,14 +3,15 @@
 #include "data/data_source/remote/items_data/online_items_store.h"
 #include "data/data_source/local/items/local_items_store.h"
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "controller/quote_register/quote_register_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_register_store.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_register_store.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
 #include "screen/local_screen/local_quote_invoice/local_quote_invoice_view.h"
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
 #include "screen/online_screen/online_quote_invoice/online_screen_quote_invoice_add.h"
@@ -38,7 +39,7 @@ AppRoute onlineQuoteInvoiceView() {
 // at its first lookup and dropped with the route; the lines stay stored.
 AppRoute localQuoteInvoiceAdd() {
     return {QStringLiteral("/local_quote-invoice-add"), QStringLiteral("LocalScreenQuoteInvoiceAdd"), BindingKind::Lazy,
-            {controllerOf<LocalSalesInvoiceAddControllerImp>(), (controllerOver<QuoteCartController, LocalQuoteCartStore>()),
+            {controllerOver<SalesInvoiceAddControllerImp, LocalItemPages>(), (controllerOver<QuoteCartController, LocalQuoteCartStore>()),
              controllerOver<ItemAddController, LocalItemsStore>()},
             pageOf<LocalScreenQuoteInvoiceAdd>(), {}};
 }
@@ -49,7 +50,7 @@ AppRoute localQuoteInvoiceAdd() {
 AppRoute onlineQuoteInvoiceAdd() {
     return {QStringLiteral("/online_quote-invoice-add"), QStringLiteral("OnlineScreenQuoteInvoiceAdd"),
             BindingKind::Lazy,
-            {controllerOf<OnlineSalesInvoiceAddControllerImp>(), (controllerOver<QuoteCartController, OnlineQuoteCartStore>()),
+            {controllerOver<SalesInvoiceAddControllerImp, OnlineTillItems>(), (controllerOver<QuoteCartController, OnlineQuoteCartStore>()),
              controllerOver<ItemAddController, OnlineItemsStore>()},
             pageOf<OnlineScreenQuoteInvoiceAdd>(), {}};
 }

@@ -3,8 +3,9 @@
 #include "data/data_source/remote/items_data/online_items_store.h"
 #include "data/data_source/local/items/local_items_store.h"
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "data/data_source/local/sales_register/local_sales_register_store.h"
 #include "data/data_source/remote/sales_register/online_sales_register_store.h"
@@ -15,14 +16,14 @@ namespace SalesRoutes {
 
 AppRoute localSalesInvoiceView() {
     return {QStringLiteral("/localSalesInvoiceView"), QStringLiteral("LocalSalesInvoiceView"), BindingKind::Lazy,
-            {controllerOver<SalesInvoiceViewControllerImp, LocalSalesRegisterStore>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
+            {controllerOver<SalesInvoiceViewControllerImp, LocalSalesRegisterStore>(), controllerOver<SalesInvoiceAddControllerImp, LocalItemPages>(),
              controllerOver<ItemAddController, LocalItemsStore>()},
             pageOf<LocalSalesInvoiceView>(), {}};
 }
 
 AppRoute onlineSalesInvoiceView() {
     return {QStringLiteral("/onlineSalesInvoiceView"), QStringLiteral("OnlineSalesInvoiceView"), BindingKind::Lazy,
-            {controllerOver<SalesInvoiceViewControllerImp, OnlineSalesRegisterStore>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
+            {controllerOver<SalesInvoiceViewControllerImp, OnlineSalesRegisterStore>(), controllerOver<SalesInvoiceAddControllerImp, OnlineTillItems>(),
              controllerOver<ItemAddController, OnlineItemsStore>()},
             pageOf<OnlineSalesInvoiceView>(), {}};
 }

@@ -3,11 +3,12 @@
 #include "data/data_source/remote/items_data/online_items_store.h"
 #include "data/data_source/local/items/local_items_store.h"
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "controller/sales/sales_cart_controller.h"
 #include "data/data_source/local/sales/local_sales_cart_store.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
 #include "routes/parties_routes.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
@@ -19,7 +20,7 @@ namespace SalesRoutes {
 // customer picker's list at their first lookup; all go with the route.
 AppRoute localSalesInvoiceAdd() {
     return {QStringLiteral("/localSalesInvoiceAdd"), QStringLiteral("LocalSalesInvoiceAdd"), BindingKind::Lazy,
-            {controllerOver<ItemAddController, LocalItemsStore>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
+            {controllerOver<ItemAddController, LocalItemsStore>(), controllerOver<SalesInvoiceAddControllerImp, LocalItemPages>(),
              controllerOver<SalesCartController, LocalSalesCartStore>(), PartiesRoutes::localCustomersList()},
             pageOf<LocalSalesInvoiceAdd>(), {}};
 }
@@ -29,7 +30,7 @@ AppRoute localSalesInvoiceAdd() {
 // add-ons with an item form controller of its own.
 AppRoute onlineSalesInvoiceAdd() {
     return {QStringLiteral("/onlineSalesInvoiceAdd"), QStringLiteral("OnlineSalesInvoiceAdd"), BindingKind::Lazy,
-            {controllerOver<ItemAddController, OnlineItemsStore>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
+            {controllerOver<ItemAddController, OnlineItemsStore>(), controllerOver<SalesInvoiceAddControllerImp, OnlineTillItems>(),
              controllerOver<SalesCartController, OnlineSalesCartStore>(), PartiesRoutes::onlineCustomersList()},
             pageOf<OnlineSalesInvoiceAdd>(), {}};
 }

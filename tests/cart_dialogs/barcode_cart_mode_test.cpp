@@ -1,7 +1,8 @@
 #include "cart_dialogs/cart_sale_fixture.h"
 #include "support/sales_carts.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/sales/barcode_mode/barcode_cart_model.h"
 #include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
@@ -32,7 +33,7 @@ protected:
         addItem("ماء", "Water", "333");
         prefs().setBool("use_barcode", true);
         makeCart();
-        browser = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+        browser = std::make_unique<SalesInvoiceAddControllerImp>(std::make_unique<LocalItemPages>());
         browser->onInit();
         host.resize(1200, 800);
         view = new CustomSalesInvoiceCartBarcodeMode(cart.get(), browser.get(), &host);
@@ -70,7 +71,7 @@ protected:
 
     QWidget host;
     CustomSalesInvoiceCartBarcodeMode* view = nullptr;
-    std::unique_ptr<LocalSalesInvoiceAddControllerImp> browser;
+    std::unique_ptr<SalesInvoiceAddControllerImp> browser;
     qint64 lamp = 0;
 };
 

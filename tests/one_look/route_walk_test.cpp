@@ -12,7 +12,7 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
 #include "support/sales_carts.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_model.h"
 #include "core/services/my_services.h"
@@ -86,7 +86,7 @@ QList<SecondLook> secondLooks() {
         {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("barcode mode"),
          [](Preferences& p) { p.setBool(QStringLiteral("use_barcode"), true); },
          [](RealWindow&) {
-             if (auto* cart = LocalPurchasesInvoiceAddControllerImp::cart()) {
+             if (auto* cart = PurchasesInvoiceAddControllerImp::cart()) {
                  cart->addToCart(seededItem(1), QStringLiteral("Box"), 12, 1250.5);
                  cart->addToCart(seededItem(2), QStringLiteral("Piece"), 3, 3);
              }

@@ -6,7 +6,7 @@
 #include "support/purchase_carts.h"
 #include "data/data_source/remote/sent_once/sent_once_kind.h"
 #include "core/localization/my_translation.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
 #include "support/company_server_session.h"
 #include "support/window_input.h"
@@ -38,7 +38,7 @@ TEST_F(OneLookTwoLanguages, PurchaseCartTileShowsItsWholeUnitQuantityAndPrice) {
     for (const QString& lang : kLanguages) {
         SCOPED_TRACE(lang.toStdString());
         openWindow(lang, QStringLiteral("/localPurchasesInvoiceAdd"));
-        PurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+        PurchasesCartController* cart = PurchasesInvoiceAddControllerImp::cart();
         ASSERT_NE(cart, nullptr);
         ItemsModel tea;
         tea.itemsId = QStringLiteral("1");

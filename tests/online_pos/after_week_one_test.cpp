@@ -6,7 +6,7 @@
 #include "core/functions/app_clock.h"
 
 #include "data/data_source/remote/sent_once/online_sale_guard.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "support/fake_document_book.h"
 #include "support/refusing_port.h"
 #include "support/window_input.h"

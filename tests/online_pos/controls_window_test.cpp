@@ -4,7 +4,7 @@
 #include "support/addon_cards.h"
 
 #include "documents/sales_print/online_sales_invoice_printer.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "support/client_replies.h"
 #include "support/window_input.h"
 #include "widget/general/quick_loader.h"

@@ -2,7 +2,8 @@
 // search over every item, and a category's items in their two forms.
 #include "online_pos/online_pos_fixture.h"
 
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "support/held_search.h"
 
 namespace {
@@ -32,12 +33,12 @@ protected:
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", 9}, {"name", "Sara"}, {"user_type", type}, {"branch_id", 3}}}}});
     }
-    std::unique_ptr<OnlineSalesInvoiceAddControllerImp> started() {
-        auto b = std::make_unique<OnlineSalesInvoiceAddControllerImp>();
+    std::unique_ptr<SalesInvoiceAddControllerImp> started() {
+        auto b = std::make_unique<SalesInvoiceAddControllerImp>(std::make_unique<OnlineTillItems>());
         b->onInit();
         return b;
     }
-    bool loaded(OnlineSalesInvoiceAddControllerImp* b) {
+    bool loaded(SalesInvoiceAddControllerImp* b) {
         return waitFor([b] { return b->allItems().size() == 3 && !b->categories().isEmpty() &&
                                     b->statusRequest() != StatusRequest::loading; }, 6000);
     }

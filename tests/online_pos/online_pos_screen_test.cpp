@@ -4,7 +4,7 @@
 #include "online_pos/online_pos_screen_fixture.h"
 #include "support/addon_cards.h"
 
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/services/my_services.h"
 #include "routes/sales_routes.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"

@@ -3,7 +3,7 @@
 #include "core/constant/settings_keys.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "routes/sales_routes.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 #include "support/timed_keys.h"

@@ -4,7 +4,7 @@
 
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/localization/locale_controller.h"
 #include "routes/sales_routes.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"

@@ -2,7 +2,7 @@
 // the sale is saved, and the message says saved, not printed.
 #include "online_pos/online_pos_screen_fixture.h"
 
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "documents/sales_print/online_pos_sales_invoice_printer.h"
 #include "widget/print/qt_print_output.h"
 

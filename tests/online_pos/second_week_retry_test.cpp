@@ -4,7 +4,7 @@
 // is asked about with what is known of it, never decided silently; and the
 // question says how the last attempt ended.
 #include "data/data_source/remote/sent_once/online_sale_guard.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/functions/app_clock.h"
 #include "online_pos/retry_tills.h"
 #include "support/navo_test.h"

@@ -1,4 +1,5 @@
 #include "online_purchases_fixture.h"
+#include "controller/purchases/online_purchase_items.h"
 #include "support/held_search.h"
 
 namespace {
@@ -21,8 +22,8 @@ CrudResult allReply(const QJsonObject& reply) {
 // trimmed codes, letter case kept), the search, and what a reply that is no
 // list leaves.
 TEST_F(OnlinePurchasesTest, TheEntryControllerReadsAllItemsAndFindsCodes) {
-    OnlinePurchasesInvoiceAddControllerImp entry;
-    entry.takeAllItemsReply(allReply({{"status", "success"},
+    PurchasesInvoiceAddControllerImp entry{std::make_unique<OnlinePurchaseItems>()};
+    entry.browse<OnlinePurchaseItems>()->takeAllItemsReply(allReply({{"status", "success"},
                                       {"data", QJsonArray{entryItem(1, "Tea", " 123 "), entryItem(2, "Cup", "123"),
                                                           entryItem(3, "Salt", "AbC")}}}));
     EXPECT_EQ(entry.statusRequest(), StatusRequest::success);
@@ -40,10 +41,10 @@ TEST_F(OnlinePurchasesTest, TheEntryControllerReadsAllItemsAndFindsCodes) {
     ASSERT_TRUE(searchShown(entry, "", &waitFor));
     EXPECT_EQ(entry.filteredItems().size(), 3);
 
-    entry.takeAllItemsReply(allReply({{"status", "success"}, {"data", QJsonObject{}}}));
+    entry.browse<OnlinePurchaseItems>()->takeAllItemsReply(allReply({{"status", "success"}, {"data", QJsonObject{}}}));
     EXPECT_EQ(entry.statusRequest(), StatusRequest::failure);
     EXPECT_TRUE(entry.allItems().isEmpty());
-    entry.takeAllItemsReply(allReply({{"status", "failure"}}));
+    entry.browse<OnlinePurchaseItems>()->takeAllItemsReply(allReply({{"status", "failure"}}));
     EXPECT_EQ(entry.statusRequest(), StatusRequest::failure);
 }
 
@@ -53,7 +54,7 @@ TEST_F(OnlinePurchasesTest, TheEntryControllerLoadsCategoriesAndOneCategory) {
     server->replyJson(kCategories, {{"status", "success"},
                                     {"categories", QJsonObject{{"data", QJsonArray{QJsonObject{{"id", 4}, {"name_en", "Drinks"}}}}}}});
     server->replyJson("/purchases_invoice/viewinvoiceitems.php", {{"status", "success"}, {"data", entryItem(5, "Juice", "")}});
-    OnlinePurchasesInvoiceAddControllerImp entry;
+    PurchasesInvoiceAddControllerImp entry{std::make_unique<OnlinePurchaseItems>()};
     entry.getCategories();
     ASSERT_TRUE(waitFor([&] { return entry.categories().size() == 1; }));
     entry.changeCategories(0, "4");

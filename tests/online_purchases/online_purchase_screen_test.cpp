@@ -79,8 +79,8 @@ protected:
         RealScreens::settle();
         page = screens->stack()->findChild<OnlinePurchasesInvoiceAdd*>();
         ASSERT_TRUE(page);
-        entry = Services::find<OnlinePurchasesInvoiceAddControllerImp>();
-        c = OnlinePurchasesInvoiceAddControllerImp::cart();
+        entry = Services::find<PurchasesInvoiceAddControllerImp>();
+        c = PurchasesInvoiceAddControllerImp::cart();
         ASSERT_TRUE(waitFor([this] { return entry->allItems().size() == 3; }, 6000));
         RealScreens::settle();
     }
@@ -122,7 +122,7 @@ protected:
 
     std::unique_ptr<RealScreens> screens;
     OnlinePurchasesInvoiceAdd* page = nullptr;
-    OnlinePurchasesInvoiceAddControllerImp* entry = nullptr;
+    PurchasesInvoiceAddControllerImp* entry = nullptr;
     PurchasesCartController* c = nullptr;
 };
 

@@ -2,7 +2,8 @@
 
 #include "support/purchase_carts.h"
 #include "core/functions/kill_points.h"
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
+#include "controller/purchases/online_purchase_items.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"

@@ -46,7 +46,7 @@ TEST_F(OnlinePurchasePrintPageTest, SaveAndPrintOnThePageSharesTheStoredInvoice)
     RealScreens::settle();
     auto* page = screens->stack()->findChild<OnlinePurchasesInvoiceAdd*>();
     ASSERT_TRUE(page);
-    PurchasesCartController* cart = OnlinePurchasesInvoiceAddControllerImp::cart();
+    PurchasesCartController* cart = PurchasesInvoiceAddControllerImp::cart();
     ASSERT_TRUE(cart);
     cart->addToCart(item("7", "Tea"), QString("Box"), 2, 50);
     RealScreens::settle();

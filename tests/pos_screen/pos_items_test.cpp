@@ -1,4 +1,5 @@
 #include "pos_screen_fixture.h"
+#include "controller/items/local_item_pages.h"
 
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/local_custom_sales_invoice_categories_list.h"
@@ -40,7 +41,7 @@ protected:
 // grid really lays its cards out in that many columns.
 TEST_F(PosItemsTest, TheBodyWidthChoosesTheColumnsOfTheGrid) {
     addShelfOfItems(12);
-    LocalSalesInvoiceAddControllerImp browser;
+    SalesInvoiceAddControllerImp browser{std::make_unique<LocalItemPages>()};
     browser.onInit();
     SalesCartController& c = makeCart();
     InvoiceItemsLayout layout(&browser, &c, {});
@@ -133,7 +134,7 @@ TEST_F(PosItemsTest, TheHoveredCardGrowsAndBadPicturesFallBackToThePlaceholder) 
     addItem("محذوف", "Gone", "333");
     run("UPDATE items SET image = ? WHERE name_en = 'Gone'", {(tempPath() + "/deleted.png")});
 
-    LocalSalesInvoiceAddControllerImp browser;
+    SalesInvoiceAddControllerImp browser{std::make_unique<LocalItemPages>()};
     browser.onInit();
     SalesCartController& c = makeCart();
     InvoiceItemsLayout layout(&browser, &c, {});
@@ -170,7 +171,7 @@ TEST_F(PosItemsTest, OnlyTheCardsInViewHaveTheirPicturesDecoded) {
         const qint64 id = addItem(QString("صورة %1").arg(i), QString("Picture %1").arg(i), QString("7%1").arg(i));
         run("UPDATE items SET image = ? WHERE id = ?", {file, id});
     }
-    LocalSalesInvoiceAddControllerImp browser;
+    SalesInvoiceAddControllerImp browser{std::make_unique<LocalItemPages>()};
     browser.onInit();
     SalesCartController& c = makeCart();
     InvoiceItemsLayout layout(&browser, &c, {});

@@ -5,7 +5,7 @@
 #include "support/sales_carts.h"
 #include "documents/sales_print/sales_invoice_printer.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "routes/sales_routes.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "support/real_screens.h"

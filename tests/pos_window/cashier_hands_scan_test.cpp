@@ -1,7 +1,7 @@
 #include "pos_window_fixture.h"
 
 #include "support/purchase_carts.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/constant/settings_keys.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"

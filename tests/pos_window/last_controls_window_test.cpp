@@ -2,7 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "data/domain/parties/credit_party.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "support/window_input.h"
 #include "widget/sales/payment/invoice_options_dialog.h"

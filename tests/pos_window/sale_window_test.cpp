@@ -1,6 +1,6 @@
 #include "pos_window_fixture.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

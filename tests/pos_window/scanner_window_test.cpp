@@ -1,7 +1,7 @@
 #include "pos_window_fixture.h"
 
 #include "support/purchase_carts.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "widget/purchases/barcode_mode/custom_purchases_invoice_cart_barcode_mode.h"

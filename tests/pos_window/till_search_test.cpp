@@ -2,8 +2,8 @@
 // of keys costs the interface one search once typing pauses, only the newest
 // answer shows, and a scan adds its item at once whatever search is pending.
 // The quotation and purchase carts search the same way.
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "controller/sales/pos_item_browser.h"
 #include "core/services/worker_threads.h"
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
@@ -218,7 +218,7 @@ TEST_F(TillSearch, TheQuotationAndPurchaseCartsSearchTheSameWay) {
 
         auto* purchase = openPage<LocalPurchasesInvoiceAdd>(lang, QStringLiteral("/localPurchasesInvoiceAdd"));
         ASSERT_NE(purchase, nullptr);
-        auto* entry = Services::find<LocalPurchasesInvoiceAddControllerImp>();
+        auto* entry = Services::find<PurchasesInvoiceAddControllerImp>();
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(waitFor([&] { return entry->filteredItems().size() == 5; }));
         HeldSearch counted;
@@ -249,7 +249,7 @@ TEST_F(TillSearch, ALargeCatalogueOpensOnAPageAndASearchFindsAnItemPastIt) {
         {"/localPurchasesInvoiceAdd",
          [](QWidget* p) { return static_cast<QAbstractItemModel*>(p->findChild<PurchaseItemsPicker*>()->grid()->itemsModel()); },
          [](QWidget* p) { return p->findChild<PurchaseItemsPicker*>()->searchField(); },
-         [](QWidget*) { return Services::find<LocalPurchasesInvoiceAddControllerImp>()->shownSearch(); }},
+         [](QWidget*) { return Services::find<PurchasesInvoiceAddControllerImp>()->shownSearch(); }},
         {"/local_quote-invoice-add",
          [](QWidget* p) { return p->findChild<PosItemsGrid*>()->model(); },
          [](QWidget* p) { return qobject_cast<LocalScreenQuoteInvoiceAdd*>(p)->searchField(); },
@@ -285,9 +285,9 @@ TEST_F(TillSearch, APurchaseScanAddsAnItemPastThePagesWhileASearchIsPending) {
         SCOPED_TRACE(lang.toStdString());
         auto* purchase = openPage<LocalPurchasesInvoiceAdd>(lang, QStringLiteral("/localPurchasesInvoiceAdd"));
         ASSERT_NE(purchase, nullptr);
-        auto* entry = Services::find<LocalPurchasesInvoiceAddControllerImp>();
+        auto* entry = Services::find<PurchasesInvoiceAddControllerImp>();
         ASSERT_NE(entry, nullptr);
-        PurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+        PurchasesCartController* cart = PurchasesInvoiceAddControllerImp::cart();
         ASSERT_NE(cart, nullptr);
         cart->clearCart();
         entry->setResumeDelay(0);

@@ -68,7 +68,7 @@ TEST_F(PurchaseEntryControllerTest, BarcodeMatchesTheTrimmedOwnBarcodeExactly) {
 }
 
 TEST_F(PurchaseEntryControllerTest, QuantityStepsAndTheEditDialogsStartingText) {
-    using C = LocalPurchasesInvoiceAddControllerImp;
+    using C = PurchasesInvoiceAddControllerImp;
     struct Step { QString text; int step; QString result; };
     for (const Step& s : QList<Step>{{"2.5", 1, "3.50"}, {"abc", 1, "2"}, {"1", -1, "1"}, {"3", -1, "2"},
                                      {"0.5", -1, "0.5"}, {"2.25", -1, "1.25"}}) {
@@ -115,7 +115,7 @@ TEST_F(PurchaseEntryControllerTest, AddDialogPausesScansTakesTheChosenUnitAndRef
     MyServices::instance()->lang = "en";
     entry()->showAddToCartDialog(riceItem());
     EXPECT_EQ(form->selectedUnit().value_or(QString()), "bag");
-    EXPECT_EQ(LocalPurchasesInvoiceAddControllerImp::unitNames(form->itemUnits()), QStringList({"bag", "carton"}));
+    EXPECT_EQ(PurchasesInvoiceAddControllerImp::unitNames(form->itemUnits()), QStringList({"bag", "carton"}));
     EXPECT_TRUE(entry()->submitAddToCart(riceItem(), "1", "9"));
     EXPECT_EQ(cart()->cartItems.last().unit.value_or(QString()), "bag");
 }
@@ -138,7 +138,7 @@ TEST_F(PurchaseEntryControllerTest, AnEditedLineSurvivesARestart) {
 }
 
 TEST_F(PurchaseEntryControllerTest, AFocusedFieldPausesScansUntilAfterTheLastOneIsLeft) {
-    LocalPurchasesInvoiceAddControllerImp* c = entry();
+    PurchasesInvoiceAddControllerImp* c = entry();
     c->setResumeDelay(80);
     FocusNode tax;
     c->watchFocus(&tax);

@@ -4,7 +4,8 @@
 #include "data/data_source/local/items/local_items_store.h"
 
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 
 #include <QLineEdit>
@@ -16,18 +17,18 @@
 // as the entry page's binding makes them.
 class PurchasesScreensTest : public PurchasesStoreTest {
 protected:
-    LocalPurchasesInvoiceAddControllerImp* entry() const {
-        return Services::find<LocalPurchasesInvoiceAddControllerImp>();
+    PurchasesInvoiceAddControllerImp* entry() const {
+        return Services::find<PurchasesInvoiceAddControllerImp>();
     }
     PurchasesCartController* cart() const { return Services::find<PurchasesCartController>(); }
     // Registers what the route's binding registers, for tests without a page.
     void bindControllers() {
         Services::put<ItemAddController>(new ItemAddController(std::make_unique<LocalItemsStore>()));
         Services::put<PurchasesCartController>(PurchaseCarts::newLocal());
-        Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp);
+        Services::put<PurchasesInvoiceAddControllerImp>(new PurchasesInvoiceAddControllerImp(std::make_unique<LocalItemPages>()));
     }
     void TearDown() override {
-        Services::remove<LocalPurchasesInvoiceAddControllerImp>(true);
+        Services::remove<PurchasesInvoiceAddControllerImp>(true);
         Services::remove<PurchasesCartController>(true);
         Services::remove<ItemAddController>(true);
         PurchasesStoreTest::TearDown();

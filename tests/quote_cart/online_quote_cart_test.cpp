@@ -3,7 +3,7 @@
 // from the server's copy, and the screen's browser, dialog and panel.
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_cart_store.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"

@@ -3,7 +3,7 @@
 // panel, the customer picker and the bottom bar.
 #include "quote_cart/quote_cart_fixture.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/functions/money.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"

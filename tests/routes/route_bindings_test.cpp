@@ -249,7 +249,7 @@ TEST_F(RouteBindingsTest, BackReleasesThePoppedRoutesControllersBuiltOrNot) {
     nav->back();
     EXPECT_EQ(Services::registeredNames(), before);
     EXPECT_EQ(counts.ended["SalesCartController"], 1);
-    EXPECT_EQ(counts.made["LocalSalesInvoiceAddControllerImp"], 0) << "never looked up, never built";
+    EXPECT_EQ(counts.made["SalesInvoiceAddControllerImp"], 0) << "never looked up, never built";
     EXPECT_EQ(nav->currentRoute(), QStringLiteral("/localHome"));
 }
 

@@ -33,15 +33,15 @@ const char* const kLocalRows[] = {
     "/localCompanyInfoAdd LocalCompanyInfoAdd single CompanyInfoAddControllerImp",
     "/localCompanyInfoEdit LocalCompanyInfoEdit single CompanyInfoEditControllerImp",
     "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy ItemAddController "
-        "LocalPurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
+        "PurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
     "/localPurchasesInvoiceView LocalPurchasesInvoiceView single PurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
-    "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy ItemAddController LocalSalesInvoiceAddControllerImp "
+    "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy ItemAddController SalesInvoiceAddControllerImp "
         "SalesCartController CustomersViewController",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy SalesInvoiceViewControllerImp "
-        "LocalSalesInvoiceAddControllerImp ItemAddController",
+        "SalesInvoiceAddControllerImp ItemAddController",
     "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
     "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
     "/localSettings LocalSettings single PrintingSettingsController SettingsScreenState GeneralSettingsController",
@@ -104,7 +104,7 @@ const char* const kLocalRows[] = {
     "/local-purchase-orders_add LocalPurchaseOrdersAddScreen single PurchaseOrdersAddController",
     "/local-purchase-orders_edit LocalPurchaseOrdersEditScreen single PurchaseOrdersEditController",
     "/local-purchase-orders_print LocalPurchaseOrderPrintScreen none",
-    "/local_quote-invoice-add LocalScreenQuoteInvoiceAdd lazy LocalSalesInvoiceAddControllerImp "
+    "/local_quote-invoice-add LocalScreenQuoteInvoiceAdd lazy SalesInvoiceAddControllerImp "
         "QuoteCartController ItemAddController",
     "/local_quote-invoice-view LocalScreenQuoteInvoiceView lazy QuoteRegisterController",
     "/localAboutPage LocalAboutPage none",
@@ -129,15 +129,15 @@ const char* const kOnlineRows[] = {
     "/online_stock_adjustments_history_view OnlineStockAdjustmentsHistoryView fresh StockAdjustmentsHistoryController",
     "/online_stock_transfers_history_view OnlineStockTransfersHistoryView fresh StockTransfersHistoryController",
     "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy ItemAddController "
-        "OnlinePurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
+        "PurchasesInvoiceAddControllerImp PurchasesCartController SupplierViewController",
     "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single PurchasesInvoiceViewControllerImp",
     "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single ReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
         "ReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy ItemAddController "
-        "OnlineSalesInvoiceAddControllerImp SalesCartController CustomersViewController",
+        "SalesInvoiceAddControllerImp SalesCartController CustomersViewController",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy SalesInvoiceViewControllerImp "
-        "OnlineSalesInvoiceAddControllerImp ItemAddController",
+        "SalesInvoiceAddControllerImp ItemAddController",
     "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single ReturnsSalesInvoiceAddControllerImp",
     "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single ReturnsSalesInvoiceViewControllerImp",
     "/onlineBranchesView OnlineBranchesView single OnlineBranchesViewControllerImp",
@@ -216,7 +216,7 @@ const char* const kOnlineRows[] = {
     "/online-purchase-orders_add OnlinePurchaseOrdersAddScreen single PurchaseOrdersAddController",
     "/online-purchase-orders_edit OnlinePurchaseOrdersEditScreen single PurchaseOrdersEditController",
     "/online-purchase-orders_print OnlinePurchaseOrderPrintScreen none",
-    "/online_quote-invoice-add OnlineScreenQuoteInvoiceAdd lazy OnlineSalesInvoiceAddControllerImp "
+    "/online_quote-invoice-add OnlineScreenQuoteInvoiceAdd lazy SalesInvoiceAddControllerImp "
         "QuoteCartController ItemAddController",
     "/online_quote-invoice-view OnlineScreenQuoteInvoiceView lazy QuoteRegisterController",
     "/onlineAboutPage OnlineAboutPage none",

@@ -1,6 +1,7 @@
 #include "sales_cart/sales_cart_fixture.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "data/data_source/local/items/local_items_view_records.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "support/held_search.h"
@@ -36,8 +37,8 @@ protected:
             {ar, en, category, barcode.isNull() ? QStringLiteral("") : barcode});  // NOT NULL column
     }
 
-    LocalSalesInvoiceAddControllerImp& makeBrowser() {
-        browser = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+    SalesInvoiceAddControllerImp& makeBrowser() {
+        browser = std::make_unique<SalesInvoiceAddControllerImp>(std::make_unique<LocalItemPages>());
         browser->setSearchPauseForTesting(0);
         browser->onInit();
         return *browser;
@@ -52,11 +53,11 @@ protected:
     }
 
     qint64 drinks = 0, food = 0, empty = 0;
-    std::unique_ptr<LocalSalesInvoiceAddControllerImp> browser;
+    std::unique_ptr<SalesInvoiceAddControllerImp> browser;
 };
 
 TEST_F(ItemBrowserTest, LoadsTheCategoriesAndEveryItemWithItsCategory) {
-    LocalSalesInvoiceAddControllerImp& b = makeBrowser();
+    SalesInvoiceAddControllerImp& b = makeBrowser();
     EXPECT_EQ(b.statusRequest(), StatusRequest::success);
     ASSERT_EQ(b.categories().size(), 3);
     EXPECT_EQ(b.categories()[0].value("name_en").toString(), QStringLiteral("Drinks"));
@@ -89,7 +90,7 @@ TEST_F(ItemBrowserTest, SearchesBothNamesAndTheBarcodeLowerCasedAndUntrimmed) {
         {QStringLiteral("zz"), {}},
         {QString(), {"GREEN Tea", "Coffee", "Burger", "Tea  cake", "Water"}},
     };
-    LocalSalesInvoiceAddControllerImp& b = makeBrowser();
+    SalesInvoiceAddControllerImp& b = makeBrowser();
     for (const SearchCase& c : cases) {
         ASSERT_TRUE(searchShown(b, c.query, &waitFor)) << "query \"" << c.query.toStdString() << "\"";
         EXPECT_EQ(shownNames(), c.shown) << "query \"" << c.query.toStdString() << "\"";
@@ -98,7 +99,7 @@ TEST_F(ItemBrowserTest, SearchesBothNamesAndTheBarcodeLowerCasedAndUntrimmed) {
 }
 
 TEST_F(ItemBrowserTest, ACategoryShowsItsItemsUntilTheSearchLooksEverywhere) {
-    LocalSalesInvoiceAddControllerImp& b = makeBrowser();
+    SalesInvoiceAddControllerImp& b = makeBrowser();
     b.setSearchQuery(QStringLiteral("tea"));
     b.changeCategories(0, QString::number(drinks));
     // The category's items, whatever the search text holds.
@@ -136,12 +137,12 @@ TEST_F(ItemBrowserTest, ACategoryShowsItsItemsUntilTheSearchLooksEverywhere) {
 }
 
 TEST_F(ItemBrowserTest, AFailingReloadKeepsTheEarlierItems) {
-    LocalSalesInvoiceAddControllerImp& b = makeBrowser();
+    SalesInvoiceAddControllerImp& b = makeBrowser();
     ASSERT_TRUE(searchShown(b, QStringLiteral("a"), &waitFor));
     const QStringList before = shownNames();
     ASSERT_FALSE(before.isEmpty());
     int repaints = 0;
-    QObject::connect(&b, &LocalSalesInvoiceAddControllerImp::changed, [&] { ++repaints; });
+    QObject::connect(&b, &SalesInvoiceAddControllerImp::changed, [&] { ++repaints; });
 
     run(QStringLiteral("ALTER TABLE categories RENAME TO categories_gone"));
     b.showAllItems();
@@ -168,11 +169,11 @@ TEST_F(ItemBrowserTest, AFailingReloadKeepsTheEarlierItems) {
 }
 
 TEST_F(ItemBrowserTest, ConvertsAnAddonSelectionInThePickedOrder) {
-    const LocalSalesInvoiceAddControllerImp::AddonsSelection selection{
+    const SalesInvoiceAddControllerImp::AddonsSelection selection{
         {QStringLiteral("جبن"), QVariantMap{{"quantity", 2}, {"price", 1.5}}},
         {QStringLiteral("بيض"), QVariantMap{{"quantity", 1}, {"price", 3}}},
     };
-    const QList<InvoiceAddonsModel> lines = LocalSalesInvoiceAddControllerImp::convertAddonsMapToList(selection);
+    const QList<InvoiceAddonsModel> lines = SalesInvoiceAddControllerImp::convertAddonsMapToList(selection);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].addonsName, QStringLiteral("جبن"));
     EXPECT_DOUBLE_EQ(lines[0].addonsQuantity, 2.0);
@@ -180,7 +181,7 @@ TEST_F(ItemBrowserTest, ConvertsAnAddonSelectionInThePickedOrder) {
     EXPECT_FALSE(lines[0].id.has_value());
     EXPECT_FALSE(lines[0].invoiceDetailId.has_value());
     EXPECT_EQ(lines[1].addonsName, QStringLiteral("بيض"));
-    EXPECT_TRUE(LocalSalesInvoiceAddControllerImp::convertAddonsMapToList({}).isEmpty());
+    EXPECT_TRUE(SalesInvoiceAddControllerImp::convertAddonsMapToList({}).isEmpty());
 }
 
 // "All" reads records straight from the query; a category's items come from

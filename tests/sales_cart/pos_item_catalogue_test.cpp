@@ -1,6 +1,7 @@
 #include "sales_cart/sales_cart_fixture.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/items/local_items_view_records.h"
 #include "support/held_search.h"
@@ -37,9 +38,9 @@ protected:
     }
 
     // The screen's route closing and opening again.
-    LocalSalesInvoiceAddControllerImp& reopen() {
+    SalesInvoiceAddControllerImp& reopen() {
         screen.reset();
-        screen = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+        screen = std::make_unique<SalesInvoiceAddControllerImp>(std::make_unique<LocalItemPages>());
         screen->setSearchPauseForTesting(0);
         screen->onInit();
         return *screen;
@@ -53,7 +54,7 @@ protected:
     static QVariantList tablesNow() { return asJson(LocalItemsViewRecords::read(SqliteService::db())); }
 
     qint64 drinks = 0, food = 0, tea = 0;
-    std::unique_ptr<LocalSalesInvoiceAddControllerImp> screen;
+    std::unique_ptr<SalesInvoiceAddControllerImp> screen;
 };
 
 TEST_F(PosCatalogueTest, EveryChangeToItemsOrCategoriesShowsAtTheNextOpening) {

@@ -1,8 +1,10 @@
 #include "controller/items/local_item_pages.h"
 
-#include "core/services/report_read/report_read.h"
+#include "controller/sales/pos_item_browser.h"
+
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/categories/local_categories_data.h"
 #include "data/data_source/local/items/local_items_data.h"
 #include "data/data_source/local/items/local_items_records.h"
 #include "data/data_source/local/items/local_items_store.h"
@@ -68,3 +70,74 @@ std::optional<ItemsModel> withBarcode(const QString& code) {
 }
 
 }  // namespace LocalItemRows
+
+void LocalItemPages::readCategories(Categories done) {
+    QList<QVariantMap> rows;
+    try {
+        for (const QVariant& row : LocalCategoriesData().getData()) rows.append(row.toMap());
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+        return done(StatusRequest::serverFailure, {});
+    }
+    done(StatusRequest::success, std::move(rows));
+}
+
+void LocalItemPages::showAll() {
+    if (!typed().isEmpty()) {
+        // The typed text applies to every item: searched as typing is.
+        searchNow();
+        changed();
+        return;
+    }
+    dropSearch();
+    setStatus(StatusRequest::loading);
+    changed();
+    showEveryItem();
+}
+
+void LocalItemPages::showCategory(const QString& categoryId) {
+    dropSearch();
+    setShownSearch(QString());
+    rows().clear();
+    setStatus(StatusRequest::loading);
+    changed();
+    bool ok = false;
+    categoryId.toLongLong(&ok);
+    if (!ok) {
+        setStatus(StatusRequest::serverFailure);
+    } else if (std::optional<LocalItemRows::Rows> read = LocalItemRows::read(categoryId)) {
+        rows() = std::move(*read);
+        setStatus(StatusRequest::success);
+    } else {
+        setStatus(StatusRequest::failure);
+    }
+    changed();
+}
+
+void LocalItemPages::search(const QString& text, quint64 token) {
+    if (text.isEmpty()) return showEveryItem();
+    LocalItemRows::search(host(), text, searchGate(), [this, token, text](std::optional<LocalItemRows::Rows> found) {
+        if (!isNewestSearch(token)) return;
+        if (found) {
+            rows() = std::move(*found);
+            setShownSearch(text);
+            setStatus(StatusRequest::success);
+        } else {
+            // The items shown before stay.
+            setStatus(StatusRequest::failure);
+        }
+        changed();
+    });
+}
+
+void LocalItemPages::showEveryItem() {
+    if (std::optional<LocalItemRows::Rows> read = LocalItemRows::read(std::nullopt)) {
+        rows() = std::move(*read);
+        setShownSearch(QString());
+        setStatus(StatusRequest::success);
+    } else {
+        // The read failed: the items shown before stay.
+        setStatus(StatusRequest::failure);
+    }
+    changed();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/items/item_browse.h"
 #include "controller/sales/paused_search.h"
 #include "core/class/status_request.h"
 #include "core/table/sql_paged_rows.h"
@@ -35,85 +36,24 @@ std::optional<ItemsModel> withBarcode(const QString& code);
 
 }  // namespace LocalItemRows
 
-// A browser of the local catalogue over any item browser (Base derives from
-// PosItemBrowser): "All" and a category read their count and first page at
-// once; a typed search reads its count and first page on a worker, and only
-// the newest search's answer is shown; a scan is one indexed read, whatever
-// search is pending.
-template <class Base>
-class LocalItemPages : public Base {
+// The reader of the local catalogue behind any item browser (till,
+// quotation, purchase entry): "All" and a category read their count and
+// first page at once; a typed search reads its count and first page on a
+// worker, and only the newest search's answer is shown; a scan is one
+// indexed read, whatever search is pending.
+class LocalItemPages : public ItemBrowse {
 public:
-    explicit LocalItemPages(QObject* parent = nullptr) : Base(parent) {}
-
-    // "All": no category, every item, the search text applied. A failing
-    // read keeps the items shown before.
-    void showAllItems() override {
-        this->m_categoryIndex.reset();
-        this->m_categoryId.reset();
-        if (!this->searchQuery().isEmpty()) {
-            // The typed text applies to every item: searched as typing is.
-            this->searchNow();
-            Q_EMIT this->changed();
-            return;
-        }
-        this->dropSearch();
-        this->setStatus(StatusRequest::loading);
-        Q_EMIT this->changed();
-        showEveryItem();
-    }
+    void readCategories(Categories done) override;
+    // "All": every item, the search text applied. A failing read keeps the
+    // items shown before.
+    void showAll() override;
     // The category's items; an id that is no number fails without a read.
-    void getItems(const QString& categoryId) override {
-        this->dropSearch();
-        this->m_shownSearch.clear();
-        this->m_rows.clear();
-        this->setStatus(StatusRequest::loading);
-        Q_EMIT this->changed();
-        bool ok = false;
-        categoryId.toLongLong(&ok);
-        if (!ok) {
-            this->setStatus(StatusRequest::serverFailure);
-        } else if (std::optional<LocalItemRows::Rows> rows = LocalItemRows::read(categoryId)) {
-            this->m_rows = std::move(*rows);
-            this->setStatus(StatusRequest::success);
-        } else {
-            this->setStatus(StatusRequest::failure);
-        }
-        Q_EMIT this->changed();
-    }
-    std::optional<ItemsModel> itemWithBarcode(const QString& code) override { return LocalItemRows::withBarcode(code); }
-
-protected:
-    void runSearch(const QString& text, quint64 token) override {
-        if (text.isEmpty()) {
-            showEveryItem();
-            return;
-        }
-        LocalItemRows::search(this, text, this->searchGate(), [this, token, text](std::optional<LocalItemRows::Rows> found) {
-            if (!this->isNewestSearch(token)) return;
-            if (found) {
-                this->m_rows = std::move(*found);
-                this->m_shownSearch = text;
-                this->setStatus(StatusRequest::success);
-            } else {
-                // The items shown before stay.
-                this->setStatus(StatusRequest::failure);
-            }
-            Q_EMIT this->changed();
-        });
-    }
+    void showCategory(const QString& categoryId) override;
+    void search(const QString& text, quint64 token) override;
+    std::optional<ItemsModel> withBarcode(const QString& code) override { return LocalItemRows::withBarcode(code); }
 
 private:
     // Every item shown now (a count and the first page, no pass over the
     // names), with the status of the read.
-    void showEveryItem() {
-        if (std::optional<LocalItemRows::Rows> rows = LocalItemRows::read(std::nullopt)) {
-            this->m_rows = std::move(*rows);
-            this->m_shownSearch.clear();
-            this->setStatus(StatusRequest::success);
-        } else {
-            // The read failed: the items shown before stay.
-            this->setStatus(StatusRequest::failure);
-        }
-        Q_EMIT this->changed();
-    }
+    void showEveryItem();
 };

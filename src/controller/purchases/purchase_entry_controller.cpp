@@ -23,7 +23,8 @@ QString entryQuantityText(double v) {
 
 }  // namespace
 
-PurchaseEntryController::PurchaseEntryController(QObject* parent) : PosItemBrowser(parent) {
+PurchaseEntryController::PurchaseEntryController(std::unique_ptr<ItemBrowse> browse, QObject* parent)
+    : PosItemBrowser(std::move(browse), parent) {
     m_showImages = prefs().getBool(SettingsKeys::showImages, true);
     m_resumeTimer.setSingleShot(true);
     m_resumeTimer.setInterval(kResumeMs);

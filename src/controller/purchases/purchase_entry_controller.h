@@ -22,8 +22,7 @@ class PurchaseCartBase;
 // category and the search text, the items the grid shows, a scan's item:
 // PosItemBrowser), the two line dialogs' rules, and the one flag (with its
 // one resume timer) that lets the hidden barcode input hold the keyboard.
-// Each system adds its loads and where the item's units come from; the
-// screen parts of widget/purchases work on this class alone.
+// The screen parts of widget/purchases work on this class alone.
 //
 // The dialogs themselves are widgets: the page hands its openers over
 // (setLineDialogOpeners) and reports their closing (dialogClosed);
@@ -38,15 +37,13 @@ public:
     // Opens the edit dialog for line `index` of the cart.
     using LineEditOpener = std::function<void(PurchaseCartBase* cart, int index)>;
 
-    explicit PurchaseEntryController(QObject* parent = nullptr);
+    explicit PurchaseEntryController(std::unique_ptr<ItemBrowse> browse, QObject* parent = nullptr);
     ~PurchaseEntryController() override;
 
     void onClose() override;
 
     // "show_images", read once.
     bool showImages() const { return m_showImages; }
-
-    virtual void getCategories() = 0;
 
     // --- the hidden barcode input's flag --------------------------------------
     bool barcodeListenerActive() const { return m_listening; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/items/item_browse.h"
 #include "controller/sales/paused_search.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
@@ -13,12 +14,13 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The item side of a point of sale, local or online: the categories with the
 // one chosen, the search text and the items shown now. The grid, the
-// category bar and the toolbar draw any browser through this class; a
-// derived browser reads the rows from its store or from the server.
+// category bar and the toolbar draw any browser through this class; its
+// reader (ItemBrowse) reads the rows from the shop's file or the server.
 //
 // Typing searches once it pauses (PausedSearch: kSearchPauseMs after the
 // last key), off the interface thread, and only the newest search's answer
@@ -37,7 +39,8 @@ public:
     // the add-on's name with {"quantity", "price"}.
     using AddonsSelection = QList<QPair<QString, QVariantMap>>;
 
-    explicit PosItemBrowser(QObject* parent = nullptr);
+    explicit PosItemBrowser(std::unique_ptr<ItemBrowse> browse, QObject* parent = nullptr);
+    ~PosItemBrowser() override;
 
     const QList<QVariantMap>& categories() const { return m_categories; }
     const std::optional<int>& selectedCategoryIndex() const { return m_categoryIndex; }
@@ -53,11 +56,13 @@ public:
     const ItemsModel& filteredAt(int position) const { return m_rows.at(position); }
     QList<ItemsModel> filteredItems() const { return m_rows.all(); }
 
+    // Appends the category rows (the list is loaded once per browser).
+    void getCategories();
     // "All": no category, every item, the search text applied.
-    virtual void showAllItems() = 0;
+    void showAllItems();
     // The chip at that position with its category id as text: its items.
-    virtual void changeCategories(int index, const QString& categoryId);
-    virtual void getItems(const QString& categoryId) = 0;
+    void changeCategories(int index, const QString& categoryId);
+    void getItems(const QString& categoryId);
     // The typed text: searched once typing pauses.
     void setSearchQuery(const QString& text);
     // The search field cleared: every item shown at once (no pass over them).
@@ -66,7 +71,14 @@ public:
 
     // The item whose trimmed barcode is exactly the trimmed code, first in
     // the catalogue's order; none for a blank code or none found.
-    virtual std::optional<ItemsModel> itemWithBarcode(const QString& code) = 0;
+    std::optional<ItemsModel> itemWithBarcode(const QString& code) { return m_browse->withBarcode(code); }
+    // Every item of the last whole answer held in memory (the server's);
+    // none where the items are read a page at a time.
+    const QList<ItemsModel>& allItems() const { return m_browse->held(); }
+    // The reader's system: the company server's items or the shop's file.
+    bool online() const { return m_browse->online(); }
+    // The reader as its own type (a test feeds an online reader a reply).
+    template <class Browse> Browse* browse() const { return dynamic_cast<Browse*>(m_browse.get()); }
 
     // Runs off the interface thread before a search reads, with its text (a
     // test holds or counts searches there); the pause after the last key.
@@ -79,10 +91,12 @@ public:
     static QList<InvoiceAddonsModel> convertAddonsMapToList(const AddonsSelection& selection);
 
 protected:
+    // `ready` once the reads may start (the reader's start).
+    void startBrowse(std::function<void()> ready) { m_browse->start(std::move(ready)); }
+
+private:
+    friend class ItemBrowse;
     void setStatus(StatusRequest status) { m_status = status; }
-    // Searches `text` off the interface thread; the answer goes through
-    // isNewestSearch(token) before it is shown.
-    virtual void runSearch(const QString& text, quint64 token) = 0;
     bool isNewestSearch(quint64 token) const { return m_search.isNewest(token); }
     // A choice shown now: a search waiting for the pause or still running
     // never replaces it.
@@ -98,7 +112,6 @@ protected:
     QString m_shownSearch;
     // What is shown: read by pages (local) or held (online).
     mutable SqlPagedRows<ItemsModel> m_rows;
-
-private:
+    std::unique_ptr<ItemBrowse> m_browse;
     PausedSearch m_search;
 };

@@ -4,7 +4,8 @@
 #include "core/functions/latin_digits.h"
 
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "controller/sales/sales_invoice_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -81,9 +82,9 @@ int addItemWhole(const QString& text) {
 RegisterAddItemDialog::Source RegisterAddItemDialog::localSource(SalesInvoiceViewControllerImp* controller,
                                                                 QObject* owner) {
     Source src;
-    auto* browser = Services::find<LocalSalesInvoiceAddControllerImp>();
+    auto* browser = Services::find<SalesInvoiceAddControllerImp>();
     if (!browser) {
-        browser = new LocalSalesInvoiceAddControllerImp(owner);
+        browser = new SalesInvoiceAddControllerImp(std::make_unique<LocalItemPages>(), owner);
         browser->onInit();
     }
     auto* items = Services::find<ItemAddController>();

@@ -3,7 +3,7 @@
 #include "widget/quote_cart/quote_cart_page.h"
 
 class QuoteCartController;
-class LocalSalesInvoiceAddControllerImp;
+class SalesInvoiceAddControllerImp;
 
 // The local quotation cart screen ("/local_quote-invoice-add").
 class LocalScreenQuoteInvoiceAdd : public QuoteCartPage {

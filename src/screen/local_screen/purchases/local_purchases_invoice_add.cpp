@@ -3,7 +3,7 @@
 #include "core/functions/money.h"
 
 #include "controller/purchases/purchases_cart_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -25,14 +25,14 @@ QString purchaseCompanyName() {
 
 LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : PurchaseInvoiceAddPage(AppSystem::Local, parent) {
     setObjectName(QStringLiteral("LocalPurchasesInvoiceAdd"));
-    m_entry = Services::find<LocalPurchasesInvoiceAddControllerImp>();
-    m_cart = LocalPurchasesInvoiceAddControllerImp::cart();
+    m_entry = Services::find<PurchasesInvoiceAddControllerImp>();
+    m_cart = PurchasesInvoiceAddControllerImp::cart();
     build(m_entry, m_cart, QStringLiteral("/localPurchasesInvoiceView"),
           QStringLiteral("PurchasesInvoiceViewControllerImp"));
 
     if (!m_entry || !m_cart) return;
     QPointer<LocalPurchasesInvoiceAdd> self(this);
-    QPointer<LocalPurchasesInvoiceAddControllerImp> entry = m_entry;
+    QPointer<PurchasesInvoiceAddControllerImp> entry = m_entry;
     m_entry->setAddItemDialogOpener([self, entry] {
         if (self) showPurchaseAddItemDialog(self, entry);
     });

@@ -3,7 +3,7 @@
 #include "widget/purchases/purchase_invoice_add_page.h"
 
 class PurchasesCartController;
-class LocalPurchasesInvoiceAddControllerImp;
+class PurchasesInvoiceAddControllerImp;
 
 // The local purchase entry page ("/localPurchasesInvoiceAdd"); it also shows
 // the saved purchase.
@@ -15,6 +15,6 @@ public:
 private:
     void showSuccess(const QString& number, const QString& method, double finalAmount);
 
-    QPointer<LocalPurchasesInvoiceAddControllerImp> m_entry;
+    QPointer<PurchasesInvoiceAddControllerImp> m_entry;
     QPointer<PurchasesCartController> m_cart;
 };

@@ -3,7 +3,7 @@
 
 #include "controller/items/item_add_controller.h"
 #include "controller/sales/sales_cart_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 #include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
@@ -14,7 +14,7 @@
 LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddPage(AppSystem::Local, parent) {
     setObjectName(QStringLiteral("LocalSalesInvoiceAdd"));
     m_units = Services::find<ItemAddController>();
-    m_browser = Services::find<LocalSalesInvoiceAddControllerImp>();
+    m_browser = Services::find<SalesInvoiceAddControllerImp>();
     m_cart = Services::find<SalesCartController>();
     build(m_browser, m_cart);
 }
@@ -37,7 +37,7 @@ void LocalSalesInvoiceAdd::editLine(int cartRow) {
 void LocalSalesInvoiceAdd::pickCustomer() { showSalesCustomerDialog(*m_cart, this); }
 
 void LocalSalesInvoiceAdd::addItem() {
-    QPointer<LocalSalesInvoiceAddControllerImp> browser = m_browser;
+    QPointer<SalesInvoiceAddControllerImp> browser = m_browser;
     showAddItemDialog(this, [browser] {
         if (browser) browser->showAllItems();
     });

@@ -5,7 +5,7 @@
 
 class ItemAddController;
 class SalesCartController;
-class LocalSalesInvoiceAddControllerImp;
+class SalesInvoiceAddControllerImp;
 
 // The cashier's screen of the local system. It loads nothing itself: the
 // item browser and the cart load when they are first looked up.
@@ -15,7 +15,7 @@ public:
     explicit LocalSalesInvoiceAdd(QWidget* parent = nullptr);
 
     SalesCartController* cart() const { return m_cart; }
-    LocalSalesInvoiceAddControllerImp* browser() const { return m_browser; }
+    SalesInvoiceAddControllerImp* browser() const { return m_browser; }
 
 protected:
     // The unit choice, then one of the item into the cart.
@@ -28,6 +28,6 @@ protected:
 
 private:
     ItemAddController* m_units = nullptr;
-    LocalSalesInvoiceAddControllerImp* m_browser = nullptr;
+    SalesInvoiceAddControllerImp* m_browser = nullptr;
     SalesCartController* m_cart = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
 
 #include "controller/purchases/purchases_cart_controller.h"
-#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/general/quick_loader.h"
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
@@ -9,8 +9,8 @@
 OnlinePurchasesInvoiceAdd::OnlinePurchasesInvoiceAdd(QWidget* parent)
     : PurchaseInvoiceAddPage(AppSystem::Online, parent) {
     setObjectName(QStringLiteral("OnlinePurchasesInvoiceAdd"));
-    m_entry = Services::find<OnlinePurchasesInvoiceAddControllerImp>();
-    m_cart = OnlinePurchasesInvoiceAddControllerImp::cart();
+    m_entry = Services::find<PurchasesInvoiceAddControllerImp>();
+    m_cart = PurchasesInvoiceAddControllerImp::cart();
     build(m_entry, m_cart, QStringLiteral("/onlinePurchasesInvoiceView"),
           QStringLiteral("PurchasesInvoiceViewControllerImp"));
 
@@ -24,7 +24,7 @@ OnlinePurchasesInvoiceAdd::OnlinePurchasesInvoiceAdd(QWidget* parent)
             self->m_loader->finish();
         }
     });
-    QPointer<OnlinePurchasesInvoiceAddControllerImp> entry = m_entry;
+    QPointer<PurchasesInvoiceAddControllerImp> entry = m_entry;
     m_entry->setAddItemDialogOpener([self, entry] {
         if (self && entry) showOnlinePurchaseAddItemDialog(self, entry);
     });

@@ -3,7 +3,7 @@
 #include "widget/purchases/purchase_invoice_add_page.h"
 
 class PurchasesCartController;
-class OnlinePurchasesInvoiceAddControllerImp;
+class PurchasesInvoiceAddControllerImp;
 class QuickLoader;
 
 // The online purchase entry page ("/onlinePurchasesInvoiceAdd"): the loader
@@ -15,7 +15,7 @@ public:
     explicit OnlinePurchasesInvoiceAdd(QWidget* parent = nullptr);
 
 private:
-    QPointer<OnlinePurchasesInvoiceAddControllerImp> m_entry;
+    QPointer<PurchasesInvoiceAddControllerImp> m_entry;
     QPointer<PurchasesCartController> m_cart;
     QPointer<QuickLoader> m_loader;
 };

@@ -1,7 +1,7 @@
 #include "screen/online_screen/online_quote_invoice/online_screen_quote_invoice_add.h"
 
 #include "controller/quote_cart/quote_cart_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/custom_online_main_layout.h"
@@ -10,7 +10,7 @@
 
 
 OnlineScreenQuoteInvoiceAdd::OnlineScreenQuoteInvoiceAdd(QWidget* parent)
-    : QuoteCartPage(Services::find<OnlineSalesInvoiceAddControllerImp>(),
+    : QuoteCartPage(Services::find<SalesInvoiceAddControllerImp>(),
                     Services::find<QuoteCartController>(), true, parent) {
     setObjectName(QStringLiteral("OnlineScreenQuoteInvoiceAdd"));
     // The item form's controller only fetches units and add-ons here; kept

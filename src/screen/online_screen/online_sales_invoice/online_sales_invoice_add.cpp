@@ -1,7 +1,7 @@
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 
 #include "controller/sales/sales_cart_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/online_items/online_item_choices.h"
 #include "widget/online_items/online_item_image_loader.h"
@@ -21,7 +21,7 @@ OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddP
     // with the page, so the item form's own start (and its branch warning)
     // never runs beside the cart's.
     m_choices = new OnlineItemChoices(this);
-    m_browser = Services::find<OnlineSalesInvoiceAddControllerImp>();
+    m_browser = Services::find<SalesInvoiceAddControllerImp>();
     m_cart = Services::find<SalesCartController>();
     m_cart->pageOpened();
     build(m_browser, m_cart);
@@ -39,7 +39,7 @@ void OnlineSalesInvoiceAdd::addTitleButtons(QWidget* bar, QHBoxLayout* row) {
 }
 
 void OnlineSalesInvoiceAdd::addItem() {
-    QPointer<OnlineSalesInvoiceAddControllerImp> browser = m_browser;
+    QPointer<SalesInvoiceAddControllerImp> browser = m_browser;
     showOnlineAddItemDialog(this, [browser] {
         if (browser) browser->showAllItems();
     });

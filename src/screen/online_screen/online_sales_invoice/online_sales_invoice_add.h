@@ -4,7 +4,7 @@
 
 class OnlineItemChoices;
 class SalesCartController;
-class OnlineSalesInvoiceAddControllerImp;
+class SalesInvoiceAddControllerImp;
 
 // The cashier's screen of the online system, over the online item browser
 // and cart. A picked or scanned item's units and add-ons, and an edited
@@ -17,7 +17,7 @@ public:
     ~OnlineSalesInvoiceAdd() override;
 
     SalesCartController* cart() const { return m_cart; }
-    OnlineSalesInvoiceAddControllerImp* browser() const { return m_browser; }
+    SalesInvoiceAddControllerImp* browser() const { return m_browser; }
     // An item's units and add-ons are being fetched for its dialog.
     bool isLoadingItem() const;
 
@@ -39,6 +39,6 @@ protected:
 
 private:
     OnlineItemChoices* m_choices = nullptr;
-    OnlineSalesInvoiceAddControllerImp* m_browser = nullptr;
+    SalesInvoiceAddControllerImp* m_browser = nullptr;
     SalesCartController* m_cart = nullptr;
 };

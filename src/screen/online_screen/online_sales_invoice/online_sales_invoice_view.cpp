@@ -2,7 +2,8 @@
 
 #include "controller/sales/sale_stock.h"
 #include "controller/items/item_add_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/custom_data_table.h"
@@ -32,9 +33,9 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(SalesInvoiceVie
     RegisterAddItemDialog::Source src;
     // The route registers both lazily: the first opening makes the browser,
     // which starts loading the branch's items.
-    auto* browser = Services::find<OnlineSalesInvoiceAddControllerImp>();
+    auto* browser = Services::find<SalesInvoiceAddControllerImp>();
     if (!browser) {
-        browser = new OnlineSalesInvoiceAddControllerImp(controller);
+        browser = new SalesInvoiceAddControllerImp(std::make_unique<OnlineTillItems>(), controller);
         browser->onInit();
     }
     auto* items = Services::find<ItemAddController>();

@@ -1,7 +1,7 @@
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 
 #include "controller/items/item_add_controller.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -15,15 +15,15 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddControllerImp* entry) {
+void showPurchaseAddItemDialog(QWidget* page, PurchasesInvoiceAddControllerImp* entry) {
     ItemAddController* form = Services::find<ItemAddController>();
     if (!form) return;  // the page's route registers it
-    QPointer<LocalPurchasesInvoiceAddControllerImp> guard(entry);
+    QPointer<PurchasesInvoiceAddControllerImp> guard(entry);
     form->clearAddItemsForm(page, [guard](qint64) {
-        LocalPurchasesInvoiceAddControllerImp* c = guard;
+        PurchasesInvoiceAddControllerImp* c = guard;
         // The purchase's route registered its entry; once the route is gone no
         // page shows a list to refresh.
-        if (!c) c = Services::find<LocalPurchasesInvoiceAddControllerImp>();
+        if (!c) c = Services::find<PurchasesInvoiceAddControllerImp>();
         if (c) c->showAllItems();
     });
     auto* dialog = new PurchaseQuickItemDialog(form);

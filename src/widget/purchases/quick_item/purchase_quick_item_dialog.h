@@ -2,7 +2,7 @@
 
 #include "widget/items/quick_item_dialog.h"
 
-class LocalPurchasesInvoiceAddControllerImp;
+class PurchasesInvoiceAddControllerImp;
 class PurchaseEntryController;
 class QWidget;
 
@@ -10,7 +10,7 @@ class QWidget;
 // window `page` belongs to and returns at once. Once an item is written the
 // entry controller reads its whole catalogue again, so the item can be
 // picked, searched or scanned at once.
-void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddControllerImp* entry);
+void showPurchaseAddItemDialog(QWidget* page, PurchasesInvoiceAddControllerImp* entry);
 // The same over the online item form: the item goes to the company server,
 // and the entry controller reloads its items from there.
 void showOnlinePurchaseAddItemDialog(QWidget* page, PurchaseEntryController* entry);

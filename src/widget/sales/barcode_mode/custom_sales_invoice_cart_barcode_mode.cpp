@@ -1,8 +1,8 @@
 #include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 
 #include "controller/sales/sales_cart_controller.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/sales/payment_options.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -55,7 +55,7 @@ CustomSalesInvoiceCartBarcodeMode::CustomSalesInvoiceCartBarcodeMode(SalesCartBa
     : BarcodeCartModeBase(parent),
       m_cart(cart ? cart : Services::find<SalesCartController>()),
       m_browser(browser ? static_cast<PosItemBrowser*>(browser)
-                        : static_cast<PosItemBrowser*>(Services::find<LocalSalesInvoiceAddControllerImp>())),
+                        : static_cast<PosItemBrowser*>(Services::find<SalesInvoiceAddControllerImp>())),
       m_state(m_cart) {
     setObjectName(QStringLiteral("barcodeCartMode"));
     auto* column = new QVBoxLayout(this);
