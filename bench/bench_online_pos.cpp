@@ -14,7 +14,8 @@
 #include "controller/sales/sales_cart_controller.h"
 #include "data/data_source/local/sales/local_sales_cart_store.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"
@@ -86,8 +87,8 @@ void BM_All_Bare(benchmark::State& state) {
 
 void BM_All_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        OnlineSalesInvoiceAddControllerImp browser;
-        browser.takeAllItemsReply(listResult());
+        SalesInvoiceAddControllerImp browser{std::make_unique<OnlineTillItems>()};
+        browser.browse<OnlineTillItems>()->takeAllItemsReply(listResult());
         PosItemsModel model(&browser);
         PosItemsGrid grid;
         grid.setModel(&model);
@@ -99,11 +100,11 @@ void BM_All_Ours(benchmark::State& state) {
     }
 }
 
-OnlineSalesInvoiceAddControllerImp* loadedBrowser() {
-    static std::unique_ptr<OnlineSalesInvoiceAddControllerImp> b;
+SalesInvoiceAddControllerImp* loadedBrowser() {
+    static std::unique_ptr<SalesInvoiceAddControllerImp> b;
     if (!b) {
-        b = std::make_unique<OnlineSalesInvoiceAddControllerImp>();
-        b->takeAllItemsReply(listResult());
+        b = std::make_unique<SalesInvoiceAddControllerImp>(std::make_unique<OnlineTillItems>());
+        b->browse<OnlineTillItems>()->takeAllItemsReply(listResult());
     }
     return b.get();
 }
@@ -124,7 +125,7 @@ void BM_Search_Bare(benchmark::State& state) {
 
 void BM_Search_Ours(benchmark::State& state) {
     // The search once typing paused, on the worker, and its answer taken.
-    OnlineSalesInvoiceAddControllerImp* b = loadedBrowser();
+    SalesInvoiceAddControllerImp* b = loadedBrowser();
     b->setSearchPauseForTesting(0);
     const QString keys[] = {QStringLiteral("1234"), QStringLiteral("1235")};
     int n = 0;

@@ -11,7 +11,8 @@
 #include "controller/sales/sales_cart_controller.h"
 #include "data/data_source/local/sales/local_sales_cart_store.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_cart_store.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -77,7 +78,7 @@ bool fillScanItems() {
 
 struct ScanScreen {
     std::unique_ptr<SalesCartController> cart;
-    std::unique_ptr<LocalSalesInvoiceAddControllerImp> browser;
+    std::unique_ptr<SalesInvoiceAddControllerImp> browser;
     std::unique_ptr<CustomSalesInvoiceCartBarcodeMode> view;
 };
 
@@ -87,7 +88,7 @@ ScanScreen& screen() {
         prefs().setBool(QStringLiteral("use_barcode"), true);
         s.cart = std::make_unique<SalesCartController>(std::make_unique<LocalSalesCartStore>());
         s.cart->onInit();
-        s.browser = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+        s.browser = std::make_unique<SalesInvoiceAddControllerImp>(std::make_unique<LocalItemPages>());
         s.browser->onInit();
         s.view = std::make_unique<CustomSalesInvoiceCartBarcodeMode>(s.cart.get(), s.browser.get());
         s.view->resize(1280, 720);

@@ -18,7 +18,8 @@
 #include "data/data_source/local/items/local_items_store.h"
 #include "controller/purchases/purchases_cart_controller.h"
 #include "data/data_source/local/purchases/local_purchases_store.h"
-#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/purchases/purchases_invoice_add_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -109,10 +110,10 @@ double p95Of(std::vector<double> v) {
     return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
 }
 
-LocalPurchasesInvoiceAddControllerImp* entry() { return Services::find<LocalPurchasesInvoiceAddControllerImp>(); }
+PurchasesInvoiceAddControllerImp* entry() { return Services::find<PurchasesInvoiceAddControllerImp>(); }
 
 void BM_Scan_Ours(benchmark::State& state) {
-    LocalPurchasesInvoiceAddControllerImp* c = entry();
+    PurchasesInvoiceAddControllerImp* c = entry();
     std::vector<double>& out = samples()["scan_to_dialog"];
     size_t round = 0;
     for (auto _ : state) {
@@ -136,8 +137,8 @@ void BM_Scan_Ours(benchmark::State& state) {
 double g_repainted = 0;
 
 void BM_AddLine_Ours(benchmark::State& state) {
-    LocalPurchasesInvoiceAddControllerImp* c = entry();
-    PurchasesCartController* cart = LocalPurchasesInvoiceAddControllerImp::cart();
+    PurchasesInvoiceAddControllerImp* c = entry();
+    PurchasesCartController* cart = PurchasesInvoiceAddControllerImp::cart();
     std::vector<double>& out = samples()["add_line"];
     size_t round = 0;
     for (auto _ : state) {
@@ -356,7 +357,7 @@ bool prepareData(const QString& given) {
     // The entry page's controllers as its route makes them: every item loaded.
     Services::put<ItemAddController>(new ItemAddController(std::make_unique<LocalItemsStore>()), true);
     Services::put<PurchasesCartController>(new PurchasesCartController(std::make_unique<LocalPurchasesStore>()), true);
-    auto* c = Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp, true);
+    auto* c = Services::put<PurchasesInvoiceAddControllerImp>(new PurchasesInvoiceAddControllerImp(std::make_unique<LocalItemPages>()), true);
     c->setDialogOpeners([c](const ItemsModel&) { c->dialogClosed(); }, {});
     return c->filteredCount() > 0 && !codes().front().isEmpty();
 }

@@ -20,8 +20,10 @@
 #include "core/functions/app_clock.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
+#include "controller/sales/online_till_items.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -123,7 +125,7 @@ void fillCart(QuoteCartController& cart) {
 // ---- the catalogue ----
 
 void BM_Catalogue_Ours(benchmark::State& state) {
-    static LocalSalesInvoiceAddControllerImp browser;
+    static SalesInvoiceAddControllerImp browser{std::make_unique<LocalItemPages>()};
     for (auto _ : state) {
         browser.showAllItems();
         if (browser.filteredCount() != kItems) state.SkipWithError("the items are missing");
@@ -321,8 +323,8 @@ void BM_OnlineItems_Ours(benchmark::State& state) {
     r.status = StatusRequest::success;
     r.body = onlineReply();
     for (auto _ : state) {
-        OnlineSalesInvoiceAddControllerImp browser;
-        browser.takeAllItemsReply(r);
+        SalesInvoiceAddControllerImp browser{std::make_unique<OnlineTillItems>()};
+        browser.browse<OnlineTillItems>()->takeAllItemsReply(r);
         if (browser.filteredCount() != kItems) state.SkipWithError("the items are missing");
     }
 }

@@ -25,7 +25,8 @@
 #include "controller/items/item_add_controller.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_cart_store.h"
-#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
+#include "controller/items/local_item_pages.h"
+#include "controller/sales/sales_invoice_add_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -103,7 +104,7 @@ public:
 
 struct ScanScreen {
     QWidget host;
-    LocalSalesInvoiceAddControllerImp browser;
+    SalesInvoiceAddControllerImp browser{std::make_unique<LocalItemPages>()};
     QuoteCartController cart{std::make_unique<LocalQuoteCartStore>()};
     QuoteCartBarcodeMode* mode = nullptr;
     QuoteCartSummary* summary = nullptr;

@@ -57,7 +57,7 @@ void BM_ShowAll_Bare(benchmark::State& state) {
 }
 
 void BM_ShowAll_Ours(benchmark::State& state) {
-    LocalSalesInvoiceAddControllerImp& b = browser();
+    SalesInvoiceAddControllerImp& b = browser();
     for (auto _ : state) {
         b.showAllItems();
         if (b.filteredCount() != kItems)
@@ -80,7 +80,7 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
-    LocalSalesInvoiceAddControllerImp& b = browser();
+    SalesInvoiceAddControllerImp& b = browser();
     int n = 0;
     for (auto _ : state) {
         searchAnswered(b, kSalesKeys[n++ % 3]);

@@ -269,14 +269,14 @@ def check_structure():
     report("folder-cycle", "two top-level folders that include each other are one piece: neither is built, tested or moved alone", cycles)
 
     # One system's code stays its own: what an online_* or remote folder
-    # includes of the local system's controllers or screens, or of a file
+    # includes of the local system's screens, or of a file
     # named for the local system (a base both use is named for what it is).
     online_local = []
     for path, line, name, target in edges:
         parts = path.split("/")[:-1]
         if not any(p.startswith("online_") or p == "remote" for p in parts):
             continue
-        if (target.startswith(("src/controller/local_controller/", "src/screen/local_screen/"))
+        if (target.startswith("src/screen/local_screen/")
                 or os.path.basename(target).startswith("local_")):
             online_local.append("%s:%d: online-includes-local: %s" % (path, line, target))
     report("online-includes-local",
